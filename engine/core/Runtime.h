@@ -1,0 +1,124 @@
+#pragma once
+// One run of the game: the injected clock, input, random source, preferences, log, assets,
+// scenes, the world that drives components, and the process-wide singletons of the game.
+//
+// The runtime constructed last is the current one (Runtime::Current()); tests build a fresh one
+// per case, so singletons and saved state never leak between cases.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+struct RuntimeSettings {
+  std::filesystem::path dataDir;  // empty: nothing is written to disk
+  std::uint64_t seed = 1;
+  std::string language = "en";
+  std::string channel = "desktop";
+  bool headless = true;
+  bool logToStderr = true;
+  LogLevel stderrLevel = LogLevel::Log;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeSettings settings = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  const RuntimeSettings& settings() const { return settings_; }
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Preferences& prefs() { return *prefs_; }
+  Assets& assets() { return assets_; }
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  // The active scene (created empty on first use when nothing was loaded).
+  Scene& scene();
+  // Every log line of this run, for tests and bots.
+  MemoryLogSink& memoryLog() { return *memoryLog_; }
+
+  // A process-wide object of the game, made on first use and destroyed with the runtime (in the
+  // reverse order of creation).
+  template <class T>
+  T& Singleton() {
+    for (auto& s : singletons_) {
+      if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.object.get());
+    }
+    auto obj = std::make_shared<T>();
+    T* raw = obj.get();
+    singletons_.push_back({std::type_index(typeid(T)), std::move(obj)});
+    return *raw;
+  }
+  template <class T>
+  T* FindSingleton() {
+    for (auto& s : singletons_) {
+      if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.object.get());
+    }
+    return nullptr;
+  }
+  // A slot for a component that is the one instance of its kind ("inst" of a manager).
+  template <class T>
+  T*& Instance() {
+    return reinterpret_cast<T*&>(InstanceSlot(std::type_index(typeid(T))));
+  }
+
+  // One frame: read input, then run the world. dt is the frame's length in seconds.
+  void Frame(float dt);
+  void RunFrames(int frames, float dt = 1.0f / 60.0f);
+  // Runs frames of dt until `seconds` of game time have passed.
+  void RunSeconds(float seconds, float dt = 1.0f / 60.0f);
+  // Runs frames until the condition holds or maxSeconds pass; answers whether it held.
+  bool RunUntil(const std::function<bool()>& condition, float maxSeconds, float dt = 1.0f / 60.0f);
+
+  // Asks the frame loop to end (the application quits).
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Opens a web page in the system browser (set by the backend; logs when none is set).
+  std::function<void(const std::string& url)> openUrl;
+
+ private:
+  struct SingletonEntry {
+    std::type_index type;
+    std::shared_ptr<void> object;
+  };
+  void*& InstanceSlot(std::type_index type);
+
+  RuntimeSettings settings_;
+  Runtime* previous_;
+  Log log_;
+  std::shared_ptr<MemoryLogSink> memoryLog_;
+  Time time_;
+  Input input_;
+  Random random_;
+  std::unique_ptr<Preferences> prefs_;
+  Assets assets_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<SingletonEntry> singletons_;
+  std::vector<std::pair<std::type_index, void*>> instances_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace eng

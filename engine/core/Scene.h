@@ -1,0 +1,123 @@
+#pragma once
+// A scene: the objects it holds, lookups by name, and template copies.
+//
+// Objects are built with CreateObject(); while a scene is being built (BeginBuild/EndBuild, used
+// by scene loading and template copies) no lifecycle call runs, so every component of the tree
+// exists before the first Awake.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+class Component;
+class Transform;
+class World;
+
+// Maps the objects and components of a copied tree to their copies.
+class ObjectRemap {
+ public:
+  void Add(const void* from, void* to) { map_[from] = to; }
+  // Points a reference into the source tree at its copy; other references are kept.
+  template <class T>
+  void operator()(T*& ref) const {
+    if (!ref) return;
+    auto it = map_.find(static_cast<const void*>(ref));
+    if (it != map_.end()) ref = static_cast<T*>(it->second);
+  }
+  template <class H>
+  void Handle(H& handle) const {
+    auto* p = handle.get();
+    (*this)(p);
+    handle = p;
+  }
+  template <class T>
+  void operator()(std::vector<T*>& refs) const {
+    for (auto& r : refs) (*this)(r);
+  }
+
+ private:
+  std::unordered_map<const void*, void*> map_;
+};
+
+class Scene {
+ public:
+  // A scene without a world is a store of templates: its components never run.
+  Scene(std::string name, World* world);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  World* world() const { return world_; }
+  bool runsLifecycle() const { return world_ != nullptr; }
+
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // Deep copy of `source` (from any scene or template store) with its components; references
+  // inside the copied tree point at the copies. The copy keeps the source's active flags.
+  GameObject* Instantiate(const GameObject& source, Transform* parent = nullptr);
+
+  std::vector<GameObject*> roots() const;
+  // First object with this name that is active in the hierarchy (inactive ones are not found).
+  GameObject* Find(std::string_view name) const;
+  // First object with this name, active or not.
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  int objectCount() const { return static_cast<int>(objects_.size()); }
+
+  void BeginBuild() { ++building_; }
+  void EndBuild();
+  bool building() const { return building_ > 0; }
+
+  // Moves an object tree (a root) into another scene, keeping it alive.
+  void MoveRootTo(GameObject* root, Scene& target);
+  // Destroys everything now (runs OnDisable / OnDestroy). Used when a scene is unloaded.
+  void DestroyAll();
+  // Frees objects whose destruction was requested; called by the World at the end of the frame.
+  void CollectDestroyed();
+
+ private:
+  friend class GameObject;
+  friend class World;
+  std::string name_;
+  World* world_;
+  int building_ = 0;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+// Scenes by name, the active scene and the scene of objects kept across loads.
+class SceneManager {
+ public:
+  using Builder = std::function<void(Scene&)>;
+  explicit SceneManager(World& world);
+  ~SceneManager();
+
+  void Register(std::string name, Builder builder);
+  bool Has(std::string_view name) const;
+  // Loads at the end of the current frame (or at once when no frame is running): the objects of
+  // the old scene are destroyed, the kept ones survive, the new scene is built.
+  void LoadScene(std::string_view name);
+  // Loads at once.
+  bool LoadSceneNow(std::string_view name);
+  void ApplyPendingLoad();
+
+  Scene* active() const { return active_.get(); }
+  Scene& persistent() { return *persistent_; }
+  void DontDestroyOnLoad(GameObject* object);
+  // Searches the active scene, then the kept objects.
+  GameObject* Find(std::string_view name) const;
+  void UnloadAll();
+
+ private:
+  World& world_;
+  std::unordered_map<std::string, Builder> builders_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::string pending_;
+};
+
+}  // namespace eng
