@@ -1,6 +1,7 @@
 #include "progress/Progress.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -59,8 +60,15 @@ Progress& Progress::Instance() { return eng::Runtime::Current().Singleton<Progre
 // --- Loading and saving ---
 
 void Progress::Load() {
-  const std::string text = mPrefs.GetString(PROGRESS_KEY, "{}");
-  ProgressData::ReadResult result = ProgressData::FromJson(text);
+  std::string text = mPrefs.GetString(PROGRESS_KEY, "{}");
+  ProgressData::ReadResult result;
+  if (std::optional<std::string> number = StoredNumberText()) {
+    // Something wrote a number under the record's key: keep it like any other damaged record.
+    text = *number;
+    result.problems.push_back("the stored value is the number " + text + ", not a text");
+  } else {
+    result = ProgressData::FromJson(text);
+  }
   mData = std::move(result.data);
   if (!result.damaged()) return;
 
@@ -74,6 +82,15 @@ void Progress::Load() {
                        "\" is damaged (" + problems + "); its text is kept under \"" + keptUnder +
                        "\", the readable members are loaded and the rest start at their defaults");
   Save();
+}
+
+std::optional<std::string> Progress::StoredNumberText() const {
+  constexpr const char* kNotText = "\x01not a text\x01";
+  if (!mPrefs.HasKey(PROGRESS_KEY) || mPrefs.GetString(PROGRESS_KEY, kNotText) != kNotText) return std::nullopt;
+  constexpr int kNoInt = std::numeric_limits<int>::min();
+  const int asInt = mPrefs.GetInt(PROGRESS_KEY, kNoInt);
+  if (asInt != kNoInt) return std::to_string(asInt);
+  return std::to_string(mPrefs.GetFloat(PROGRESS_KEY));
 }
 
 std::string Progress::KeepDamagedText(const std::string& text) {

@@ -3,6 +3,7 @@
 // from the preferences store (key "progress"), writes it back after every change, raises change
 // events that screens subscribe to, and answers the queries that combine the record with the
 // static tables of Config. Every other part of the game reads and changes progress through here.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -183,6 +184,7 @@ class Progress {
 
  private:
   void Load();
+  std::optional<std::string> StoredNumberText() const;
   std::string KeepDamagedText(const std::string& text);
   void StoreAndSave(int& field, int value);
   void StoreAndSave(bool& field, bool value);

@@ -140,3 +140,13 @@ TEST(ProgressDamagedRecord, ASoundRecordLeavesNoDamagedCopy) {
   EXPECT_FALSE(runtime->memoryLog().Contains(eng::LogLevel::Error, "damaged"));
   EXPECT_EQ(runtime->prefs().GetString(Progress::PROGRESS_KEY), R"({"currency": 70})");  // not rewritten
 }
+
+// Another part of the game wrote a number under the record's key: treated as a damaged record.
+TEST(ProgressDamagedRecord, ANumberUnderTheKeyIsKeptAsText) {
+  auto runtime = MakeRuntime();
+  runtime->prefs().SetInt(Progress::PROGRESS_KEY, 7);
+  EXPECT_EQ(Progress::Instance().Data(), ProgressData{});
+  EXPECT_EQ(runtime->prefs().GetString(Progress::DAMAGED_PROGRESS_KEY), "7");
+  EXPECT_TRUE(runtime->memoryLog().Contains(eng::LogLevel::Error, "the number 7, not a text"));
+  EXPECT_EQ(StoredRecord(*runtime)["currency"], 10);
+}
