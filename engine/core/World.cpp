@@ -44,8 +44,9 @@ void World::Guarded(Component* c, void (Component::*hook)()) {
   } catch (...) {
     Debug::LogException(Describe(c) + ": unknown exception");
   }
-  // Outside a frame, destruction asked for inside a callback happens once the callback is over.
-  if (--callDepth_ == 0 && !inFrame_) DestroyPending();
+  // Destruction asked for inside a callback waits for the end of the (next) frame, so the
+  // caller's pointers stay good until then.
+  --callDepth_;
 }
 
 // --- lifecycle --------------------------------------------------------------------------------
