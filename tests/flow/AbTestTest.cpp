@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "progress/AbTest.h"
 #include "progress/Progress.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -33,5 +34,33 @@ TEST(AbTest, WithoutTheRemoteSwitchAPendingLayeredNailLevelIsCancelledWithItsVip
   (void)second;
   EXPECT_EQ(AbTest::inst(), ab);
 }
+
+}  // namespace
+
+namespace {
+
+struct RemoteCase {
+  const char* value;  // "layered_nails" in the remote configuration; null: absent
+  bool layerNail;
+};
+
+class AbTestRemoteTest : public ::testing::TestWithParam<RemoteCase> {};
+
+TEST_P(AbTestRemoteTest, OnlyTheInteger1SwitchesLayeredNailsOnAndThenAPendingLevelStays) {
+  eng::RuntimeSettings s;
+  s.logToStderr = false;
+  eng::Runtime rt(s);
+  if (GetParam().value) ServicesSettings::Current().remoteConfig["layered_nails"] = GetParam().value;
+  Progress::Instance().SetIS_LayeredNails_LEVEL(true);
+  auto* ab = rt.scene().CreateObject("AbTest")->AddComponent<AbTest>();
+  EXPECT_EQ(ab->layerNail, GetParam().layerNail);
+  EXPECT_EQ(Progress::Instance().IS_LayeredNails_LEVEL(), GetParam().layerNail);
+  EXPECT_EQ(rt.memoryLog().Contains("layerNail is on"), GetParam().layerNail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AbTestRemoteTest,
+                         ::testing::Values(RemoteCase{nullptr, false}, RemoteCase{"0", false}, RemoteCase{"1", true},
+                                           RemoteCase{"2", false}, RemoteCase{"yes", false},
+                                           RemoteCase{"1.0", false}));
 
 }  // namespace
