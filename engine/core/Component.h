@@ -87,6 +87,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class Scene;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -95,6 +96,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroying_ = false;
   bool destroyed_ = false;    // OnDestroy has run
+  int liveIndex_ = -1;        // slot in the World's list of live components
 };
 
 // Gives a component class its Clone() through its copy constructor:
