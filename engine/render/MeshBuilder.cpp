@@ -171,9 +171,13 @@ std::shared_ptr<Mesh> MeshBuilder::Nail(const NailShapeParams& p) {
   auto pointAt = [&](int i, int j, float lift) {
     float s = static_cast<float>(i) / nu * 2.0f - 1.0f;
     float v = static_cast<float>(j) / nv;
-    float y = v * p.length;
+    // The cuticle edge is a U: the middle of the plate reaches further back than its sides.
+    float cuticle = p.length * 0.12f * std::clamp(p.baseRoundness, 0.0f, 1.0f) * 4.0f * (1.0f - std::sqrt(std::max(0.0f, 1.0f - s * s)));
+    float y = cuticle + v * (p.length - cuticle);
     float x = s * NailHalfWidth(p, y);
-    float z = -NailArch(p, s, v) + lift;
+    // The curve flattens where the outline narrows, so the rounded tip has no crease.
+    float narrowing = NailHalfWidth(p, y) / (p.width * 0.5f);
+    float z = -NailArch(p, s, v) * narrowing + lift;
     return glm::vec3(x, y, z);
   };
   // Top and underside grids (normals are recomputed from the shape).
@@ -183,7 +187,9 @@ std::shared_ptr<Mesh> MeshBuilder::Nail(const NailShapeParams& p) {
     std::uint32_t base = static_cast<std::uint32_t>(b.pos.size());
     for (int j = 0; j <= nv; ++j) {
       for (int i = 0; i <= nu; ++i) {
-        b.Add(pointAt(i, j, lift), n, {static_cast<float>(i) / nu, static_cast<float>(j) / nv});
+        // Planar uvs over the plate's outline box: patterns keep their proportions to the tip.
+        glm::vec3 q = pointAt(i, j, lift);
+        b.Add(q, n, {q.x / p.width + 0.5f, q.y / p.length});
       }
     }
     for (int j = 0; j < nv; ++j) {

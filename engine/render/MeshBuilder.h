@@ -27,8 +27,9 @@ class MeshBuilder {
   static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 32, int rings = 16);
   // Axis along y, centred on the origin, with caps.
   static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 32);
-  // A curved nail plate lying in the xy plane with its top facing -z; uv (0,0) at the cuticle
-  // left corner, v along the length. The rim and underside share the submesh.
+  // A curved nail plate lying in the xy plane with its top facing -z; uvs are planar over the
+  // outline's box (u across the width, v from cuticle to tip). The rim and underside share the
+  // submesh.
   static std::shared_ptr<Mesh> Nail(const NailShapeParams& params = {});
 };
 

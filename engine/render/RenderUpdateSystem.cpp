@@ -17,24 +17,10 @@ RenderUpdateSystem& RenderUpdateSystem::Install(Runtime& runtime) {
 }
 
 namespace {
-// Components are enabled from inside frame systems too (a click shows a panel); adding a system
-// to the World while it walks its systems is not safe, so that waits for the end of the frame.
+// The World walks a copy of its systems, so installing from inside a frame is safe.
 template <class T>
 void RegisterWith(Runtime& runtime, T* item) {
-  World& world = runtime.world();
-  if (auto* system = world.FindSystem<RenderUpdateSystem>()) {
-    system->Add(item);
-    return;
-  }
-  if (!world.inFrame()) {
-    RenderUpdateSystem::Install(runtime).Add(item);
-    return;
-  }
-  Handle<T> handle(item);
-  Runtime* rt = &runtime;
-  world.AtEndOfFrame([rt, handle] {
-    if (T* live = handle.get()) RenderUpdateSystem::Install(*rt).Add(live);
-  });
+  RenderUpdateSystem::Install(runtime).Add(item);
 }
 }  // namespace
 

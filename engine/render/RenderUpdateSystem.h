@@ -1,7 +1,7 @@
 #pragma once
 // The frame work of the render components that must run every frame after LateUpdate: camera
 // brains follow their virtual cameras, then particle systems step. It adds itself to the World
-// the first time a brain or a particle system is enabled; backends may Install() it up front.
+// the first time a brain or a particle system is enabled.
 #include <memory>
 #include <vector>
 

@@ -70,6 +70,15 @@ vec3 PerturbNormal(vec3 n, vec3 mapSample, float scale) {
   return normalize(t * m.x + b * m.y + n * max(m.z, 0.001));
 }
 
+// No environment maps: the sky gradient plus one soft studio light box above and behind the
+// viewer, which glossy surfaces reflect as a lacquer-like sheen.
+vec3 Environment(vec3 r, float smoothness) {
+  vec3 boxDir = normalize(vec3(-0.35, 0.7, -0.62));
+  float edge = mix(0.5, 0.06, smoothness);
+  float box = smoothstep(0.86 - edge, 0.86, dot(r, boxDir));
+  return AmbientFor(r) + vec3(box * 4.0 * smoothness);
+}
+
 vec3 Shade(vec3 albedo, vec3 n, float metallic, float smoothness) {
   vec3 v = normalize(uCameraPos - vWorldPos);
   vec3 l = -uLightDir;
@@ -82,14 +91,16 @@ vec3 Shade(vec3 albedo, vec3 n, float metallic, float smoothness) {
 
   float ndv = clamp(dot(n, v), 0.0, 1.0);
   float fresnel = pow(1.0 - ndv, 5.0);
-  vec3 f0 = mix(vec3(0.04), albedo, metallic);
+  vec3 f0 = mix(vec3(0.05), albedo, metallic);
   vec3 f = f0 + (vec3(1.0) - f0) * fresnel * smoothness;
   vec3 h = normalize(l + v);
   float power = exp2(smoothness * 10.0 + 1.0);
   float spec = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 25.13;
-  color += uLightColor * f * spec * smoothstep(-0.05, 0.25, ndl);
+  // A broad second lobe keeps glossy surfaces shiny away from the sharp highlight.
+  float sheen = pow(max(dot(n, h), 0.0), 12.0) * 0.22 * smoothness * smoothness;
+  color += uLightColor * (f * spec + vec3(sheen)) * smoothstep(-0.05, 0.25, ndl);
   vec3 r = reflect(-v, n);
-  color += AmbientFor(r) * f * smoothness * smoothness;
+  color += Environment(r, smoothness) * f * smoothness;
   color += ambient * fresnel * 0.18;
   return color;
 }
