@@ -95,6 +95,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroying_ = false;
   bool destroyed_ = false;    // OnDestroy has run
+  int liveIndex_ = -1;        // slot in the World's list of live components
 };
 
 // Gives a component class its Clone() through its copy constructor:

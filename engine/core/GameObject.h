@@ -44,6 +44,8 @@ class GameObject : public Object {
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
   }
   Component* Attach(std::unique_ptr<Component> component);
+  // Frees a component now (after its OnDisable/OnDestroy ran).
+  void Detach(Component* component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   template <class T> T* GetComponent() const {

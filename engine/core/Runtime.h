@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <deque>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -117,7 +118,7 @@ class Runtime {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<SingletonEntry> singletons_;
-  std::vector<std::pair<std::type_index, void*>> instances_;
+  std::deque<std::pair<std::type_index, void*>> instances_;  // deque: slots never move
   bool quitRequested_ = false;
 };
 

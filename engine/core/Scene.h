@@ -69,6 +69,10 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   int objectCount() const { return static_cast<int>(objects_.size()); }
 
+  // An object's activation, components or parent changed: run the lifecycle calls now, or at
+  // EndBuild while building.
+  void Changed(GameObject* object, bool includeChildren);
+
   void BeginBuild() { ++building_; }
   void EndBuild();
   bool building() const { return building_ > 0; }
@@ -79,13 +83,19 @@ class Scene {
   void DestroyAll();
   // Frees objects whose destruction was requested; called by the World at the end of the frame.
   void CollectDestroyed();
+  // Template stores have no frame: a destroyed object there is freed at once.
+  void MarkForRemoval(GameObject* object);
 
  private:
   friend class GameObject;
   friend class World;
   std::string name_;
   World* world_;
+  GameObject* CopyTree(const GameObject& source, Transform* parent, ObjectRemap& remap,
+                       std::vector<Component*>& copies);
+
   int building_ = 0;
+  std::vector<std::pair<GameObject*, bool>> touched_;  // objects changed while building
   std::vector<std::unique_ptr<GameObject>> objects_;
 };
 
@@ -111,6 +121,8 @@ class SceneManager {
   // Searches the active scene, then the kept objects.
   GameObject* Find(std::string_view name) const;
   void UnloadAll();
+  // The active scene, made empty when nothing was loaded yet.
+  Scene& EnsureActive();
 
  private:
   World& world_;

@@ -1,0 +1,91 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T min, T max) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+  return "Usage: nailsalon [options]\n"
+         "  --headless          run without a window, sound device or GL (fixed 1/60 s frames)\n"
+         "  --data-dir DIR      folder of saved progress, logs and snapshots\n"
+         "                      (default: $XDG_DATA_HOME/nailsalon or ~/.local/share/nailsalon)\n"
+         "  --seed N            seed of the random numbers (default: from the clock)\n"
+         "  --frames N          run N frames of 1/60 s, then exit\n"
+         "  --screenshot FILE   with --frames: write the last frame as PNG\n"
+         "  --autoplay N        play N levels by itself and print what happened\n"
+         "  --lang CODE         language: en, ja, zh, ru (default: the system locale)\n"
+         "  --channel NAME      distribution channel name (default: desktop)\n"
+         "  --help              show this text\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult r;
+  auto& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+        r.error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return r;
+    } else if (a == "--lang") {
+      if (!value(o.language)) return r;
+    } else if (a == "--channel") {
+      if (!value(o.channel)) return r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+    } else if (a == "--seed") {
+      std::uint64_t n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber<std::uint64_t>(v, n, 0, std::numeric_limits<std::uint64_t>::max())) {
+        r.error = "--seed needs a whole number, not '" + v + "'";
+        return r;
+      }
+      o.seed = n;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber<long>(v, n, 0, std::numeric_limits<long>::max())) {
+        r.error = "--frames needs a whole number of frames (0 or more), not '" + v + "'";
+        return r;
+      }
+      o.frames = n;
+    } else if (a == "--autoplay") {
+      int n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber<int>(v, n, 1, 100000)) {
+        r.error = "--autoplay needs a number of levels (1 or more), not '" + v + "'";
+        return r;
+      }
+      o.autoplay = n;
+    } else {
+      r.error = "unknown option '" + a + "' (try --help)";
+      return r;
+    }
+  }
+  if (o.dataDir.empty() == false && o.dataDir.find('\0') != std::string::npos) r.error = "bad --data-dir";
+  if (!o.screenshot.empty() && !o.frames) r.error = "--screenshot needs --frames N";
+  return r;
+}

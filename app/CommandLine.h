@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game. Kept stable: scripts, tests and bots rely on it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLineOptions {
+  bool headless = false;
+  std::string dataDir;             // empty: the XDG data folder
+  std::optional<std::uint64_t> seed;
+  std::optional<long> frames;      // run N frames at a fixed 1/60 s and exit
+  std::string language;            // empty: the system locale
+  std::string channel = "desktop";
+  std::string screenshot;          // PNG of the last frame when --frames ends
+  std::optional<int> autoplay;     // play N levels through the real input path
+  bool help = false;
+};
+
+struct CommandLineResult {
+  CommandLineOptions options;
+  std::string error;  // one line; empty when the command line is good
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineUsage();

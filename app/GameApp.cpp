@@ -1,0 +1,71 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "content/GameContent.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : fallback;
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+  std::string xdg = EnvOr("XDG_DATA_HOME", "");
+  if (!xdg.empty()) return (std::filesystem::path(xdg) / "nailsalon").string();
+  std::string home = EnvOr("HOME", ".");
+  return (std::filesystem::path(home) / ".local" / "share" / "nailsalon").string();
+}
+
+std::string SystemLanguage() {
+  std::string locale = EnvOr("LC_ALL", EnvOr("LC_MESSAGES", EnvOr("LANG", "")));
+  std::string code = locale.substr(0, locale.find_first_of("_.@"));
+  if (code.empty() || code == "C" || code == "POSIX") return "en";
+  return code;
+}
+
+int GameApp::Run(const CommandLineOptions& options) {
+  eng::RuntimeSettings settings;
+  settings.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  settings.seed = options.seed ? *options.seed
+                               : static_cast<std::uint64_t>(
+                                     std::chrono::steady_clock::now().time_since_epoch().count());
+  settings.language = options.language.empty() ? SystemLanguage() : options.language;
+  settings.channel = options.channel;
+  settings.headless = options.headless;
+  std::error_code ec;
+  std::filesystem::create_directories(settings.dataDir, ec);
+
+  eng::Runtime runtime(settings);
+  std::unique_ptr<eng::Platform> platform = eng::MakeHeadlessPlatform();
+  eng::PlatformOptions platformOptions;
+  if (!platform->Init(runtime, platformOptions)) {
+    std::cerr << "nailsalon: the window couldn't be opened (see the log above)\n";
+    return 1;
+  }
+
+  InstallGameContent(runtime);
+  StartGame(runtime);
+
+  long frame = 0;
+  while (!runtime.quitRequested()) {
+    if (!platform->PumpEvents(runtime)) break;
+    const float dt = options.frames || options.headless ? 1.0f / 60.0f : platform->FrameDelta();
+    runtime.Frame(dt);
+    platform->Render(runtime);
+    ++frame;
+    if (options.frames && frame >= *options.frames) break;
+  }
+  int code = 0;
+  if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) code = 1;
+  platform->Shutdown();
+  return code;
+}

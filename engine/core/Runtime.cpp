@@ -1,0 +1,79 @@
+#include "engine/core/Runtime.h"
+
+#include <stdexcept>
+
+namespace eng {
+
+namespace {
+Runtime* gCurrent = nullptr;
+}  // namespace
+
+Runtime::Runtime(RuntimeSettings settings)
+    : settings_(std::move(settings)), previous_(gCurrent), memoryLog_(std::make_shared<MemoryLogSink>()) {
+  gCurrent = this;
+  log_.AddSink(memoryLog_);
+  if (settings_.logToStderr) log_.AddSink(std::make_shared<StderrLogSink>(settings_.stderrLevel));
+  if (!settings_.dataDir.empty()) {
+    auto file = std::make_shared<FileLogSink>(settings_.dataDir / "logs" / "nailsalon.log");
+    if (file->IsOpen()) {
+      log_.AddSink(file);
+    } else {
+      log_.Write(LogLevel::Error, "Log file couldn't be opened in " + settings_.dataDir.string());
+    }
+  }
+  random_.Seed(settings_.seed);
+  prefs_ = std::make_unique<Preferences>(settings_.dataDir.empty() ? std::filesystem::path()
+                                                                   : settings_.dataDir / "preferences.jsonl");
+  world_ = std::make_unique<World>(time_);
+  scenes_ = std::make_unique<SceneManager>(*world_);
+}
+
+Runtime::~Runtime() {
+  // Components first (their OnDestroy may still use singletons), then the singletons, newest first.
+  scenes_.reset();
+  while (!singletons_.empty()) singletons_.pop_back();
+  world_.reset();
+  gCurrent = previous_;
+}
+
+Runtime& Runtime::Current() {
+  if (!gCurrent) throw std::logic_error("no game runtime is set up");
+  return *gCurrent;
+}
+
+Runtime* Runtime::TryCurrent() { return gCurrent; }
+
+Scene& Runtime::scene() { return scenes_->EnsureActive(); }
+
+void*& Runtime::InstanceSlot(std::type_index type) {
+  for (auto& [t, p] : instances_) {
+    if (t == type) return p;
+  }
+  instances_.emplace_back(type, nullptr);
+  return instances_.back().second;
+}
+
+void Runtime::Frame(float dt) {
+  input_.BeginFrame();
+  world_->Frame(dt);
+}
+
+void Runtime::RunFrames(int frames, float dt) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Frame(dt);
+}
+
+void Runtime::RunSeconds(float seconds, float dt) {
+  const double end = time_.time + seconds - 1e-6;
+  while (time_.time < end && !quitRequested_) Frame(dt);
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& condition, float maxSeconds, float dt) {
+  const double end = time_.time + maxSeconds;
+  while (!condition()) {
+    if (time_.time >= end || quitRequested_) return condition();
+    Frame(dt);
+  }
+  return true;
+}
+
+}  // namespace eng

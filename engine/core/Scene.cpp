@@ -1,0 +1,229 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+Scene::Scene(std::string name, World* world) : name_(std::move(name)), world_(world) {
+  if (world_) world_->RegisterScene(this);
+}
+
+Scene::~Scene() {
+  DestroyAll();
+  if (world_) world_->UnregisterScene(this);
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(this, std::move(name));
+  GameObject* go = object.get();
+  objects_.push_back(std::move(object));
+  if (parent) {
+    go->transform_.parent_ = parent;
+    parent->children_.push_back(&go->transform_);
+  }
+  Changed(go, false);
+  return go;
+}
+
+void Scene::Changed(GameObject* object, bool includeChildren) {
+  if (!world_) return;
+  if (building()) {
+    touched_.emplace_back(object, includeChildren);
+  } else {
+    world_->Refresh(object, includeChildren);
+  }
+}
+
+void Scene::EndBuild() {
+  if (building_ == 0) return;
+  if (--building_ > 0 || !world_) return;
+  // Everything built now exists: wake it up in the order it was made.
+  auto touched = std::move(touched_);
+  touched_.clear();
+  for (auto& [object, children] : touched) {
+    if (!object->isDestroying()) world_->Refresh(object, children);
+  }
+}
+
+GameObject* Scene::CopyTree(const GameObject& source, Transform* parent, ObjectRemap& remap,
+                            std::vector<Component*>& copies) {
+  GameObject* go = CreateObject(source.name(), parent);
+  go->tag = source.tag;
+  go->layer = source.layer;
+  go->activeSelf_ = source.activeSelf();
+  const Transform& st = source.transform();
+  go->transform_.localPosition = st.localPosition;
+  go->transform_.localRotation = st.localRotation;
+  go->transform_.localScale = st.localScale;
+  remap.Add(&source, go);
+  remap.Add(&st, &go->transform_);
+  for (auto& c : source.components()) {
+    std::unique_ptr<Component> copy = c->Clone();
+    remap.Add(c.get(), copy.get());
+    copies.push_back(copy.get());
+    go->Attach(std::move(copy));
+  }
+  for (Transform* child : st.children()) CopyTree(*child->gameObject(), &go->transform_, remap, copies);
+  return go;
+}
+
+GameObject* Scene::Instantiate(const GameObject& source, Transform* parent) {
+  BeginBuild();
+  ObjectRemap remap;
+  std::vector<Component*> copies;
+  GameObject* root = CopyTree(source, parent, remap, copies);
+  for (Component* c : copies) c->RemapReferences(remap);
+  EndBuild();
+  return root;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_) {
+    if (!o->transform().parent() && !o->isDestroying()) out.push_back(o.get());
+  }
+  return out;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (auto& o : objects_) {
+    if (o->name() == name && !o->isDestroying() && o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindIncludingInactive(std::string_view name) const {
+  for (auto& o : objects_) {
+    if (o->name() == name && !o->isDestroying()) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (auto& o : objects_) {
+    if (o->tag == tag && !o->isDestroying() && o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+void Scene::MoveRootTo(GameObject* root, Scene& target) {
+  if (&target == this || root->transform().parent()) return;
+  std::vector<GameObject*> tree;
+  std::function<void(GameObject*)> collect = [&](GameObject* g) {
+    tree.push_back(g);
+    for (Transform* c : g->transform().children()) collect(c->gameObject());
+  };
+  collect(root);
+  for (GameObject* g : tree) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == g; });
+    if (it == objects_.end()) continue;
+    g->scene_ = &target;
+    target.objects_.push_back(std::move(*it));
+    objects_.erase(it);
+  }
+}
+
+void Scene::DestroyAll() {
+  if (world_) {
+    for (auto& o : objects_) o->destroying_ = true;
+    for (auto& o : objects_) {
+      for (auto& c : o->components_) world_->Retire(c.get());
+    }
+  }
+  // Children before parents is not needed: every object of the scene goes at once.
+  for (auto& o : objects_) {
+    o->transform_.children_.clear();
+    o->transform_.parent_ = nullptr;
+  }
+  objects_.clear();
+}
+
+void Scene::CollectDestroyed() {
+  for (auto& o : objects_) {
+    if (!o->isDestroying()) continue;
+    Transform* parent = o->transform().parent();
+    if (parent && !parent->gameObject()->isDestroying()) o->transform_.DetachFromParent();
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->isDestroying(); });
+}
+
+void Scene::MarkForRemoval(GameObject* object) {
+  std::function<void(GameObject*)> mark = [&](GameObject* g) {
+    g->destroying_ = true;
+    for (Transform* c : g->transform().children()) mark(c->gameObject());
+  };
+  mark(object);
+  CollectDestroyed();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+SceneManager::SceneManager(World& world)
+    : world_(world), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", &world)) {}
+
+SceneManager::~SceneManager() { UnloadAll(); }
+
+void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+bool SceneManager::Has(std::string_view name) const { return builders_.count(std::string(name)) > 0; }
+
+void SceneManager::LoadScene(std::string_view name) {
+  if (!world_.inFrame()) {
+    LoadSceneNow(name);
+    return;
+  }
+  bool scheduled = !pending_.empty();
+  pending_ = std::string(name);
+  if (!scheduled) world_.AtEndOfFrame([this] { ApplyPendingLoad(); });
+}
+
+void SceneManager::ApplyPendingLoad() {
+  if (pending_.empty()) return;
+  std::string name = std::move(pending_);
+  pending_.clear();
+  LoadSceneNow(name);
+}
+
+bool SceneManager::LoadSceneNow(std::string_view name) {
+  auto it = builders_.find(std::string(name));
+  if (it == builders_.end()) {
+    Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name is registered");
+    return false;
+  }
+  active_.reset();
+  active_ = std::make_unique<Scene>(std::string(name), &world_);
+  active_->BeginBuild();
+  it->second(*active_);
+  active_->EndBuild();
+  return true;
+}
+
+Scene& SceneManager::EnsureActive() {
+  if (!active_) active_ = std::make_unique<Scene>("Untitled", &world_);
+  return *active_;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object->transform().root()->gameObject();
+  if (root->scene() && root->scene() != persistent_.get()) root->scene()->MoveRootTo(root, *persistent_);
+}
+
+GameObject* SceneManager::Find(std::string_view name) const {
+  if (active_) {
+    if (GameObject* g = active_->Find(name)) return g;
+  }
+  return persistent_->Find(name);
+}
+
+void SceneManager::UnloadAll() {
+  active_.reset();
+  if (persistent_) persistent_->DestroyAll();
+}
+
+}  // namespace eng
