@@ -87,6 +87,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class Scene;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -46,6 +46,8 @@ class Preferences {
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> damagedCopy_;
   bool lastWriteOk_ = true;
+  // Set when a damaged store could not be copied aside: it must not be replaced.
+  bool memoryOnly_ = false;
 };
 
 }  // namespace eng

@@ -130,9 +130,18 @@ void Scene::MoveRootTo(GameObject* root, Scene& target) {
 
 void Scene::DestroyAll() {
   if (world_) {
-    for (auto& o : objects_) o->destroying_ = true;
     for (auto& o : objects_) {
-      for (auto& c : o->components_) world_->Retire(c.get());
+      o->destroying_ = true;
+      for (auto& c : o->components_) c->destroying_ = true;
+    }
+    // By index: a farewell call may still create objects (they go too).
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      o->destroying_ = true;
+      for (std::size_t j = 0; j < o->components_.size(); ++j) {
+        o->components_[j]->destroying_ = true;
+        world_->Retire(o->components_[j].get());
+      }
     }
   }
   // Children before parents is not needed: every object of the scene goes at once.

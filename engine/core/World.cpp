@@ -36,6 +36,7 @@ void World::UnregisterScene(Scene* scene) {
 }
 
 void World::Guarded(Component* c, void (Component::*hook)()) {
+  ++callDepth_;
   try {
     (c->*hook)();
   } catch (const std::exception& e) {
@@ -43,6 +44,9 @@ void World::Guarded(Component* c, void (Component::*hook)()) {
   } catch (...) {
     Debug::LogException(Describe(c) + ": unknown exception");
   }
+  // Destruction asked for inside a callback waits for the end of the (next) frame, so the
+  // caller's pointers stay good until then.
+  --callDepth_;
 }
 
 // --- lifecycle --------------------------------------------------------------------------------
@@ -177,14 +181,14 @@ void World::RequestDestroy(GameObject* object) {
   };
   mark(object);
   destroyObjects_.push_back(object);
-  if (!inFrame_) DestroyPending();
+  if (!inFrame_ && callDepth_ == 0) DestroyPending();
 }
 
 void World::RequestDestroy(Component* component) {
   if (component->destroying_) return;
   component->destroying_ = true;
   destroyComponents_.push_back(component);
-  if (!inFrame_) DestroyPending();
+  if (!inFrame_ && callDepth_ == 0) DestroyPending();
 }
 
 void World::Retire(Component* c) {
@@ -202,6 +206,8 @@ void World::Retire(Component* c) {
 }
 
 void World::DestroyPending() {
+  if (destroyingNow_) return;
+  destroyingNow_ = true;
   for (int round = 0; round < 16 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
     std::vector<Component*> comps;
     comps.swap(destroyComponents_);
@@ -224,6 +230,7 @@ void World::DestroyPending() {
     }
     for (Scene* s : touched) s->CollectDestroyed();
   }
+  destroyingNow_ = false;
   Compact();
 }
 

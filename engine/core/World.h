@@ -113,6 +113,8 @@ class World {
   TimerId nextTimer_ = 0;
   CoroutineId nextRoutine_ = 0;
   bool liveDirty_ = false;
+  int callDepth_ = 0;          // component callbacks under way
+  bool destroyingNow_ = false;
 };
 
 }  // namespace eng

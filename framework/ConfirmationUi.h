@@ -1,0 +1,23 @@
+#pragma once
+// The single yes/no confirmation popup. It never closes itself: each callback closes it
+// (PopPopup) first. Both callbacks are forgotten before either runs, so a second tap does nothing.
+#include <functional>
+
+#include "framework/Popup.h"
+
+class ConfirmationUi : public eng::ComponentOf<ConfirmationUi, Popup> {
+ public:
+  using Callback = std::function<void()>;
+
+  void ShowConfirmation(Callback positiveCallback, Callback negativeCallback);
+  void _YesClicked() { DispatchPositiveResponse(); }
+  void _NoClicked() { DispatchNegativeResponse(); }
+  void DispatchPositiveResponse();
+  void DispatchNegativeResponse();
+  void ResetCallbacks();
+  bool OnBackButtonPressed() override;
+
+ private:
+  Callback mPositiveCallback;
+  Callback mNegativeCallback;
+};

@@ -1,0 +1,136 @@
+#include "framework/LocalizationManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "framework/GameData.h"
+
+bool LocalizationData::Parse(const std::string& text, LocalizationData& out, std::string& error) {
+  out.items.clear();
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  auto items = doc.find("items");
+  if (items == doc.end() || !items->is_array()) {
+    error = "no \"items\" array";
+    return false;
+  }
+  for (const auto& item : *items) {
+    if (!item.is_object() || !item.contains("key") || !item.contains("value") || !item["key"].is_string() ||
+        !item["value"].is_string()) {
+      error = "an item without a text \"key\" and \"value\"";
+      return false;
+    }
+    out.items.push_back({item["key"].get<std::string>(), item["value"].get<std::string>()});
+  }
+  return true;
+}
+
+LocalizationManager* LocalizationManager::instance() {
+  eng::Runtime* rt = eng::Runtime::TryCurrent();
+  return rt ? rt->Instance<LocalizationManager>() : nullptr;
+}
+
+DeviceLanguage LocalizationManager::CurrentDeviceLanguage() {
+  const std::string& code = eng::Runtime::Current().settings().language;
+  std::string lang = code.substr(0, code.find_first_of("-_."));
+  if (lang == "ja" || lang == "jpn" || lang == "jp") return DeviceLanguage::Japanese;
+  if (lang == "zh" || lang == "chn" || lang == "cn") return DeviceLanguage::ChineseSimplified;
+  if (lang == "ru" || lang == "rus") return DeviceLanguage::Russian;
+  if (lang == "en" || lang.empty()) return DeviceLanguage::English;
+  return DeviceLanguage::Other;
+}
+
+const char* LocalizationManager::LanguageName(DeviceLanguage language) {
+  switch (language) {
+    case DeviceLanguage::English: return "English";
+    case DeviceLanguage::Japanese: return "Japanese";
+    case DeviceLanguage::ChineseSimplified: return "ChineseSimplified";
+    case DeviceLanguage::Russian: return "Russian";
+    case DeviceLanguage::Other: return "Unknown";
+  }
+  return "Unknown";
+}
+
+const char* LocalizationManager::TableFor(DeviceLanguage language) {
+  switch (language) {
+    case DeviceLanguage::Japanese: return "localization_jpn.json";
+    case DeviceLanguage::ChineseSimplified: return "localization_chn.json";
+    case DeviceLanguage::Russian: return "localization_els.json";
+    default: return "localization_en.json";
+  }
+}
+
+void LocalizationManager::Awake() {
+  auto& slot = runtime().Instance<LocalizationManager>();
+  if (slot && slot != this) {
+    duplicate_ = true;
+    eng::Destroy(gameObject());
+    return;
+  }
+  slot = this;
+  const DeviceLanguage language = CurrentDeviceLanguage();
+  eng::Debug::LogError(std::string("systemLanguage>>>") + LanguageName(language));
+  runtime().scenes().DontDestroyOnLoad(gameObject());
+  eng::Debug::Log("Android");
+  LoadLocalizedText(TableFor(language));
+}
+
+void LocalizationManager::OnDestroy() {
+  auto& slot = runtime().Instance<LocalizationManager>();
+  if (!duplicate_ && slot == this) slot = nullptr;
+}
+
+void LocalizationManager::Fill(const std::string& fileName, const std::string& text) {
+  LocalizationData data;
+  std::string error;
+  if (!LocalizationData::Parse(text, data, error)) {
+    eng::Debug::LogError("Localization table \"" + fileName + "\" couldn't be read (" + error +
+                         "); texts will show as missing");
+    isReady = true;
+    return;
+  }
+  for (auto& item : data.items) {
+    if (!localizedText.emplace(item.key, item.value).second) {
+      // A table may not repeat a key: the load fails and the table stays empty.
+      eng::Debug::LogError("Localization table \"" + fileName + "\" has the key \"" + item.key +
+                           "\" twice; the table was not loaded");
+      localizedText.clear();
+      return;
+    }
+  }
+  isReady = true;
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
+  localizedText.clear();
+  isReady = false;
+  auto text = ReadGameDataFile(std::filesystem::path("Localization") / fileName);
+  if (!text) {
+    eng::Debug::LogError("Localization table \"" + fileName + "\" couldn't be opened in " +
+                         (GameDataDir() / "Localization").string() + "; texts will show as missing");
+    isReady = true;
+    return;
+  }
+  Fill(fileName, *text);
+}
+
+void LocalizationManager::LoadLocalizedTextEditor(const std::string& fileName) {
+  localizedText.clear();
+  isReady = false;
+  auto text = ReadGameDataFile(std::filesystem::path("Localization") / fileName);
+  if (!text) {
+    eng::Debug::LogError("Cannot find file!");
+    isReady = true;
+    return;
+  }
+  Fill(fileName, *text);
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
+  auto it = localizedText.find(key);
+  return it == localizedText.end() ? missingTextString : it->second;
+}

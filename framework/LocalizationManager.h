@@ -1,0 +1,49 @@
+#pragma once
+// The display texts of the device language: one JSON table chosen once per process, answered by
+// key. The file is {"items": [{"key": "...", "value": "..."}, ...]} in UTF-8.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+struct LocalizationItem {
+  std::string key;
+  std::string value;
+};
+
+struct LocalizationData {
+  std::vector<LocalizationItem> items;
+  // Parses the file's text; false (with `error` set) when it is not of the table's form.
+  static bool Parse(const std::string& text, LocalizationData& out, std::string& error);
+};
+
+enum class DeviceLanguage { English, Japanese, ChineseSimplified, Russian, Other };
+
+class LocalizationManager : public eng::ComponentOf<LocalizationManager> {
+ public:
+  static LocalizationManager* instance();
+
+  std::string missingTextString = "Localized text not found";
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void LoadLocalizedText(const std::string& fileName);
+  void LoadLocalizedTextEditor(const std::string& fileName);
+  std::string GetLocalizedValue(const std::string& key) const;
+  bool GetIsReady() const { return isReady; }
+  int Count() const { return static_cast<int>(localizedText.size()); }
+
+  // The device language of this run (from --lang or the system locale).
+  static DeviceLanguage CurrentDeviceLanguage();
+  static const char* LanguageName(DeviceLanguage language);
+  static const char* TableFor(DeviceLanguage language);
+
+ private:
+  void Fill(const std::string& fileName, const std::string& text);
+
+  std::unordered_map<std::string, std::string> localizedText;
+  bool isReady = false;
+  bool duplicate_ = false;
+};

@@ -1,0 +1,64 @@
+#include "framework/PopupManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+
+PopupManager* PopupManager::Instance() {
+  eng::Runtime* rt = eng::Runtime::TryCurrent();
+  return rt ? rt->Instance<PopupManager>() : nullptr;
+}
+
+void PopupManager::Awake() { runtime().Instance<PopupManager>() = this; }
+
+void PopupManager::OnDestroy() {
+  auto& slot = runtime().Instance<PopupManager>();
+  if (slot == this) slot = nullptr;
+}
+
+void PopupManager::RemapReferences(const eng::ObjectRemap& remap) { remap(mHolder); }
+
+void PopupManager::RegisterPopups(const std::vector<std::pair<PopupId, Popup*>>& popups) {
+  for (auto& [id, popup] : popups) {
+    if (!popup) continue;
+    popup->gameObject()->SetActive(false);
+    if (!mPopupRegistry.emplace(id, popup).second) {
+      throw std::logic_error("PopupManager: popup registered twice");
+    }
+  }
+}
+
+void PopupManager::PushPopup(PopupId popupId) {
+  Popup* popup = mPopupRegistry.at(popupId);
+  if (mHolder) mHolder->SetActive(true);
+  if (!mPopupStack.empty()) mPopupStack.back()->gameObject()->SetActive(false);
+  mPopupStack.push_back(popup);
+  popup->gameObject()->SetActive(true);
+}
+
+void PopupManager::PopPopup() {
+  if (mPopupStack.empty()) throw std::logic_error("PopupManager: no popup to close");
+  mPopupStack.back()->gameObject()->SetActive(false);
+  mPopupStack.pop_back();
+  if (mPopupStack.empty()) {
+    if (mHolder) mHolder->SetActive(false);
+  } else {
+    mPopupStack.back()->gameObject()->SetActive(true);
+  }
+}
+
+bool PopupManager::OnBackButtonPressed() {
+  if (mPopupStack.empty()) return false;
+  return mPopupStack.back()->OnBackButtonPressed();
+}
+
+void PopupManagerConfig::Awake() {
+  if (auto* manager = GetComponent<PopupManager>()) {
+    manager->RegisterPopups({{PopupId::Items, mItemsPopup}, {PopupId::Confirmation, mConfirmationPopup}});
+  }
+}
+
+void PopupManagerConfig::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(mItemsPopup);
+  remap(mConfirmationPopup);
+}

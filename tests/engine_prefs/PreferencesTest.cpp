@@ -1,0 +1,220 @@
+#include "engine/core/Preferences.h"
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+
+namespace fs = std::filesystem;
+using eng::LogLevel;
+using eng::Preferences;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& p, const std::string& data) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << data;
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(e.path());
+  }
+  return found;
+}
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("nailsalon-prefs-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = dir_ / "prefs.jsonl";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  eng::Runtime runtime_{eng::RuntimeSettings{.logToStderr = false}};
+  fs::path dir_, file_;
+};
+
+TEST_F(PreferencesTest, ValuesOfEveryTypeSurviveAReload) {
+  const std::vector<std::pair<std::string, std::string>> strings = {
+      {"empty", ""},
+      {"progress", R"({"CurrentLevel":12,"Coins":350,"name":"a \"quoted\"\nline"})"},
+      {"unicode", "美甲沙龙 ✨ salón"},
+      {"key with spaces and \"quotes\"", "x"},
+      {"long", std::string(100000, 'z')},
+  };
+  const std::vector<std::pair<std::string, int>> ints = {
+      {"zero", 0}, {"minus", -1}, {"max", INT_MAX}, {"min", INT_MIN}, {"unlocked_filers3", 1}};
+  const std::vector<std::pair<std::string, float>> floats = {
+      {"tenth", 0.1f},          {"neg", -2.5e-7f}, {"huge", std::numeric_limits<float>::max()},
+      {"tiny", 1e-45f},         {"negzero", -0.0f}, {"inf", std::numeric_limits<float>::infinity()},
+      {"third", 1.0f / 3.0f}};
+  {
+    Preferences prefs(file_);
+    for (const auto& [k, v] : strings) prefs.SetString(k, v);
+    for (const auto& [k, v] : ints) prefs.SetInt(k, v);
+    for (const auto& [k, v] : floats) prefs.SetFloat(k, v);
+    prefs.SetFloat("nan", std::nanf(""));
+    EXPECT_TRUE(prefs.lastWriteOk());
+  }
+  Preferences reread(file_);
+  EXPECT_FALSE(reread.damagedCopy());
+  for (const auto& [k, v] : strings) EXPECT_EQ(reread.GetString(k, "fallback"), v) << k;
+  for (const auto& [k, v] : ints) EXPECT_EQ(reread.GetInt(k, 7), v) << k;
+  for (const auto& [k, v] : floats) {
+    EXPECT_EQ(reread.GetFloat(k, 7.0f), v) << k;
+    EXPECT_EQ(std::signbit(reread.GetFloat(k)), std::signbit(v)) << k;
+  }
+  EXPECT_TRUE(std::isnan(reread.GetFloat("nan")));
+  // A value read as another type answers the fallback.
+  EXPECT_EQ(reread.GetInt("progress", 5), 5);
+  EXPECT_EQ(reread.GetString("zero", "fb"), "fb");
+  EXPECT_EQ(reread.GetFloat("zero", 1.5f), 1.5f);
+  EXPECT_FALSE(reread.HasKey("missing"));
+  EXPECT_EQ(reread.GetString("missing", "fb"), "fb");
+  EXPECT_TRUE(DamagedCopies(dir_).empty());
+  EXPECT_FALSE(runtime_.memoryLog().Contains(LogLevel::Error, "Preferences"));
+}
+
+TEST_F(PreferencesTest, OverwriteAndDeleteReachTheDisk) {
+  {
+    Preferences prefs(file_);
+    prefs.SetInt("openMarble", 1);
+    prefs.SetInt("openMarble", 2);
+    prefs.SetString("FIRSTSPIN", "yes");
+    prefs.SetFloat("FIRSTSPIN", 0.5f);  // a new type replaces the old value
+    prefs.SetInt("gone", 3);
+    prefs.DeleteKey("gone");
+    prefs.DeleteKey("never-there");
+  }
+  {
+    Preferences prefs(file_);
+    EXPECT_EQ(prefs.GetInt("openMarble"), 2);
+    EXPECT_EQ(prefs.GetFloat("FIRSTSPIN"), 0.5f);
+    EXPECT_EQ(prefs.GetString("FIRSTSPIN", "fb"), "fb");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    prefs.DeleteAll();
+  }
+  Preferences prefs(file_);
+  EXPECT_FALSE(prefs.HasKey("openMarble"));
+  EXPECT_FALSE(prefs.HasKey("FIRSTSPIN"));
+  EXPECT_FALSE(prefs.damagedCopy());
+  EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+}
+
+TEST_F(PreferencesTest, MemoryOnlyStoreWritesNothing) {
+  Preferences prefs;
+  prefs.SetInt("n", 4);
+  EXPECT_EQ(prefs.GetInt("n"), 4);
+  EXPECT_TRUE(prefs.lastWriteOk());
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+struct DamageCase {
+  const char* name;
+  std::string contents;
+  std::map<std::string, int> recovered;  // entries (all integers here) that must survive
+};
+
+class DamagedStoreTest : public PreferencesTest, public ::testing::WithParamInterface<DamageCase> {};
+
+const std::string kA = R"({"k":"a","t":"i","v":1})" "\n";
+const std::string kB = R"({"k":"b","t":"i","v":2})" "\n";
+const std::string kC = R"({"k":"c","t":"i","v":3})" "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedStoreTest,
+    ::testing::Values(
+        DamageCase{"GarbageLine", kA + "#$%^ not json\n" + kC + "{\"end\":2}\n", {{"a", 1}, {"c", 3}}},
+        DamageCase{"BadUtf8", kA + "{\"k\":\"b\",\"t\":\"s\",\"v\":\"caf\xC3\"}\n" + kC + "{\"end\":3}\n",
+                   {{"a", 1}, {"c", 3}}},
+        DamageCase{"CutInsideALine", kA + kB + R"({"k":"c","t":"i","v":3)", {{"a", 1}, {"b", 2}}},
+        DamageCase{"LastLineWithoutItsEnd", kA + kB + "{\"end\":2}", {{"a", 1}, {"b", 2}}},
+        DamageCase{"CutAtALineEnd", kA + kB, {{"a", 1}, {"b", 2}}},
+        DamageCase{"EntriesMissing", kA + "{\"end\":3}\n", {{"a", 1}}},
+        DamageCase{"TypeDoesNotMatchValue", kA + R"({"k":"b","t":"i","v":"two"})" "\n" + kC + "{\"end\":3}\n",
+                   {{"a", 1}, {"c", 3}}},
+        DamageCase{"IntegerOutOfRange", kA + R"({"k":"b","t":"i","v":99999999999})" "\n{\"end\":2}\n",
+                   {{"a", 1}}},
+        DamageCase{"EmptyFile", "", {}},
+        DamageCase{"BinaryNoise", std::string("\x00\xFF\x13\n\x7F", 5), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DamagedStoreTest, IsKeptAsideAndReadableEntriesRecovered) {
+  const DamageCase& c = GetParam();
+  WriteAll(file_, c.contents);
+  // Copies from earlier starts are never replaced.
+  const auto now = static_cast<long long>(std::time(nullptr));
+  for (long long t = now; t <= now + 2; ++t) WriteAll(file_.string() + ".damaged-" + std::to_string(t), "older");
+
+  Preferences prefs(file_);
+  ASSERT_TRUE(prefs.damagedCopy());
+  const fs::path copy = *prefs.damagedCopy();
+  EXPECT_EQ(copy.parent_path(), dir_);
+  EXPECT_EQ(copy.filename().string().rfind("prefs.jsonl.damaged-", 0), 0u) << copy;
+  EXPECT_EQ(ReadAll(copy), c.contents);
+  EXPECT_EQ(DamagedCopies(dir_).size(), 4u);
+  for (long long t = now; t <= now + 2; ++t) EXPECT_EQ(ReadAll(file_.string() + ".damaged-" + std::to_string(t)), "older");
+
+  for (const auto& [k, v] : c.recovered) EXPECT_EQ(prefs.GetInt(k, -100), v) << k;
+  for (const char* k : {"a", "b", "c"}) EXPECT_EQ(prefs.HasKey(k), c.recovered.count(k) > 0) << k;
+
+  int errors = 0;
+  for (const auto& e : runtime_.memoryLog().Entries()) {
+    if (e.level != LogLevel::Error) continue;
+    ++errors;
+    EXPECT_NE(e.message.find(file_.string()), std::string::npos) << e.message;
+    EXPECT_NE(e.message.find(copy.string()), std::string::npos) << e.message;
+  }
+  EXPECT_EQ(errors, 1);
+
+  // What was recovered is saved at once, so the next start reads a sound store.
+  Preferences again(file_);
+  EXPECT_FALSE(again.damagedCopy());
+  for (const auto& [k, v] : c.recovered) EXPECT_EQ(again.GetInt(k, -100), v) << k;
+  EXPECT_EQ(DamagedCopies(dir_).size(), 4u);
+}
+
+TEST_F(PreferencesTest, FailedWriteKeepsValuesInMemoryAndLogs) {
+  WriteAll(dir_ / "not-a-folder", "x");
+  const fs::path file = dir_ / "not-a-folder" / "prefs.jsonl";
+  Preferences prefs(file);
+  prefs.SetString("progress", "{}");
+  EXPECT_FALSE(prefs.lastWriteOk());
+  EXPECT_EQ(prefs.GetString("progress"), "{}");
+  EXPECT_TRUE(runtime_.memoryLog().Contains(LogLevel::Error, "could not save " + file.string()));
+  EXPECT_FALSE(prefs.damagedCopy());
+}
+
+TEST_F(PreferencesTest, WriteWorksAgainOnceTheFolderIsBack) {
+  const fs::path sub = dir_ / "data";
+  WriteAll(sub, "x");  // a file where the folder should be
+  Preferences prefs(sub / "prefs.jsonl");
+  prefs.SetInt("n", 1);
+  EXPECT_FALSE(prefs.lastWriteOk());
+  fs::remove(sub);
+  prefs.SetInt("m", 2);
+  EXPECT_TRUE(prefs.lastWriteOk());
+  Preferences reread(sub / "prefs.jsonl");
+  EXPECT_EQ(reread.GetInt("n"), 1);  // the value kept in memory reached the disk with the next write
+  EXPECT_EQ(reread.GetInt("m"), 2);
+}
+
+}  // namespace
