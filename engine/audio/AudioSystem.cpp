@@ -11,15 +11,21 @@ namespace eng {
 
 AudioSystem& AudioSystem::Install(Runtime& runtime, std::unique_ptr<AudioDevice> device) {
   if (!device) device = std::make_unique<HeadlessAudioDevice>();
+  Uninstall(runtime);
   World& world = runtime.world();
-  if (AudioSystem* old = world.FindSystem<AudioSystem>()) {
-    old->device().StopAll();
-    world.RemoveSystem(old->shared_from_this());
-  }
   Debug::Log(std::string("Audio: sound device '") + device->name() + "'");
   auto system = std::make_shared<AudioSystem>(runtime.time(), std::move(device));
   world.AddSystem(system);
   return *system;
+}
+
+void AudioSystem::Uninstall(Runtime& runtime) {
+  World& world = runtime.world();
+  if (AudioSystem* old = world.FindSystem<AudioSystem>()) {
+    old->device().StopAll();
+    // Sources hold the system weakly: they see it gone and start over on the next one.
+    world.RemoveSystem(old->shared_from_this());
+  }
 }
 
 AudioSystem* AudioSystem::Find(Runtime& runtime) { return runtime.world().FindSystem<AudioSystem>(); }

@@ -21,6 +21,8 @@ class AudioSystem : public FrameSystem, public std::enable_shared_from_this<Audi
  public:
   // Replaces any audio system of the runtime (its sounds stop). A null device means headless.
   static AudioSystem& Install(Runtime& runtime, std::unique_ptr<AudioDevice> device);
+  // Stops every sound and closes the device (before the window layer shuts SDL down).
+  static void Uninstall(Runtime& runtime);
   static AudioSystem* Find(Runtime& runtime);
   // The installed system, or a headless one installed now.
   static AudioSystem& Get(Runtime& runtime);

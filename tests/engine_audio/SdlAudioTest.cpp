@@ -152,6 +152,19 @@ TEST(SdlAudioDevice, ConvertedClipsAreFreedWhenNobodyHoldsThem) {
   EXPECT_EQ(device->cachedChunkCount(), 0);
 }
 
+TEST(SdlAudioDevice, UninstallingTheAudioSystemClosesTheMixer) {
+  eng::Runtime runtime;
+  OPEN_SDL_OR_SKIP(device);
+  eng::AudioSystem::Install(runtime, std::move(device));
+  eng::AudioSource* source = MakeSource(runtime, ClipOf(1.0));
+  source->Play();
+  EXPECT_EQ(eng::SdlAudioDevice::Open(), nullptr);  // one mixer per process
+  eng::AudioSystem::Uninstall(runtime);
+  EXPECT_EQ(eng::AudioSystem::Find(runtime), nullptr);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_NE(eng::SdlAudioDevice::Open(), nullptr);  // closed, so it opens again
+}
+
 TEST(SdlAudioDevice, WithoutASoundDeviceTheGameCarriesOnSilently) {
   eng::Runtime runtime;
   UseDriver("no-such-driver");
