@@ -166,6 +166,20 @@ ParsedStore ParseStore(const std::string& data) {
   return out;
 }
 
+// The file holds UTF-8 only: other bytes are replaced (with a warning) before they are kept, so
+// what the game reads back after a restart is what it reads now.
+std::string Utf8Text(std::string_view text, const char* what) {
+  json j = std::string(text);
+  try {
+    (void)j.dump();
+    return std::string(text);
+  } catch (const json::type_error&) {
+    std::string fixed = json::parse(j.dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+    Debug::LogWarning(std::string("Preferences: a ") + what + " is not valid UTF-8, kept as \"" + fixed + "\"");
+    return fixed;
+  }
+}
+
 // A name beside `file` that no file has yet: "<file>.damaged-<unix time>" (then "-2", "-3", ...).
 std::filesystem::path DamagedName(const std::filesystem::path& file, int attempt) {
   std::string name = file.string() + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
@@ -203,17 +217,17 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), Value(std::string(value)));
+  values_.insert_or_assign(Utf8Text(key, "key"), Value(Utf8Text(value, "value")));
   Write();
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), Value(value));
+  values_.insert_or_assign(Utf8Text(key, "key"), Value(value));
   Write();
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-  values_.insert_or_assign(std::string(key), Value(value));
+  values_.insert_or_assign(Utf8Text(key, "key"), Value(value));
   Write();
 }
 
@@ -233,14 +247,13 @@ void Preferences::Load() {
   std::ifstream in(file_, std::ios::binary);
   if (!in) {
     std::error_code ec;
-    if (std::filesystem::exists(file_, ec)) {
-      Debug::LogError("Preferences: cannot read " + file_.string() + "; starting with no saved values");
-    }
-    return;  // no store yet: a first run
+    if (!std::filesystem::exists(file_, ec)) return;  // no store yet: a first run
+    KeepUnreadableStore();
+    return;
   }
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
-    Debug::LogError("Preferences: cannot read " + file_.string() + "; starting with no saved values");
+    KeepUnreadableStore();
     return;
   }
   ParsedStore parsed = ParseStore(data);
@@ -275,6 +288,14 @@ void Preferences::Load() {
                   std::to_string(values_.size()) + " entries");
   // Save what was recovered, so the next start reads a sound store.
   Write();
+}
+
+void Preferences::KeepUnreadableStore() {
+  // A store that exists but cannot be read must not be replaced by an empty one.
+  Debug::LogError("Preferences: cannot read " + file_.string() + " (" + ErrnoText() +
+                  "); starting with no saved values, changes are kept in memory only");
+  memoryOnly_ = true;
+  lastWriteOk_ = false;
 }
 
 void Preferences::Write() {

@@ -41,12 +41,13 @@ class Preferences {
   using Value = std::variant<std::string, int, float>;
   void Load();
   void Write();
+  void KeepUnreadableStore();
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> damagedCopy_;
   bool lastWriteOk_ = true;
-  // Set when a damaged store could not be copied aside: it must not be replaced.
+  // Set when a store could not be read or a damaged one not copied aside: it must not be replaced.
   bool memoryOnly_ = false;
 };
 

@@ -26,12 +26,12 @@ TEST(Random, SameSeedReplaysTheSameNumbers) {
   a.Seed(7);
   b.Seed(7);
   EXPECT_EQ(a.RangeInclusive(-50, 50), b.RangeInclusive(-50, 50));
-  // The mapping from seed to numbers is fixed, so saved bot runs replay on every platform.
+  // The mapping from seed to numbers is the engine's own (not the standard library's), so a
+  // seed replays the same game with any standard library; these are the first draws of seed 1.
   Random fixed(1);
-  std::vector<int> firstDraws;
-  for (int i = 0; i < 5; ++i) firstDraws.push_back(fixed.Range(0, 100));
-  Random again(1);
-  for (int v : firstDraws) EXPECT_EQ(again.Range(0, 100), v);
+  for (int expected : {28, 62, 30, 46, 84}) EXPECT_EQ(fixed.Range(0, 100), expected);
+  EXPECT_FLOAT_EQ(fixed.Value(), 0.911358058f);
+  EXPECT_FLOAT_EQ(fixed.Range(-1.0f, 1.0f), -0.0584957004f);
 }
 
 struct IntRangeCase {

@@ -69,12 +69,18 @@ std::string CheckState(const eng::Preferences& prefs) {
 }
 
 TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
-  eng::Runtime runtime{eng::RuntimeSettings{.logToStderr = false}};
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  eng::Runtime runtime{settings};
   const fs::path writer = WriterProgram();
   ASSERT_TRUE(fs::exists(writer)) << writer;
   const fs::path dir = fs::temp_directory_path() / ("nailsalon-prefs-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  struct RemoveAtEnd {
+    fs::path dir;
+    ~RemoveAtEnd() { fs::remove_all(dir); }
+  } cleanup{dir};
   const fs::path store = dir / "prefs.jsonl";
 
   const unsigned seed = std::random_device{}();
@@ -109,7 +115,6 @@ TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
   EXPECT_FALSE(runtime.memoryLog().Contains(eng::LogLevel::Error, "Preferences"));
   // The kills must have landed while writing, not only before the first write.
   EXPECT_GT(lastStep, 10);
-  fs::remove_all(dir);
 }
 
 }  // namespace

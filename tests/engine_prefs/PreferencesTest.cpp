@@ -1,5 +1,6 @@
 #include "engine/core/Preferences.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -39,16 +40,21 @@ std::vector<fs::path> DamagedCopies(const fs::path& dir) {
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("nailsalon-prefs-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / ("nailsalon-prefs-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     file_ = dir_ / "prefs.jsonl";
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  eng::Runtime runtime_{eng::RuntimeSettings{.logToStderr = false}};
+  static eng::RuntimeSettings QuietSettings() {
+    eng::RuntimeSettings s;
+    s.logToStderr = false;
+    return s;
+  }
+  eng::Runtime runtime_{QuietSettings()};
   fs::path dir_, file_;
 };
 
@@ -119,6 +125,19 @@ TEST_F(PreferencesTest, OverwriteAndDeleteReachTheDisk) {
   EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
 }
 
+TEST_F(PreferencesTest, TextThatIsNotUtf8IsKeptAsTheFileWillHoldIt) {
+  Preferences prefs(file_);
+  prefs.SetString("name", "caf\xC3 au lait");
+  prefs.SetInt("bad\xFFkey", 1);
+  EXPECT_TRUE(prefs.lastWriteOk());
+  EXPECT_TRUE(runtime_.memoryLog().Contains(LogLevel::Warning, "not valid UTF-8"));
+  Preferences reread(file_);
+  EXPECT_FALSE(reread.damagedCopy());
+  EXPECT_EQ(reread.GetString("name"), prefs.GetString("name"));
+  EXPECT_NE(reread.GetString("name").find("au lait"), std::string::npos);
+  EXPECT_EQ(reread.GetInt("bad\xEF\xBF\xBDkey"), 1);
+}
+
 TEST_F(PreferencesTest, MemoryOnlyStoreWritesNothing) {
   Preferences prefs;
   prefs.SetInt("n", 4);
@@ -132,6 +151,8 @@ struct DamageCase {
   std::string contents;
   std::map<std::string, int> recovered;  // entries (all integers here) that must survive
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedStoreTest : public PreferencesTest, public ::testing::WithParamInterface<DamageCase> {};
 
