@@ -1,11 +1,12 @@
 #include "content/MainSceneBuilder.h"
 
+#include "content/ProcessServices.h"
+#include "framework/HapticsManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/ConfirmationUi.h"
 #include "framework/GameFlow.h"
-#include "framework/InputManager.h"
-#include "framework/LocalizationManager.h"
 #include "framework/PopupManager.h"
 #include "framework/Services.h"
 #include "hub/HubState.h"
@@ -15,31 +16,8 @@
 #include "meta/SalonState.h"
 #include "meta/SettingsState.h"
 #include "meta/ToolsState.h"
-#include "progress/AbTest.h"
-#include "services/DNVelaManager.h"
-#include "services/GAManager.h"
-#include "services/ZephManager.h"
-#include "progress/Progress.h"
-#include "services/RemoteConfigHelper.h"
 
 namespace {
-
-// Process-wide services: the first scene that holds them keeps them for the whole run.
-void BuildManagers(eng::Scene& scene) {
-  scene.CreateObject("RemoteConfigHelper")->AddComponent<RemoteConfigHelper>();
-  scene.CreateObject("DNVelaManager")->AddComponent<DNVelaManager>();
-  auto* zeph = scene.CreateObject("ZephManager")->AddComponent<ZephManager>();
-  // A full-screen ad pauses the game's sound through the player's own settings.
-  zeph->soundSwitch = {[] { return Progress::Instance().SoundStatus(); },
-                       [](bool on) { Progress::Instance().SetSoundStatus(on); }};
-  zeph->sfxSwitch = {[] { return Progress::Instance().SFXStatus(); },
-                     [](bool on) { Progress::Instance().SetSFXStatus(on); }};
-  scene.CreateObject("GAManager")->AddComponent<GAManager>();
-  scene.CreateObject("AbTest")->AddComponent<AbTest>();
-  scene.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
-  scene.CreateObject("InputManager")->AddComponent<InputManager>();
-  scene.CreateObject("Services")->AddComponent<Services>();
-}
 
 ConfirmationUi* BuildPopups(eng::Scene& scene) {
   auto* root = scene.CreateObject("Popups");
@@ -71,7 +49,9 @@ void BuildFlow(eng::Scene& scene, ConfirmationUi* confirmation) {
 }  // namespace
 
 void BuildMainScene(eng::Scene& scene) {
-  BuildManagers(scene);
+  BuildProcessServices(scene);
+  scene.CreateObject("Services")->AddComponent<Services>();
+  scene.CreateObject(HapticsManager::kObjectName)->AddComponent<HapticsManager>();
   ConfirmationUi* confirmation = BuildPopups(scene);
   BuildFlow(scene, confirmation);
 }

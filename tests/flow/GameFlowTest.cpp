@@ -45,6 +45,8 @@ class GameFlowTest : public ::testing::Test {
     Progress::Instance().SetLevelMultiplier(multiplier);
     InstallGameContent(rt);
     StartGame(rt);
+    // The splash shows first, then the game scene replaces it.
+    ASSERT_TRUE(rt.RunUntil([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 5.0f));
     rt.Frame(1.0f / 60);
     flow = rt.scenes().Find("GameFlow")->GetComponent<GameFlow>();
   }
@@ -77,9 +79,21 @@ INSTANTIATE_TEST_SUITE_P(Table, GameFlowStartTest,
                          ::testing::Values(StartCase{1, 0, "Play"}, StartCase{5, 0, "Hub"}, StartCase{1, 1, "Hub"},
                                            StartCase{2, 0, "Hub"}));
 
+TEST_F(GameFlowTest, SplashLoadsTheGameSceneAndTellsThePublisher) {
+  StartAt(5, 0);
+  EXPECT_EQ(rt.scenes().active()->name(), "MainScene");
+  int load = rt.memoryLog().Find("ZP_DEBUG:: SplashScreen: LoadMainGameScene...");
+  ASSERT_GE(load, 0);
+  EXPECT_GT(rt.memoryLog().Find("ZP_DEBUG:: State: SwitchState -> stateId = Hub"), load);
+  EXPECT_EQ(sdk->CustomEvents().size(), 1u);
+  EXPECT_EQ(sdk->CustomEvents()[0].eventId, "app_loading_show");
+  EXPECT_EQ(rt.scenes().Find("SplashScreen"), nullptr);
+  EXPECT_NE(rt.scenes().Find("AudioController"), nullptr);  // kept from the splash
+}
+
 TEST_F(GameFlowTest, TheBannerIsRequestedOnceOneSecondAfterStart) {
   StartAt(5, 0);
-  rt.RunSeconds(0.9f);
+  rt.RunSeconds(0.85f);
   EXPECT_EQ(sdk->bannerRequests, 0);
   rt.RunSeconds(0.2f);
   EXPECT_EQ(sdk->bannerRequests, 1);

@@ -1,0 +1,50 @@
+#include "content/ProcessServices.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "framework/AudioController.h"
+#include "framework/InputManager.h"
+#include "framework/LocalizationManager.h"
+#include "progress/AbTest.h"
+#include "progress/Progress.h"
+#include "services/DNVelaManager.h"
+#include "services/GAManager.h"
+#include "services/RemoteConfigHelper.h"
+#include "services/ZephManager.h"
+
+namespace {
+
+void BuildAudio(eng::Scene& scene) {
+  auto* root = scene.CreateObject("AudioController");
+  auto player = [&](const char* name, float volume) {
+    auto* source = root->CreateChild(name)->AddComponent<eng::AudioSource>();
+    source->playOnAwake = false;
+    source->volume = volume;
+    return source;
+  };
+  auto* controller = root->AddComponent<AudioController>();
+  controller->audioSource1 = player("Sfx1", 0.9f);
+  controller->audioSource2 = player("Sfx2", 0.9f);
+  controller->audioSource3 = player("Sfx3", 0.9f);
+  controller->backgrndAudioSource = player("Music", 0.45f);
+  controller->backgrndAudioSource->loop = true;
+  controller->backgrndAudioSource->clip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/BackgroundMusic");
+}
+
+}  // namespace
+
+void BuildProcessServices(eng::Scene& scene) {
+  scene.CreateObject("RemoteConfigHelper")->AddComponent<RemoteConfigHelper>();
+  scene.CreateObject("DNVelaManager")->AddComponent<DNVelaManager>();
+  auto* zeph = scene.CreateObject("ZephManager")->AddComponent<ZephManager>();
+  // A full-screen ad pauses the game's sound through the player's own settings.
+  zeph->soundSwitch = {[] { return Progress::Instance().SoundStatus(); },
+                       [](bool on) { Progress::Instance().SetSoundStatus(on); }};
+  zeph->sfxSwitch = {[] { return Progress::Instance().SFXStatus(); },
+                     [](bool on) { Progress::Instance().SetSFXStatus(on); }};
+  scene.CreateObject("GAManager")->AddComponent<GAManager>();
+  scene.CreateObject("AbTest")->AddComponent<AbTest>();
+  scene.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+  scene.CreateObject("InputManager")->AddComponent<InputManager>();
+  BuildAudio(scene);
+}
