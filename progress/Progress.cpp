@@ -60,6 +60,12 @@ Progress& Progress::Instance() { return eng::Runtime::Current().Singleton<Progre
 // --- Loading and saving ---
 
 void Progress::Load() {
+  if (!mPrefs.HasKey(PROGRESS_KEY)) {
+    // A new player: write the full record at once so the device always holds every member.
+    eng::Debug::Log(std::string("Progress: no saved record under \"") + PROGRESS_KEY + "\"; starting a new one");
+    Save();
+    return;
+  }
   std::string text = mPrefs.GetString(PROGRESS_KEY, "{}");
   ProgressData::ReadResult result;
   if (std::optional<std::string> number = StoredNumberText()) {

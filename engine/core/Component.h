@@ -113,6 +113,7 @@ class ComponentOf : public Base {
 }  // namespace eng
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

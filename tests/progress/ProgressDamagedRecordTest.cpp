@@ -87,11 +87,13 @@ TEST(ProgressDamagedRecord, KeepsTheTextLoadsWhatIsReadableAndGoesOn) {
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
     auto runtime = MakeRuntime(c.stored);
+    // The store keeps texts as UTF-8, so compare with the text as it holds it.
+    const std::string storedText = runtime->prefs().GetString(Progress::PROGRESS_KEY);
     const Progress& p = Progress::Instance();
     EXPECT_EQ(p.Data(), c.expected());
 
     // The damaged text is kept exactly, and the error line says where.
-    EXPECT_EQ(runtime->prefs().GetString(Progress::DAMAGED_PROGRESS_KEY, "<missing>"), c.stored);
+    EXPECT_EQ(runtime->prefs().GetString(Progress::DAMAGED_PROGRESS_KEY, "<missing>"), storedText);
     EXPECT_TRUE(runtime->memoryLog().Contains(eng::LogLevel::Error, "is damaged"));
     EXPECT_TRUE(runtime->memoryLog().Contains(eng::LogLevel::Error, c.problem));
     EXPECT_TRUE(runtime->memoryLog().Contains(eng::LogLevel::Error, "kept under \"progress_damaged\""));

@@ -41,11 +41,14 @@ TEST(ProgressRecord, NewPlayerDefaults) {
   EXPECT_EQ(p.SelectedPowder, Powder::Peach);
   EXPECT_EQ(p.Data(), ProgressData{});
   EXPECT_FALSE(runtime->memoryLog().Contains(eng::LogLevel::Error, "Progress"));
+  // The new player's full record is on the device from the first use on.
+  EXPECT_EQ(runtime->prefs().GetString(Progress::PROGRESS_KEY), ProgressData{}.ToJson());
+  EXPECT_EQ(StoredRecord(*runtime).size(), 33u);
 }
 
 TEST(ProgressRecord, StoredMembersInRecordOrderWithTheirJsonTypes) {
   auto runtime = MakeRuntime();
-  Progress::Instance().Save();
+  Progress::Instance().SetCurrency(10);
   const Json stored = StoredRecord(*runtime);
   std::vector<std::string> names;
   for (const auto& [name, value] : stored.items()) names.push_back(name);

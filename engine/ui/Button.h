@@ -1,0 +1,58 @@
+#pragma once
+// A button: clicked when pressed and released over it. Shows a pressed look (a darker tint and
+// a slight shrink) while held, and a faded look when it isn't interactable (its own flag or a
+// canvas group above it). A button that isn't interactable still takes the touch, so nothing
+// behind it reacts.
+#include "engine/core/Event.h"
+#include "engine/core/Mathf.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace eng {
+
+class Button : public ComponentOf<Button>, public PointerHandler {
+ public:
+  enum class Transition { None, ColorTint };
+
+  bool interactable = true;
+  Event<> onClick;
+  Transition transition = Transition::ColorTint;
+  Graphic* targetGraphic = nullptr;  // null: the graphic on the button's object
+  Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  float fadeDuration = 0.1f;  // seconds, unscaled time
+  float pressedScale = 0.95f; // 1: no shrink
+
+  // Own flag and every canvas group above.
+  bool IsInteractable() const;
+  bool isPressed() const { return held_ && inside_; }
+  // Scale the button is drawn at (the pressed shrink); its layout is unchanged.
+  float visualScale() const { return scale_; }
+  // Clicks the button as a touch would (when interactable).
+  void Press();
+
+  bool HandlesPress() const override { return true; }
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerInside(bool inside) override;
+  void OnPointerUp(const PointerEventData& e) override;
+  void OnPointerClick(const PointerEventData& e) override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void RemapReferences(const ObjectRemap& remap) override;
+
+ private:
+  Graphic* Target() const;
+  Color TargetTint() const;
+  float TargetScale() const;
+  void Snap();
+
+  bool held_ = false;
+  bool inside_ = false;
+  Color tint_{1.0f, 1.0f, 1.0f, 1.0f};
+  float scale_ = 1.0f;
+};
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#pragma once
+// A mask whose own graphic marks the clipping area (a scroll view's viewport image); the graphic
+// itself can be hidden while still clipping and catching touches.
+#include "engine/ui/RectMask2D.h"
+
+namespace eng {
+
+class Mask : public ComponentOf<Mask, RectMask2D> {
+ public:
+  bool showMaskGraphic = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,204 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+template <class T>
+T* Enabled(const GameObject& o) {
+  T* c = o.GetComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
+
+UiRect ScreenBox(const glm::mat4& m, const UiRect& r) {
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (glm::vec2 c : {r.min(), r.max(), glm::vec2(r.x, r.y + r.height), glm::vec2(r.x + r.width, r.y)}) {
+    const glm::vec4 p = m * glm::vec4(c, 0.0f, 1.0f);
+    lo = glm::min(lo, glm::vec2(p));
+    hi = glm::max(hi, glm::vec2(p));
+  }
+  return UiRect::FromMinMax(lo, hi);
+}
+
+float PixelsPerUnit(const glm::mat4& m) {
+  const float sx = glm::length(glm::vec2(m[0][0], m[0][1]));
+  const float sy = glm::length(glm::vec2(m[1][0], m[1][1]));
+  return std::max(1e-3f, std::sqrt(sx * sy));
+}
+
+bool SameClip(const UiBatch& b, const glm::vec4& clip) { return b.clip == clip; }
+
+}  // namespace
+
+void UiTree::Build(Runtime& runtime, int screenWidth, int screenHeight) {
+  std::vector<Scene*> scenes;
+  if (Scene* active = runtime.scenes().active()) scenes.push_back(active);
+  scenes.push_back(&runtime.scenes().persistent());
+  Build(scenes, screenWidth, screenHeight);
+}
+
+void UiTree::Build(const std::vector<Scene*>& scenes, int screenWidth, int screenHeight) {
+  width_ = std::max(1, screenWidth);
+  height_ = std::max(1, screenHeight);
+  layers_.clear();
+  order_.clear();
+  for (Scene* scene : scenes) {
+    for (GameObject* root : scene->roots()) {
+      if (!root->activeSelf() || root->isDestroying()) continue;
+      for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
+        if (canvas->enabled() && canvas->isRootCanvas()) VisitRoot(*canvas);
+      }
+    }
+  }
+  order_.resize(layers_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+  std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) {
+    return layers_[a].sortingOrder != layers_[b].sortingOrder ? layers_[a].sortingOrder < layers_[b].sortingOrder
+                                                              : layers_[a].sequence < layers_[b].sequence;
+  });
+}
+
+int UiTree::NewLayer(const Canvas& canvas) {
+  layers_.push_back(Layer{&canvas, canvas.sortingOrder, static_cast<int>(layers_.size()), {}, {}});
+  return static_cast<int>(layers_.size() - 1);
+}
+
+void UiTree::VisitRoot(Canvas& canvas) {
+  canvas.UpdateScreen(width_, height_);
+  Context ctx;
+  ctx.matrix = ctx.hitMatrix = canvas.rootMatrix();
+  ctx.rect = canvas.rootRect();
+  ctx.layer = NewLayer(canvas);
+  GameObject& object = *canvas.gameObject();
+  if (auto* rt = object.GetComponent<RectTransform>()) {
+    // The canvas rect is the screen: keep its RectTransform telling the truth.
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = ctx.rect.size();
+  }
+  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+    if (g->enabled()) ctx.group = g->Apply(ctx.group);
+  }
+  Record(object, ctx);
+  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Arrange(ctx.rect);
+  if (Enabled<RectMask2D>(object)) {
+    ctx.clip = ScreenBox(ctx.matrix, ctx.rect);
+    ctx.clipped = true;
+  }
+  for (Transform* child : std::vector<Transform*>(object.transform().children())) Visit(*child->gameObject(), ctx);
+}
+
+void UiTree::Visit(GameObject& object, const Context& parent) {
+  if (!object.activeSelf() || object.isDestroying()) return;
+  Context ctx = parent;
+  if (Canvas* canvas = Enabled<Canvas>(object); canvas && canvas->overrideSorting) ctx.layer = NewLayer(*canvas);
+  if (RectTransform* rt = object.GetComponent<RectTransform>()) {
+    if (ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(object)) fitter->Fit(parent.rect);
+    ctx.rect = rt->ApplyLayout(parent.rect);
+  }
+  const glm::mat4 local = object.transform().localMatrix();
+  ctx.hitMatrix = parent.hitMatrix * local;
+  ctx.matrix = parent.matrix * local;
+  if (const Button* button = Enabled<Button>(object); button && button->visualScale() != 1.0f) {
+    const float s = button->visualScale();
+    ctx.matrix = glm::scale(ctx.matrix, glm::vec3(s, s, 1.0f));
+  }
+  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+    if (g->enabled()) ctx.group = g->Apply(ctx.group);
+  }
+  Record(object, ctx);
+  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Arrange(ctx.rect);
+  if (Enabled<RectMask2D>(object)) {
+    const UiRect box = ScreenBox(ctx.matrix, ctx.rect);
+    ctx.clip = ctx.clipped ? ctx.clip.Intersect(box) : box;
+    ctx.clipped = true;
+  }
+  // A copy: a child may be re-parented by code running during layout.
+  for (Transform* child : std::vector<Transform*>(object.transform().children())) Visit(*child->gameObject(), ctx);
+}
+
+void UiTree::Record(GameObject& object, const Context& ctx) {
+  Graphic* graphic = Enabled<Graphic>(object);
+  if (!graphic) return;
+  Layer& layer = layers_[ctx.layer];
+  const Mask* mask = Enabled<Mask>(object);
+  const bool drawn = !(mask && !mask->showMaskGraphic);
+  const bool visible = !ctx.clipped || !ctx.clip.Intersect(ScreenBox(ctx.matrix, ctx.rect)).empty();
+  if (drawn && visible && ctx.group.alpha > 0.0f) {
+    layer.draws.push_back(DrawItem{graphic, ctx.matrix, ctx.rect, ctx.clip, ctx.clipped, ctx.group.alpha});
+  }
+  if (graphic->raycastTarget && ctx.group.blocksRaycasts) {
+    layer.hits.push_back(HitItem{Handle<GameObject>(&object), glm::inverse(ctx.hitMatrix), ctx.rect, ctx.clip, ctx.clipped});
+  }
+}
+
+GameObject* UiTree::Raycast(glm::vec2 screen) const {
+  for (auto layerIt = order_.rbegin(); layerIt != order_.rend(); ++layerIt) {
+    const Layer& layer = layers_[*layerIt];
+    for (auto it = layer.hits.rbegin(); it != layer.hits.rend(); ++it) {
+      if (it->clipped && !it->clip.Contains(screen)) continue;
+      const glm::vec4 local = it->screenToLocal * glm::vec4(screen, 0.0f, 1.0f);
+      if (!it->rect.Contains({local.x, local.y})) continue;
+      if (GameObject* o = it->object.get(); o && !o->isDestroying()) return o;
+    }
+  }
+  return nullptr;
+}
+
+int UiTree::graphicCount() const {
+  int n = 0;
+  for (const Layer& l : layers_) n += static_cast<int>(l.draws.size());
+  return n;
+}
+
+void UiTree::CollectDrawList(UiDrawList& out) {
+  for (int index : order_) {
+    for (const DrawItem& item : layers_[index].draws) AppendMesh(item, out);
+  }
+}
+
+void UiTree::AppendMesh(const DrawItem& item, UiDrawList& out) {
+  scratch_.Clear();
+  item.graphic->PopulateMesh(scratch_, item.rect, PixelsPerUnit(item.matrix));
+  const Color tint = item.graphic->transitionTint() * Color(1.0f, 1.0f, 1.0f, item.alpha);
+  const glm::vec4 clip = item.clipped ? glm::vec4(item.clip.x, item.clip.y, item.clip.width, item.clip.height)
+                                      : glm::vec4(0.0f, 0.0f, -1.0f, -1.0f);
+  const bool axisAligned = std::abs(item.matrix[0][1]) < 1e-6f && std::abs(item.matrix[1][0]) < 1e-6f;
+  for (const UiMeshPart& part : scratch_.parts()) {
+    if (part.indices.empty()) continue;
+    if (out.batches.empty() || out.batches.back().texture != part.texture || !SameClip(out.batches.back(), clip)) {
+      out.batches.push_back(UiBatch{part.texture, clip, {}, {}});
+    }
+    UiBatch& batch = out.batches.back();
+    const std::uint32_t base = static_cast<std::uint32_t>(batch.vertices.size());
+    glm::vec2 snap(0.0f);
+    if (part.pixelSnap && axisAligned && !part.vertices.empty()) {
+      const glm::vec4 first = item.matrix * glm::vec4(part.vertices.front().position, 0.0f, 1.0f);
+      snap = glm::round(glm::vec2(first)) - glm::vec2(first);
+    }
+    for (const UiVertex& v : part.vertices) {
+      const glm::vec4 p = item.matrix * glm::vec4(v.position, 0.0f, 1.0f);
+      batch.vertices.push_back(UiVertex{glm::vec2(p) + snap, v.uv, v.color * tint});
+    }
+    for (std::uint32_t i : part.indices) batch.indices.push_back(base + i);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+// One frame's view of every canvas: lays the UI out (rects, layout groups, size fitters), and
+// records in draw order what is drawn and what touches can hit. Canvases draw in sorting
+// order; inside a canvas, objects draw in hierarchy order (parents before children, siblings in
+// order), so the last one drawn is the top-most for touches.
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Runtime;
+class Scene;
+
+class UiTree {
+ public:
+  // Lays out and records every canvas of the runtime's scenes for a screen of this size.
+  void Build(Runtime& runtime, int screenWidth, int screenHeight);
+  void Build(const std::vector<Scene*>& scenes, int screenWidth, int screenHeight);
+  // The top-most graphic that takes touches at a screen point, or null.
+  GameObject* Raycast(glm::vec2 screen) const;
+  // Triangles of the recorded graphics in screen pixels. Only valid right after Build.
+  void CollectDrawList(UiDrawList& out);
+  int graphicCount() const;
+
+ private:
+  struct Context {
+    glm::mat4 matrix{1.0f};     // own space -> screen pixels, as drawn
+    glm::mat4 hitMatrix{1.0f};  // the same without pressed-button shrink
+    UiRect rect;
+    UiRect clip;
+    bool clipped = false;
+    CanvasGroup::Effect group;
+    int layer = 0;  // index into layers_
+  };
+  struct DrawItem {
+    Graphic* graphic;
+    glm::mat4 matrix;
+    UiRect rect;
+    UiRect clip;
+    bool clipped;
+    float alpha;
+  };
+  struct HitItem {
+    Handle<GameObject> object;
+    glm::mat4 screenToLocal;
+    UiRect rect;
+    UiRect clip;
+    bool clipped;
+  };
+  struct Layer {
+    const Canvas* canvas;
+    int sortingOrder;
+    int sequence;
+    std::vector<DrawItem> draws;
+    std::vector<HitItem> hits;
+  };
+
+  void VisitRoot(Canvas& canvas);
+  void Visit(GameObject& object, const Context& parent);
+  void Record(GameObject& object, const Context& ctx);
+  int NewLayer(const Canvas& canvas);
+  void AppendMesh(const DrawItem& item, UiDrawList& out);
+
+  int width_ = 1080;
+  int height_ = 1920;
+  std::vector<Layer> layers_;
+  std::vector<int> order_;  // layers in drawing order
+  UiMesh scratch_;
+};
+
+}  // namespace eng

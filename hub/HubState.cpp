@@ -1,0 +1,39 @@
+#include "hub/HubState.h"
+
+#include "engine/core/Runtime.h"
+#include "framework/ConfirmationUi.h"
+#include "framework/GameFlow.h"
+#include "framework/PopupManager.h"
+
+void HubState::Awake() { mGameFlow = GetComponent<GameFlow>(); }
+
+void HubState::OnEnter() {
+  if (hubScreen) hubScreen->SetActive(true);
+}
+
+void HubState::OnExit() {
+  if (hubScreen) hubScreen->SetActive(false);
+}
+
+bool HubState::OnBackButtonPressed() {
+  PopupManager* popups = PopupManager::Instance();
+  if (popups && popups->OnBackButtonPressed()) return true;
+  if (mConfirmationUi) {
+    mConfirmationUi->ShowConfirmation(
+        [this] {
+          if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
+          StopPlay();
+        },
+        [] {
+          if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
+        });
+  }
+  return true;
+}
+
+void HubState::StopPlay() { runtime().Quit(); }
+
+void HubState::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(hubScreen);
+  remap(mConfirmationUi);
+}

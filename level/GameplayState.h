@@ -1,0 +1,18 @@
+#pragma once
+// The play state of one customer: the play phases, then the reward phases.
+#include "framework/State.h"
+
+class GameFlow;
+
+class GameplayState : public eng::ComponentOf<GameplayState, State> {
+ public:
+  eng::GameObject* playScreen = nullptr;
+
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override { remap(playScreen); }
+
+ private:
+  GameFlow* mGameFlow = nullptr;
+};
