@@ -106,7 +106,8 @@ void ParticleSystem::EmitSpan(float from, float to, float seconds) {
     }
   }
   rateCarry_ += std::max(0.0f, rateOverTime) * seconds;
-  int n = static_cast<int>(std::floor(rateCarry_));
+  // A hair of slack so float sums of frame times (59.9999 / 60) do not drop a particle.
+  int n = static_cast<int>(std::floor(rateCarry_ + 1e-4f));
   rateCarry_ -= static_cast<float>(n);
   Emit(n);
 }

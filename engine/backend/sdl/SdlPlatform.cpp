@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -59,9 +60,12 @@ bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
     return false;
   }
   sdlStarted_ = true;
-  if (!CreateWindowAndContext(options, false)) {
+  // NAILSALON_GL=es asks for the phone's flavour first (to check the shaders against GLSL ES).
+  const char* wanted = std::getenv("NAILSALON_GL");
+  const bool esFirst = wanted && std::strcmp(wanted, "es") == 0;
+  if (!CreateWindowAndContext(options, esFirst)) {
     const std::string coreError = SDL_GetError();
-    if (!CreateWindowAndContext(options, true)) {
+    if (!CreateWindowAndContext(options, !esFirst)) {
       Debug::LogError("No OpenGL 3.3 core or ES 3.0 context: " + coreError + " / " + SDL_GetError());
       Shutdown();
       return false;

@@ -1,0 +1,153 @@
+// Renderer costs: a frame of 50 lit meshes and 200 UI quads through the GL path (offscreen when
+// there is no display), and the CPU blend-shape morph of a 2,000-vertex mesh.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace {
+
+eng::RuntimeSettings QuietSettings() {
+  eng::RuntimeSettings s;
+  s.logToStderr = false;
+  s.headless = false;
+  return s;
+}
+
+// Stands in for the UI layer: 200 quads in 20 batches, every other batch textured and clipped.
+class QuadWall : public eng::FrameSystem, public eng::UiDrawSource {
+ public:
+  QuadWall() : texture_(std::make_shared<eng::Texture>(64, 64, eng::Color(1, 0.8f, 0.9f, 1))) {}
+  void CollectDrawList(eng::UiDrawList& out) override {
+    for (int b = 0; b < 20; ++b) {
+      eng::UiBatch batch;
+      if (b % 2) {
+        batch.texture = texture_;
+        batch.clip = {0, 0, 540, 900};
+      }
+      for (int q = 0; q < 10; ++q) {
+        const int i = b * 10 + q;
+        const float x = 10.0f + (i % 10) * 52.0f, y = 20.0f + (i / 10) * 45.0f;
+        const auto base = static_cast<std::uint32_t>(batch.vertices.size());
+        const eng::Color c(0.9f, 0.5f + 0.02f * q, 0.7f, 0.85f);
+        batch.vertices.push_back({{x, y}, {0, 0}, c});
+        batch.vertices.push_back({{x + 48, y}, {1, 0}, c});
+        batch.vertices.push_back({{x + 48, y + 40}, {1, 1}, c});
+        batch.vertices.push_back({{x, y + 40}, {0, 1}, c});
+        batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      }
+      out.batches.push_back(std::move(batch));
+    }
+  }
+
+ private:
+  std::shared_ptr<eng::Texture> texture_;
+};
+
+void BuildFiftyMeshes(eng::Scene& scene) {
+  auto* cam = scene.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -14};
+  cam->AddComponent<eng::Camera>()->fieldOfView = 50.0f;
+  scene.CreateObject("Light")->AddComponent<eng::Light>();
+  scene.FindIncludingInactive("Light")->transform().SetLocalEulerAngles({40, 30, 0});
+  std::shared_ptr<eng::Mesh> meshes[3] = {eng::MeshBuilder::Sphere(0.5f, 32, 16), eng::MeshBuilder::Nail(),
+                                          eng::MeshBuilder::Box({0.8f, 0.8f, 0.8f})};
+  for (int i = 0; i < 50; ++i) {
+    auto mat = std::make_shared<eng::Material>("Standard");
+    mat->SetMainColor(eng::Color(0.5f + 0.01f * i, 0.6f, 0.8f - 0.01f * i, 1));
+    mat->SetFloat("_Glossiness", 0.8f);
+    auto* obj = scene.CreateObject("Mesh" + std::to_string(i));
+    obj->transform().localPosition = {(i % 5) * 1.6f - 3.2f, (i / 5) * 1.4f - 6.3f, 0};
+    obj->AddComponent<eng::MeshRenderer>(meshes[i % 3], mat);
+  }
+}
+
+void BM_RenderFrame50Meshes200UiQuads(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  eng::Runtime rt(QuietSettings());
+  rt.scenes().Register("Bench", BuildFiftyMeshes);
+  rt.scenes().LoadSceneNow("Bench");
+  rt.world().AddSystem(std::make_shared<QuadWall>());
+  rt.time().targetFrameRate = 0;  // no pacing: measure the work
+  auto platform = std::make_unique<eng::SdlPlatform>();
+  eng::PlatformOptions options;
+  if (!platform->Init(rt, options)) {
+    state.SkipWithError("no OpenGL here (set DISPLAY or SDL_VIDEODRIVER=offscreen)");
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {  // first uploads and shader warm-up
+    platform->PumpEvents(rt);
+    rt.Frame(1.0f / 60.0f);
+    platform->Render(rt);
+  }
+  for (auto _ : state) {
+    platform->PumpEvents(rt);
+    rt.Frame(1.0f / 60.0f);
+    platform->Render(rt);
+    // Reading a pixel waits for the GL to finish the frame.
+    benchmark::DoNotOptimize(platform->Capture({0, 0, 1, 1}));
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  platform->Shutdown();
+}
+BENCHMARK(BM_RenderFrame50Meshes200UiQuads)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// A 40 x 50 grid (2,000 vertices) with three shapes, all weights changing every frame.
+std::shared_ptr<eng::Mesh> MorphMesh() {
+  auto mesh = std::make_shared<eng::Mesh>("grid");
+  std::vector<glm::vec3> v, n;
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      v.push_back({x * 0.1f, y * 0.1f, 0});
+      n.push_back({0, 0, -1});
+    }
+  }
+  std::vector<std::uint32_t> tri;
+  for (int y = 0; y < 49; ++y) {
+    for (int x = 0; x < 39; ++x) {
+      std::uint32_t a = y * 40 + x;
+      tri.insert(tri.end(), {a, a + 40, a + 41, a, a + 41, a + 1});
+    }
+  }
+  mesh->SetVertices(v);
+  mesh->SetNormals(n);
+  mesh->SetTriangles(tri);
+  for (int s = 0; s < 3; ++s) {
+    eng::BlendShape shape{"shape" + std::to_string(s), {}, {}, {}};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      shape.deltaVertices.push_back({0, 0, 0.01f * ((i + s) % 7)});
+      shape.deltaNormals.push_back({0.01f * s, 0, 0});
+    }
+    mesh->AddBlendShape(std::move(shape));
+  }
+  return mesh;
+}
+
+void BM_BlendShapeMorph2000Vertices(benchmark::State& state) {
+  eng::Runtime rt(QuietSettings());
+  auto* smr = rt.scene().CreateObject("nail")->AddComponent<eng::SkinnedMeshRenderer>();
+  smr->SetSharedMesh(MorphMesh());
+  float w = 1.0f;
+  for (auto _ : state) {
+    w = w >= 99.0f ? 1.0f : w + 1.0f;
+    smr->SetBlendShapeWeight(0, w);
+    smr->SetBlendShapeWeight(1, 100.0f - w);
+    smr->SetBlendShapeWeight(2, w * 0.5f);
+    benchmark::DoNotOptimize(smr->RenderMesh()->vertices().data());
+  }
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_BlendShapeMorph2000Vertices)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
