@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Haptics.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderUpdateSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "services/SystemBrowser.h"
 
@@ -27,6 +28,7 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 // UI, sound, haptics and the browser: the real ones in the window, silent ones without it.
 void InstallDevices(eng::Runtime& runtime, bool headless) {
   eng::UiSystem::Install(runtime);
+  eng::RenderUpdateSystem::Install(runtime);
   if (headless) {
     eng::AudioSystem::Install(runtime, std::make_unique<eng::HeadlessAudioDevice>());
     return;
