@@ -121,6 +121,9 @@ void BuildDemoUi(eng::Scene& scene) {
 
   eng::Text* counter = AddLabel(panel, "CounterText", "Taps: 0", 64, kPlum, {0.5f, 0.5f}, {-80, 190}, {560, 100});
 
+  eng::Image* ringBack = AddImage(panel, "RingBack", {0.5f, 0.5f}, {110, 110}, {300, 190}, kBarBack);
+  ringBack->sprite = circle;
+  ringBack->raycastTarget = false;
   eng::Image* ring = AddImage(panel, "Ring", {0.5f, 0.5f}, {110, 110}, {300, 190}, kPeach);
   ring->sprite = circle;
   ring->type = eng::Image::Type::Filled;

@@ -14,7 +14,7 @@ float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 
 std::shared_ptr<eng::Texture> WhiteTexture(int size) {
   auto tex = std::make_shared<eng::Texture>(size, size, eng::Color{1, 1, 1, 0});
-  tex->mipmaps = false;
+  tex->mipmaps = true;  // shown smaller than drawn on small windows
   tex->filter = eng::Texture::Filter::Linear;
   tex->wrap = eng::Texture::Wrap::Clamp;
   return tex;
