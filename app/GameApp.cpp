@@ -6,14 +6,34 @@
 #include <iostream>
 
 #include "content/GameContent.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/headless/HeadlessAudio.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlHaptics.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiSystem.h"
+#include "services/SystemBrowser.h"
 
 namespace {
 
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(v) : fallback;
+}
+
+// UI, sound, haptics and the browser: the real ones in the window, silent ones without it.
+void InstallDevices(eng::Runtime& runtime, bool headless) {
+  eng::UiSystem::Install(runtime);
+  if (headless) {
+    eng::AudioSystem::Install(runtime, std::make_unique<eng::HeadlessAudioDevice>());
+    return;
+  }
+  eng::AudioSystem::Install(runtime, eng::SdlAudioDevice::OpenOrSilent());
+  eng::Haptics::Install(eng::MakeSdlHaptics());
+  runtime.openUrl = [](const std::string& url) { SystemBrowser::Open(url); };
 }
 
 }  // namespace
@@ -45,12 +65,13 @@ int GameApp::Run(const CommandLineOptions& options) {
   std::filesystem::create_directories(settings.dataDir, ec);
 
   eng::Runtime runtime(settings);
-  std::unique_ptr<eng::Platform> platform = eng::MakeHeadlessPlatform();
+  std::unique_ptr<eng::Platform> platform = options.headless ? eng::MakeHeadlessPlatform() : eng::MakeSdlPlatform();
   eng::PlatformOptions platformOptions;
   if (!platform->Init(runtime, platformOptions)) {
-    std::cerr << "nailsalon: the window couldn't be opened (see the log above)\n";
+    std::cerr << "nailsalon: the window couldn't be opened (see the log above); --headless runs without one\n";
     return 1;
   }
+  InstallDevices(runtime, options.headless);
 
   InstallGameContent(runtime);
   StartGame(runtime);
@@ -66,6 +87,8 @@ int GameApp::Run(const CommandLineOptions& options) {
   }
   int code = 0;
   if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) code = 1;
+  eng::AudioSystem::Uninstall(runtime);
+  eng::Haptics::Install(nullptr);
   platform->Shutdown();
   return code;
 }

@@ -1,9 +1,11 @@
 #include "content/GameContent.h"
 
 #include "content/MainSceneBuilder.h"
+#include "content/Sounds.h"
 #include "engine/core/Runtime.h"
 
 void InstallGameContent(eng::Runtime& runtime) {
+  RegisterSounds(runtime.assets());
   runtime.scenes().Register("MainScene", BuildMainScene);
 }
 

@@ -17,6 +17,9 @@
 #include "meta/ToolsState.h"
 #include "progress/AbTest.h"
 #include "services/DNVelaManager.h"
+#include "services/GAManager.h"
+#include "services/ZephManager.h"
+#include "progress/Progress.h"
 #include "services/RemoteConfigHelper.h"
 
 namespace {
@@ -25,6 +28,13 @@ namespace {
 void BuildManagers(eng::Scene& scene) {
   scene.CreateObject("RemoteConfigHelper")->AddComponent<RemoteConfigHelper>();
   scene.CreateObject("DNVelaManager")->AddComponent<DNVelaManager>();
+  auto* zeph = scene.CreateObject("ZephManager")->AddComponent<ZephManager>();
+  // A full-screen ad pauses the game's sound through the player's own settings.
+  zeph->soundSwitch = {[] { return Progress::Instance().SoundStatus(); },
+                       [](bool on) { Progress::Instance().SetSoundStatus(on); }};
+  zeph->sfxSwitch = {[] { return Progress::Instance().SFXStatus(); },
+                     [](bool on) { Progress::Instance().SetSFXStatus(on); }};
+  scene.CreateObject("GAManager")->AddComponent<GAManager>();
   scene.CreateObject("AbTest")->AddComponent<AbTest>();
   scene.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
   scene.CreateObject("InputManager")->AddComponent<InputManager>();

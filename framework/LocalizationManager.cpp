@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "framework/GameData.h"
+#include "progress/ProgressUtils.h"
 
 bool LocalizationData::Parse(const std::string& text, LocalizationData& out, std::string& error) {
   out.items.clear();
@@ -77,6 +78,11 @@ void LocalizationManager::Awake() {
   runtime().scenes().DontDestroyOnLoad(gameObject());
   eng::Debug::Log("Android");
   LoadLocalizedText(TableFor(language));
+  // Item names shown by the hub and the scores come from this table.
+  ProgressUtils::SetLocalisedTextLookup([](const std::string& key) {
+    LocalizationManager* loc = LocalizationManager::instance();
+    return loc ? loc->GetLocalizedValue(key) : key;
+  });
 }
 
 void LocalizationManager::OnDestroy() {

@@ -47,7 +47,12 @@ class EventValue {
 
   EventValue() = default;  // a missing value
   EventValue(int v) : value_(static_cast<std::int64_t>(v)) {}
-  EventValue(std::int64_t v) : value_(v) {}
+  EventValue(long v) : value_(static_cast<std::int64_t>(v)) {}
+  EventValue(long long v) : value_(static_cast<std::int64_t>(v)) {}
+  EventValue(unsigned v) : value_(static_cast<std::int64_t>(v)) {}
+  // Counts and sizes; values beyond the 64-bit signed range are not expected in events.
+  EventValue(unsigned long v) : value_(static_cast<std::int64_t>(v)) {}
+  EventValue(unsigned long long v) : value_(static_cast<std::int64_t>(v)) {}
   EventValue(double v) : value_(v) {}
   EventValue(bool v) : value_(v) {}
   EventValue(const char* v) : value_(std::string(v ? v : "")) {}

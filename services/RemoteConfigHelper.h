@@ -1,7 +1,8 @@
 #pragma once
-// Remote feature values. No remote configuration service is attached to this game, so every
-// key reads as empty and each getter answers the caller's default; the readiness path exists
-// for a service that would raise it.
+// Remote feature values. No remote configuration service is attached to this game: values come
+// from the "remoteConfig" member of the local services settings (empty as shipped), and each
+// getter answers the caller's default for a missing key or a value of the wrong kind. The
+// readiness path exists for a service that would raise it.
 #include <string>
 #include <string_view>
 

@@ -114,5 +114,6 @@ bool ServicesSettings::LoadText(std::string_view text, std::string_view origin) 
   r.Text("moreGamesUrl", moreGamesUrl);
   r.TextMap("config", config);
   r.TextMap("switches", switches);
+  r.TextMap("remoteConfig", remoteConfig);
   return r.ok();
 }

@@ -24,6 +24,8 @@ class ServicesSettings {
   // Publisher configuration values by key ("Email") and remote switches by name ("vlogo").
   std::map<std::string, std::string, std::less<>> config;
   std::map<std::string, std::string, std::less<>> switches;
+  // Remote configuration values by key, for trying feature flags locally ("layered_nails": "1").
+  std::map<std::string, std::string, std::less<>> remoteConfig;
 
   // The settings of the current run, loaded from DefaultFile() on first use.
   static ServicesSettings& Current();

@@ -25,6 +25,10 @@ void Component::SetEnabled(bool value) {
   if (owner_ && owner_->scene()) owner_->scene()->Changed(owner_, false);
 }
 
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
+}
+
 Runtime& Component::runtime() const { return Runtime::Current(); }
 const Time& Component::time() const { return Runtime::Current().time(); }
 

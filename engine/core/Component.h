@@ -42,7 +42,11 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
-  bool isActiveAndEnabled() const { return live_; }
+  // Enabled on an object that is active in the hierarchy (true already while the scene that
+  // holds it is being woken up, before its own OnEnable).
+  bool isActiveAndEnabled() const;
+  // OnEnable has run and OnDisable has not: the component takes part in the frame.
+  bool isLive() const { return live_; }
   bool isDestroying() const { return destroying_; }
 
   // Lifecycle hooks.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
@@ -86,7 +87,13 @@ TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> delayUs(500, 12000);
+  std::uniform_int_distribution<int> delayUs(0, 3000);
+  std::uniform_int_distribution<int> writesBeforeKill(1, 9);
+  // Every finished write renames a new file over the store, so the store's inode changes.
+  auto inode = [&store]() -> ino_t {
+    struct stat st {};
+    return ::stat(store.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
 
   constexpr int kKills = 200;
   int lastStep = 0;
@@ -94,7 +101,18 @@ TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
     std::string writerPath = writer.string(), storePath = store.string();
     char* argv[] = {writerPath.data(), storePath.data(), nullptr};
     pid_t pid = -1;
+    ino_t seen = inode();
     ASSERT_EQ(::posix_spawn(&pid, writerPath.c_str(), nullptr, nullptr, argv, environ), 0);
+    // Kill at a random moment after a random number of finished writes, so the writer gets on
+    // however slow the disk is today.
+    const int writes = writesBeforeKill(rng);
+    for (int done = 0, wait = 0; done < writes && wait < 50000; ++wait) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      if (ino_t now = inode(); now != seen) {
+        seen = now;
+        ++done;
+      }
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;

@@ -52,3 +52,16 @@ TEST(JsonUtils, ArraysNestMapsAndArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventParamsTest, EveryIntegerTypeIsAnInteger) {
+  std::size_t count = 4;
+  EventParams p{{"i", 1}, {"u", 2u}, {"l", 3L}, {"size", count}, {"f", 0.5f}, {"flag", true}};
+  EXPECT_EQ(JsonUtils::ToJsonString(p), R"({ "i": "1", "u": "2", "l": "3", "size": "4", "f": "0.5", "flag": "true" })");
+  EXPECT_TRUE(p.Remove("u"));
+  EXPECT_FALSE(p.Remove("u"));
+  EXPECT_EQ(p.size(), 5u);
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// The 3D half of the window's demo: a glossy nail turning gently on a pastel backdrop, with its
+// camera, key light, soft ambient light and a few sparkles.
+namespace eng {
+class Scene;
+}
+
+void BuildDemo3d(eng::Scene& scene);

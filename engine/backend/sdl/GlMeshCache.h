@@ -1,0 +1,52 @@
+#pragma once
+// GL buffers of meshes, uploaded again when a mesh's version changes; buffers of freed meshes
+// are deleted by Sweep().
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/Mesh.h"
+
+namespace eng {
+
+struct GlMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  struct Range {
+    GLsizei first = 0;  // index offset
+    GLsizei count = 0;  // 0: submesh not drawable
+  };
+  std::vector<Range> submeshes;
+};
+
+class GlMeshCache {
+ public:
+  GlMeshCache() = default;
+  ~GlMeshCache();
+  GlMeshCache(const GlMeshCache&) = delete;
+  GlMeshCache& operator=(const GlMeshCache&) = delete;
+
+  // Null for a mesh without vertices.
+  const GlMesh* Get(const std::shared_ptr<Mesh>& mesh);
+  void Sweep();
+  int uploads() const { return uploads_; }
+
+ private:
+  struct Entry {
+    std::weak_ptr<Mesh> source;
+    std::uint64_t version = ~0ull;
+    std::size_t vertexBytes = 0, indexBytes = 0;
+    bool warned = false;
+    GlMesh gl;
+  };
+  void Upload(Entry& entry, const Mesh& mesh);
+
+  std::unordered_map<const Mesh*, Entry> entries_;
+  std::vector<float> scratch_;
+  std::vector<std::uint32_t> indexScratch_;
+  int uploads_ = 0;
+};
+
+}  // namespace eng

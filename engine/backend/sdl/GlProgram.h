@@ -1,0 +1,38 @@
+#pragma once
+// One linked GL program with its uniform locations looked up once per name.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace eng {
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  // Compiles and links; false (after a log line naming `label`) on failure.
+  bool Build(const std::string& label, const std::string& vertex, const std::string& fragment);
+  bool valid() const { return id_ != 0; }
+  void Use() const { glUseProgram(id_); }
+
+  GLint Location(std::string_view name);
+  void Set(std::string_view name, float v);
+  void Set(std::string_view name, int v);
+  void Set(std::string_view name, const glm::vec2& v);
+  void Set(std::string_view name, const glm::vec3& v);
+  void Set(std::string_view name, const glm::vec4& v);
+  void Set(std::string_view name, const glm::mat3& m);
+  void Set(std::string_view name, const glm::mat4& m);
+
+ private:
+  GLuint id_ = 0;
+  std::unordered_map<std::string, GLint> locations_;
+};
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+// The whole GL frame: the 3D scene through its cameras, then the UI layer, drawn into a
+// multisampled target and resolved; the resolved frame is what the window shows and what
+// screenshots read. Needs a current GL context (3.3 core or ES 3.0).
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/backend/sdl/GlFrameTarget.h"
+#include "engine/backend/sdl/GlMeshCache.h"
+#include "engine/backend/sdl/GlSceneRenderer.h"
+#include "engine/backend/sdl/GlTextureCache.h"
+#include "engine/backend/sdl/GlUiRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace eng {
+
+class Runtime;
+
+class GlRenderer {
+ public:
+  GlRenderer(bool gles, int samples);
+  bool ok() const { return scene_.ok() && ui_.ok(); }
+
+  void RenderFrame(Runtime& runtime, int width, int height);
+  void Present(int windowWidth, int windowHeight) { target_.Present(windowWidth, windowHeight); }
+  // Pixels of the last frame inside rect (cut to the frame); null when nothing was drawn yet.
+  std::shared_ptr<Texture> ReadPixels(glm::ivec4 rect);
+
+  int samples() const { return target_.samples(); }
+  int frameWidth() const { return target_.width(); }
+  int frameHeight() const { return target_.height(); }
+  int drawCalls() const { return scene_.drawCalls() + ui_.drawCalls(); }
+  int textureUploads() const { return textures_.uploads(); }
+
+ private:
+  int wantedSamples_;
+  bool drawn_ = false;
+  std::uint64_t frames_ = 0;
+  GlTextureCache textures_;
+  GlMeshCache meshes_;
+  GlFrameTarget target_;
+  GlSceneRenderer scene_;
+  GlUiRenderer ui_;
+  UiDrawList uiList_;
+};
+
+}  // namespace eng

@@ -1,0 +1,366 @@
+#include "engine/backend/sdl/GlSceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderQuery.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+
+struct SamplerSlot {
+  const char* name;
+  enum class Fallback { White, FlatNormal } fallback;
+  const char* presenceFlag;  // uniform set to 1 when the material has the texture, or null
+};
+
+std::vector<SamplerSlot> SamplersOf(GlShaderKind kind) {
+  using F = SamplerSlot::Fallback;
+  switch (kind) {
+    case GlShaderKind::Lit:
+      return {{"_MainTex", F::White, nullptr}, {"_BumpMap", F::FlatNormal, "uHasBumpMap"}, {"_DetailAlbedoMap", F::White, nullptr}};
+    case GlShaderKind::NailLayer:
+      return {{"_MainTex", F::White, nullptr}, {"_StencilAlpha", F::White, nullptr}, {"_NormalMap", F::FlatNormal, "uHasNormalMap"}};
+    case GlShaderKind::Unlit:
+    case GlShaderKind::Outline:
+      return {{"_MainTex", F::White, nullptr}};
+    case GlShaderKind::Reveal:
+      return {{"_Gradient", F::White, nullptr}};
+    default:
+      return {};
+  }
+}
+
+std::string_view CanonicalShader(GlShaderKind kind) {
+  switch (kind) {
+    case GlShaderKind::NailLayer: return shaders::kNailColorLayer;
+    case GlShaderKind::Unlit: return shaders::kUnlitTexture;
+    case GlShaderKind::Outline: return shaders::kOutlinePulse;
+    case GlShaderKind::Rings: return shaders::kRingSurface;
+    case GlShaderKind::Reveal: return shaders::kGradientReveal;
+    default: return shaders::kStandard;
+  }
+}
+
+glm::vec3 Rgb(const Color& c, float scale = 1.0f) { return glm::vec3(c) * scale; }
+
+constexpr int kParticleFloats = 9;  // position 3, uv 2, colour 4
+
+}  // namespace
+
+GlSceneRenderer::GlSceneRenderer(bool gles, GlTextureCache& textures, GlMeshCache& meshes)
+    : textures_(textures), meshes_(meshes) {
+  const std::string header = GlShaderSources::VersionHeader(gles);
+  ok_ = true;
+  for (int k = 0; k < static_cast<int>(GlShaderKind::Count); ++k) {
+    auto kind = static_cast<GlShaderKind>(k);
+    if (kind == GlShaderKind::Ui) continue;
+    if (!programs_[static_cast<std::size_t>(k)].Build(GlShaderSources::Name(kind), header + GlShaderSources::Vertex(kind),
+                                                      header + GlShaderSources::Fragment(kind))) {
+      ok_ = false;
+    }
+  }
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  const GLsizei stride = kParticleFloats * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+GlSceneRenderer::~GlSceneRenderer() {
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteBuffers(1, &particleVbo_);
+}
+
+void GlSceneRenderer::Render(Runtime& runtime, int width, int height) {
+  ++frame_;
+  drawCalls_ = 0;
+  std::vector<Camera*> cameras;
+  for (Camera* c : RenderQuery::Collect<Camera>(runtime)) {
+    if (c->IsDrawing()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (cameras.empty() || cameras.front()->clearFlags != Camera::ClearFlags::SolidColor) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  // The scene's lighting is the same for every camera.
+  const RenderSettings& rs = RenderSettings::Of(runtime);
+  lighting_.ambientMode = rs.ambientMode == AmbientMode::Flat ? 0 : 1;
+  lighting_.ambientFlat = Rgb(rs.ambientLight, rs.ambientIntensity);
+  lighting_.ambientSky = Rgb(rs.ambientSkyColor, rs.ambientIntensity);
+  lighting_.ambientEquator = Rgb(rs.ambientEquatorColor, rs.ambientIntensity);
+  lighting_.ambientGround = Rgb(rs.ambientGroundColor, rs.ambientIntensity);
+  if (Light* key = Light::FindKeyLight(runtime)) {
+    lighting_.lightDir = glm::normalize(key->direction());
+    lighting_.lightColor = Rgb(key->color, key->intensity);
+  } else {
+    lighting_.lightDir = {0, -1, 0};
+    lighting_.lightColor = glm::vec3(0.0f);
+  }
+
+  for (std::size_t i = 0; i < cameras.size(); ++i) RenderCamera(runtime, *cameras[i], width, height, i == 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlSceneRenderer::RenderCamera(Runtime& runtime, Camera& camera, int width, int height, bool first) {
+  const glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0.0f), glm::vec4(1.0f));
+  const int vx = static_cast<int>(std::lround(r.x * width)), vy = static_cast<int>(std::lround(r.y * height));
+  const int vw = std::max(1, static_cast<int>(std::lround(r.z * width)));
+  const int vh = std::max(1, static_cast<int>(std::lround(r.w * height)));
+  glViewport(vx, vy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vx, vy, vw, vh);
+  glDepthMask(GL_TRUE);
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+    const Color& bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clearFlags == Camera::ClearFlags::Depth || first) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  const glm::mat4 view = camera.viewMatrix();
+  const glm::vec3 cameraPos = camera.gameObject()->transform().position();
+  lighting_.viewProj = camera.projectionMatrix(static_cast<float>(vw) / static_cast<float>(vh)) * view;
+  lighting_.cameraPos = cameraPos;
+  programFrame_.fill(0);  // camera changed: frame uniforms go again
+
+  CollectDraws(runtime, camera, cameraPos);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  for (const DrawItem& item : draws_) DrawItem_(item);
+  glFrontFace(GL_CW);
+  DrawParticles(runtime, camera, view);
+  glDepthMask(GL_TRUE);
+  SetBlend(ShaderBlend::Opaque);
+}
+
+GlShaderKind GlSceneRenderer::KindFor(const Material& material, const ShaderInfo*& info) {
+  const std::string& name = material.shaderName();
+  info = ShaderLibrary::Find(name);
+  if (!info) {
+    if (unknownShaders_.insert(name).second) {
+      Debug::LogWarning("Shader \"" + name + "\" is not known; drawing with \"Standard\"");
+    }
+    info = &ShaderLibrary::Default();
+    return GlShaderKind::Lit;
+  }
+  if (info->name == shaders::kNailColorLayer) return GlShaderKind::NailLayer;
+  if (info->name == shaders::kUnlitColor || info->name == shaders::kUnlitTexture || info->name == shaders::kUnlitTransparent) {
+    return GlShaderKind::Unlit;
+  }
+  if (info->name == shaders::kOutlinePulse) return GlShaderKind::Outline;
+  if (info->name == shaders::kRingSurface) return GlShaderKind::Rings;
+  if (info->name == shaders::kGradientReveal) return GlShaderKind::Reveal;
+  return GlShaderKind::Lit;
+}
+
+void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const glm::vec3& cameraPos) {
+  draws_.clear();
+  for (Renderer* renderer : RenderQuery::Collect<Renderer>(runtime)) {
+    if (!renderer->IsVisible()) continue;
+    const int layer = renderer->gameObject()->layer;
+    if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
+    auto mesh = renderer->RenderMesh();
+    const GlMesh* gl = meshes_.Get(mesh);
+    if (!gl || gl->submeshes.empty()) continue;
+    const glm::mat4 model = renderer->gameObject()->transform().localToWorldMatrix();
+    const float distance = glm::length(glm::vec3(model * glm::vec4(mesh->bounds.center, 1.0f)) - cameraPos);
+    const auto& materials = renderer->sharedMaterials();
+    for (std::size_t slot = 0; slot < materials.size(); ++slot) {
+      const Material* material = materials[slot].get();
+      if (!material) continue;
+      // Extra materials draw the last submesh again.
+      const std::size_t sub = std::min(slot, gl->submeshes.size() - 1);
+      const GlMesh::Range range = gl->submeshes[sub];
+      if (range.count == 0) continue;
+      const ShaderInfo* info = nullptr;
+      const GlShaderKind kind = KindFor(*material, info);
+      ShaderBlend blend = info->blend;
+      const int queue = material->renderQueue();
+      if (blend == ShaderBlend::Opaque && queue >= 2500) blend = ShaderBlend::Alpha;
+      draws_.push_back({gl, range.first, range.count, material, kind, blend, model, queue, renderer->sortingOrder, distance});
+    }
+  }
+  // Opaque by queue then shader (fewer switches); blended by queue, order, then far to near.
+  std::stable_sort(draws_.begin(), draws_.end(), [](const DrawItem& a, const DrawItem& b) {
+    const bool ta = a.queue >= 2500, tb = b.queue >= 2500;
+    if (ta != tb) return !ta;
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (!ta) return static_cast<int>(a.kind) < static_cast<int>(b.kind);
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.distance > b.distance;
+  });
+}
+
+GlProgram& GlSceneRenderer::UseProgram(GlShaderKind kind) {
+  GlProgram& p = programs_[static_cast<std::size_t>(kind)];
+  p.Use();
+  auto& stamp = programFrame_[static_cast<std::size_t>(kind)];
+  if (stamp != frame_) {
+    stamp = frame_;
+    p.Set("uViewProj", lighting_.viewProj);
+    p.Set("uCameraPos", lighting_.cameraPos);
+    p.Set("uLightDir", lighting_.lightDir);
+    p.Set("uLightColor", lighting_.lightColor);
+    p.Set("uAmbientMode", lighting_.ambientMode);
+    p.Set("uAmbientFlat", lighting_.ambientFlat);
+    p.Set("uAmbientSky", lighting_.ambientSky);
+    p.Set("uAmbientEquator", lighting_.ambientEquator);
+    p.Set("uAmbientGround", lighting_.ambientGround);
+  }
+  return p;
+}
+
+void GlSceneRenderer::BindMaterial(GlProgram& program, GlShaderKind kind, const Material& material) {
+  // Defaults first, so a property the material lacks never keeps the previous draw's value.
+  if (const ShaderInfo* canonical = ShaderLibrary::Find(CanonicalShader(kind))) {
+    for (const auto& d : canonical->properties) {
+      if (d.kind == ShaderPropertyDefault::Kind::Float) program.Set(d.name, d.value);
+      if (d.kind == ShaderPropertyDefault::Kind::Color) program.Set(d.name, glm::vec4(d.color));
+    }
+  }
+  for (const auto& [name, v] : material.floats()) program.Set(name, v);
+  for (const auto& [name, c] : material.colors()) program.Set(name, glm::vec4(c));
+  for (const auto& [name, v] : material.vectors()) program.Set(name, v);
+
+  int unit = 0;
+  for (const SamplerSlot& s : SamplersOf(kind)) {
+    auto tex = material.GetTexture(s.name);
+    GLuint fallback = s.fallback == SamplerSlot::Fallback::FlatNormal ? textures_.flatNormal() : textures_.white();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(tex, fallback));
+    program.Set(s.name, unit);
+    const glm::vec2 scale = material.GetTextureScale(s.name), offset = material.GetTextureOffset(s.name);
+    program.Set(std::string(s.name) + "_ST", glm::vec4(scale, offset));
+    if (s.presenceFlag) program.Set(s.presenceFlag, tex ? 1.0f : 0.0f);
+    ++unit;
+  }
+  if (kind == GlShaderKind::Lit) {
+    program.Set("uDetailMulX2", material.IsKeywordEnabled("_DETAIL_MULX2") && material.GetTexture("_DetailAlbedoMap") ? 1.0f : 0.0f);
+    program.Set("uEmission", material.IsKeywordEnabled("_EMISSION") ? 1.0f : 0.0f);
+  }
+  if (kind == GlShaderKind::Rings) {
+    auto rings = material.GetColorArrayTexture("_ColorsArray");
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(rings, textures_.white()));
+    program.Set("_ColorsArray", unit);
+    program.Set("uRingCount", rings ? rings->width() : 1);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlSceneRenderer::SetBlend(ShaderBlend blend) {
+  switch (blend) {
+    case ShaderBlend::Opaque:
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
+      break;
+    case ShaderBlend::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      break;
+    case ShaderBlend::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      glDepthMask(GL_FALSE);
+      break;
+  }
+}
+
+void GlSceneRenderer::DrawItem_(const DrawItem& item) {
+  GlProgram& program = UseProgram(item.kind);
+  SetBlend(item.blend);
+  program.Set("uAlphaBlend", item.blend == ShaderBlend::Opaque ? 0.0f : 1.0f);
+  program.Set("uModel", item.model);
+  const glm::mat3 linear(item.model);
+  program.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+  // A mirrored object turns its triangles around.
+  glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+  BindMaterial(program, item.kind, *item.material);
+  glBindVertexArray(item.mesh->vao);
+  glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * sizeof(std::uint32_t)));
+  ++drawCalls_;
+}
+
+void GlSceneRenderer::DrawParticles(Runtime& runtime, const Camera& camera, const glm::mat4& view) {
+  struct Batch {
+    ParticleSystem* system;
+    float distance;
+  };
+  std::vector<Batch> batches;
+  const glm::vec3 cameraPos = camera.gameObject()->transform().position();
+  for (ParticleSystem* ps : RenderQuery::Collect<ParticleSystem>(runtime)) {
+    if (!ps->enabled() || ps->particleCount() == 0) continue;
+    const int layer = ps->gameObject()->layer;
+    if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
+    batches.push_back({ps, glm::length(ps->gameObject()->transform().position() - cameraPos)});
+  }
+  if (batches.empty()) return;
+  std::sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
+
+  const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+  const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  GlProgram& program = UseProgram(GlShaderKind::Particle);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  glActiveTexture(GL_TEXTURE0);
+  program.Set("uTexture", 0);
+  for (const Batch& b : batches) {
+    ParticleSystem& ps = *b.system;
+    particleScratch_.clear();
+    for (const Particle& p : ps.particles()) {
+      const glm::vec3 c = ps.WorldPosition(p);
+      const float half = ps.SizeOf(p) * 0.5f;
+      const float a = glm::radians(p.rotation);
+      const glm::vec3 rx = (right * std::cos(a) + up * std::sin(a)) * half;
+      const glm::vec3 ry = (up * std::cos(a) - right * std::sin(a)) * half;
+      const Color col = ps.ColorOf(p);
+      const glm::vec3 corners[4] = {c - rx - ry, c + rx - ry, c + rx + ry, c - rx + ry};
+      const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      for (int k : {0, 1, 2, 0, 2, 3}) {
+        particleScratch_.insert(particleScratch_.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k].x, uvs[k].y,
+                                                         col.r, col.g, col.b, col.a});
+      }
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleScratch_.size() * sizeof(float)), particleScratch_.data(),
+                 GL_STREAM_DRAW);
+    SetBlend(ps.additive ? ShaderBlend::Additive : ShaderBlend::Alpha);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(ps.texture, textures_.softDot()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleScratch_.size() / kParticleFloats));
+    ++drawCalls_;
+  }
+  glBindVertexArray(0);
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace eng

@@ -1,0 +1,265 @@
+#include "engine/backend/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderUpdateSystem.h"
+#include "engine/render/ScreenCapture.h"
+
+namespace eng {
+
+namespace {
+constexpr int kSamples = 4;
+}
+
+std::unique_ptr<Platform> MakeSdlPlatform() { return std::make_unique<SdlPlatform>(); }
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() { Shutdown(); }
+
+bool SdlPlatform::CreateWindowAndContext(const PlatformOptions& options, bool gles) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
+                             std::max(1, options.height), flags);
+  if (!window_) return false;
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  gles_ = gles;
+  return true;
+}
+
+bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
+  runtime_ = &runtime;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::LogError(std::string("No window can be opened: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  if (!CreateWindowAndContext(options, false)) {
+    const std::string coreError = SDL_GetError();
+    if (!CreateWindowAndContext(options, true)) {
+      Debug::LogError("No OpenGL 3.3 core or ES 3.0 context: " + coreError + " / " + SDL_GetError());
+      Shutdown();
+      return false;
+    }
+  }
+  SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (version && std::strstr(version, "OpenGL ES")) gles_ = true;
+  Debug::Log(std::string("OpenGL ") + (version ? version : "?") + " on " + (rendererName ? rendererName : "?"));
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+
+  renderer_ = std::make_unique<GlRenderer>(gles_, kSamples);
+  if (!renderer_->ok()) {
+    Debug::LogError("The renderer's shaders did not build; the window cannot draw");
+    Shutdown();
+    return false;
+  }
+  RenderUpdateSystem::Install(runtime);
+  ScreenCapture::Of(runtime).SetGrabber([this](glm::ivec4 rect) { return Capture(rect); });
+  glm::ivec2 size = drawableSize();
+  runtime.input().SetScreenSize(size.x, size.y);
+  lastDelta_ = SDL_GetPerformanceCounter();
+  lastPresent_ = lastDelta_;
+  return true;
+}
+
+glm::ivec2 SdlPlatform::drawableSize() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {std::max(1, w), std::max(1, h)};
+}
+
+glm::vec2 SdlPlatform::ToPixels(float windowX, float windowY) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const glm::ivec2 d = drawableSize();
+  const float sx = static_cast<float>(d.x) / std::max(1, ww), sy = static_cast<float>(d.y) / std::max(1, wh);
+  // SDL counts from the top; the game from the bottom.
+  return {windowX * sx, static_cast<float>(d.y) - windowY * sy};
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  if (!window_) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+namespace {
+bool GameKey(SDL_Keycode code, Key& out) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      out = Key::Escape;
+      return true;
+    case SDLK_F11:
+      out = Key::F11;
+      return true;
+    case SDLK_SPACE:
+      out = Key::Space;
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      out = Key::Enter;
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+bool SdlPlatform::PumpEvents(Runtime& runtime) {
+  if (!window_) return false;
+  Input& input = runtime.input();
+  bool open = true;
+  const glm::ivec2 size = drawableSize();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          input.FeedPointerDown(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          input.FeedPointerUp(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
+          input.FeedPointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        }
+        break;
+      case SDL_FINGERDOWN:
+        // The game has one pointer: the first finger down drives it until it lifts.
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !fingerDown_) {
+          fingerDown_ = true;
+          activeFinger_ = static_cast<long long>(e.tfinger.fingerId);
+          input.FeedPointerDown({e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y});
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (fingerDown_ && static_cast<long long>(e.tfinger.fingerId) == activeFinger_ && e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+          input.FeedPointerMove({e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y});
+        }
+        break;
+      case SDL_FINGERUP:
+        if (fingerDown_ && static_cast<long long>(e.tfinger.fingerId) == activeFinger_ && e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+          fingerDown_ = false;
+          input.FeedPointerUp({e.tfinger.x * size.x, (1.0f - e.tfinger.y) * size.y});
+        }
+        break;
+      case SDL_KEYDOWN: {
+        Key key;
+        if (!e.key.repeat && GameKey(e.key.keysym.sym, key)) {
+          if (key == Key::F11) ToggleFullscreen();
+          input.FeedKeyDown(key);
+        }
+        break;
+      }
+      case SDL_KEYUP: {
+        Key key;
+        if (GameKey(e.key.keysym.sym, key)) input.FeedKeyUp(key);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  const glm::ivec2 now = drawableSize();
+  input.SetScreenSize(now.x, now.y);
+  return open;
+}
+
+void SdlPlatform::Render(Runtime& runtime) {
+  if (!window_ || !renderer_) return;
+  const glm::ivec2 size = drawableSize();
+  renderer_->RenderFrame(runtime, size.x, size.y);
+  renderer_->Present(size.x, size.y);
+  SDL_GL_SwapWindow(window_);
+  PaceFrame(runtime.time().targetFrameRate);
+}
+
+// Vsync may be refused or ignored (virtual displays); then the loop sleeps to its target rate.
+void SdlPlatform::PaceFrame(int targetFps) {
+  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  if (targetFps > 0) {
+    const double target = 1.0 / targetFps;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / freq;
+    if (elapsed < target - 0.001) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+  }
+  lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+float SdlPlatform::FrameDelta() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double dt = static_cast<double>(now - lastDelta_) / SDL_GetPerformanceFrequency();
+  lastDelta_ = now;
+  // A stall (window dragged, debugger) must not throw the game a huge step.
+  return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+}
+
+std::shared_ptr<Texture> SdlPlatform::Capture(glm::ivec4 rect) {
+  if (!renderer_) return nullptr;
+  return renderer_->ReadPixels(rect);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file, glm::ivec4 rect) {
+  auto picture = Capture(rect);
+  if (!picture) {
+    Debug::LogWarning("No frame to save as " + file.string());
+    return false;
+  }
+  return ImageFile::WritePng(*picture, file, true);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
+  if (!renderer_) return false;
+  return SaveScreenshot(file, {0, 0, renderer_->frameWidth(), renderer_->frameHeight()});
+}
+
+void SdlPlatform::Shutdown() {
+  if (runtime_) {
+    if (auto* capture = runtime_->FindSingleton<ScreenCapture>()) capture->SetGrabber(nullptr);
+  }
+  if (window_ && context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+  renderer_.reset();
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  context_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  sdlStarted_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+// The real window: SDL2 with an OpenGL 3.3 core context (or ES 3.0 where that is what the
+// device offers) loaded through libepoxy, pointer and key input, frame pacing, and the GL
+// renderer with screenshots.
+#include <filesystem>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/backend/Platform.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+std::unique_ptr<Platform> MakeSdlPlatform();
+
+class GlRenderer;
+
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+
+  bool Init(Runtime& runtime, const PlatformOptions& options) override;
+  bool PumpEvents(Runtime& runtime) override;
+  void Render(Runtime& runtime) override;
+  float FrameDelta() override;
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+  void Shutdown() override;
+
+  // A rectangle of the last frame (pixels, origin bottom-left) as PNG / as a picture.
+  bool SaveScreenshot(const std::filesystem::path& file, glm::ivec4 rect);
+  std::shared_ptr<Texture> Capture(glm::ivec4 rect);
+  void ToggleFullscreen();
+  glm::ivec2 drawableSize() const;
+  bool gles() const { return gles_; }
+  GlRenderer* renderer() { return renderer_.get(); }
+
+ private:
+  bool CreateWindowAndContext(const PlatformOptions& options, bool gles);
+  glm::vec2 ToPixels(float windowX, float windowY) const;
+  void PaceFrame(int targetFps);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::unique_ptr<GlRenderer> renderer_;
+  Runtime* runtime_ = nullptr;
+  bool gles_ = false;
+  bool vsync_ = false;
+  bool sdlStarted_ = false;
+  long long activeFinger_ = -1;
+  bool fingerDown_ = false;
+  std::uint64_t lastDelta_ = 0;
+  std::uint64_t lastPresent_ = 0;
+};
+
+}  // namespace eng

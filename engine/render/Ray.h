@@ -1,0 +1,13 @@
+#pragma once
+// A half line from a point along a direction (unit length).
+#include <glm/glm.hpp>
+
+namespace eng {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};
+  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace eng

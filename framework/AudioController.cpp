@@ -1,0 +1,74 @@
+#include "framework/AudioController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "progress/Progress.h"
+
+AudioController* AudioController::instance() {
+  eng::Runtime* rt = eng::Runtime::TryCurrent();
+  return rt ? rt->Instance<AudioController>() : nullptr;
+}
+
+void AudioController::Awake() {
+  auto& slot = runtime().Instance<AudioController>();
+  if (slot && slot != this) {
+    duplicate_ = true;
+    eng::Destroy(this);
+    return;
+  }
+  Progress::Instance().OnSFXChanged.Add(this, &AudioController::UpdateSFX);
+  subscribed_ = true;
+  UpdateSFX();
+  slot = this;
+  if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
+}
+
+void AudioController::OnDestroy() {
+  if (subscribed_) Progress::Instance().OnSFXChanged.Remove(this, &AudioController::UpdateSFX);
+  auto& slot = runtime().Instance<AudioController>();
+  if (!duplicate_ && slot == this) slot = nullptr;
+}
+
+void AudioController::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(audioSource1);
+  remap(audioSource2);
+  remap(audioSource3);
+  remap(backgrndAudioSource);
+}
+
+void AudioController::UpdateSFX() {
+  if (!backgrndAudioSource) return;
+  if (Progress::Instance().SFXStatus()) {
+    backgrndAudioSource->Play();
+  } else {
+    backgrndAudioSource->Stop();
+  }
+}
+
+void AudioController::PlayOn(eng::AudioSource* source, std::shared_ptr<eng::AudioClip> clip) {
+  if (!source || !Progress::Instance().SoundStatus()) return;
+  source->clip = std::move(clip);
+  source->Play();
+}
+
+void AudioController::PlayAudio(std::shared_ptr<eng::AudioClip> audioClip) { PlayOn(audioSource1, std::move(audioClip)); }
+void AudioController::PlayAudio2(std::shared_ptr<eng::AudioClip> audioClip) { PlayOn(audioSource2, std::move(audioClip)); }
+void AudioController::PlayAudio3(std::shared_ptr<eng::AudioClip> audioClip) { PlayOn(audioSource3, std::move(audioClip)); }
+
+void AudioController::PauseAudio() {
+  if (audioSource1 && Progress::Instance().SoundStatus()) audioSource1->Pause();
+}
+
+void AudioController::StopAudio() {
+  if (audioSource1 && Progress::Instance().SoundStatus()) audioSource1->Stop();
+}
+
+bool AudioController::IsPlaying() const { return audioSource1 && audioSource1->isPlaying(); }
+
+void PlayAudio::OnEnable() {
+  eng::Debug::Log("------- play audio");
+  if (AudioController* audio = AudioController::instance()) {
+    audio->StopAudio();
+    audio->PlayAudio3(audioClip);
+  }
+}

@@ -1,0 +1,114 @@
+// The game scene starts in the right screen, asks for the banner once, and routes the back key.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/GameContent.h"
+#include "engine/core/Runtime.h"
+#include "framework/ConfirmationUi.h"
+#include "framework/GameFlow.h"
+#include "framework/PopupManager.h"
+#include "hub/HubState.h"
+#include "level/GameplayState.h"
+#include "progress/Progress.h"
+#include "services/LocalPublisherSdk.h"
+
+namespace {
+
+// The local SDK, with the exit dialog and the banner watched.
+class WatchedSdk : public LocalPublisherSdk {
+ public:
+  bool supportExit = false;
+  int exitDialogs = 0;
+  int bannerRequests = 0;
+  bool IsSupportExit() override { return supportExit; }
+  void OpenExitGame() override { ++exitDialogs; }
+  void OpenAd(std::string_view placement, AdResultHandler onResult, AdStartHandler onStart) override {
+    if (placement == "banner") ++bannerRequests;
+    LocalPublisherSdk::OpenAd(placement, std::move(onResult), std::move(onStart));
+  }
+};
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  GameFlowTest() : rt(Settings()) {
+    sdk = std::make_shared<WatchedSdk>();
+    PublisherSdk::Install(sdk);
+  }
+  ~GameFlowTest() override { PublisherSdk::Install(nullptr); }
+  static eng::RuntimeSettings Settings() {
+    eng::RuntimeSettings s;
+    s.logToStderr = false;
+    return s;
+  }
+  void StartAt(int level, int multiplier) {
+    Progress::Instance().SetCurrentLevel(level);
+    Progress::Instance().SetLevelMultiplier(multiplier);
+    InstallGameContent(rt);
+    StartGame(rt);
+    rt.Frame(1.0f / 60);
+    flow = rt.scenes().Find("GameFlow")->GetComponent<GameFlow>();
+  }
+  void PressBack() {
+    rt.input().synthetic().KeyTap(eng::Key::Escape);
+    rt.RunFrames(3);
+  }
+
+  eng::Runtime rt;
+  std::shared_ptr<WatchedSdk> sdk;
+  GameFlow* flow = nullptr;
+};
+
+struct StartCase {
+  int level, multiplier;
+  const char* state;
+};
+
+class GameFlowStartTest : public GameFlowTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(GameFlowStartTest, FirstScreenFollowsTheGlobalLevel) {
+  StartAt(GetParam().level, GetParam().multiplier);
+  EXPECT_TRUE(rt.memoryLog().Contains(std::string("ZP_DEBUG:: State: SwitchState -> stateId = ") + GetParam().state));
+  EXPECT_EQ(rt.memoryLog().Count("ZP_DEBUG:: State: SwitchState"), 1);
+  bool inPlay = dynamic_cast<GameplayState*>(flow->CurrentState()) != nullptr;
+  EXPECT_EQ(inPlay, std::string(GetParam().state) == "Play");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GameFlowStartTest,
+                         ::testing::Values(StartCase{1, 0, "Play"}, StartCase{5, 0, "Hub"}, StartCase{1, 1, "Hub"},
+                                           StartCase{2, 0, "Hub"}));
+
+TEST_F(GameFlowTest, TheBannerIsRequestedOnceOneSecondAfterStart) {
+  StartAt(5, 0);
+  rt.RunSeconds(0.9f);
+  EXPECT_EQ(sdk->bannerRequests, 0);
+  rt.RunSeconds(0.2f);
+  EXPECT_EQ(sdk->bannerRequests, 1);
+  rt.RunSeconds(5.0f);
+  EXPECT_EQ(sdk->bannerRequests, 1);
+}
+
+TEST_F(GameFlowTest, BackKeyGoesToThePublishersExitDialogWhenItHasOne) {
+  sdk->supportExit = true;
+  StartAt(5, 0);
+  PressBack();
+  EXPECT_EQ(sdk->exitDialogs, 1);
+  EXPECT_EQ(PopupManager::Instance()->OpenCount(), 0);  // the hub never saw the key
+}
+
+TEST_F(GameFlowTest, BackKeyAtTheHubAsksBeforeQuittingAndNoKeepsPlaying) {
+  StartAt(5, 0);
+  PressBack();
+  PopupManager* popups = PopupManager::Instance();
+  ASSERT_EQ(popups->OpenCount(), 1);
+  PressBack();  // the dialog takes the key: "no"
+  EXPECT_EQ(popups->OpenCount(), 0);
+  EXPECT_FALSE(rt.quitRequested());
+  PressBack();
+  auto* dialog = dynamic_cast<ConfirmationUi*>(popups->Top());
+  ASSERT_NE(dialog, nullptr);
+  dialog->_YesClicked();
+  EXPECT_TRUE(rt.quitRequested());
+  EXPECT_EQ(popups->OpenCount(), 0);
+}
+
+}  // namespace
