@@ -42,7 +42,8 @@ Color Button::TargetTint() const {
 float Button::TargetScale() const { return isPressed() && IsInteractable() ? pressedScale : 1.0f; }
 
 void Button::Snap() {
-  tint_ = TargetTint();
+  tint_ = fadeFrom_ = fadeTo_ = TargetTint();
+  fadeProgress_ = 1.0f;
   scale_ = TargetScale();
   if (Graphic* g = Target()) g->SetTransitionTint(tint_);
 }
@@ -52,15 +53,25 @@ void Button::OnEnable() { Snap(); }
 void Button::OnDisable() {
   held_ = inside_ = false;
   scale_ = 1.0f;
-  tint_ = {1.0f, 1.0f, 1.0f, 1.0f};
+  tint_ = fadeFrom_ = fadeTo_ = {1.0f, 1.0f, 1.0f, 1.0f};
+  fadeProgress_ = 1.0f;
   if (Graphic* g = Target()) g->SetTransitionTint(tint_);
 }
 
 void Button::LateUpdate() {
   const float dt = time().unscaledDeltaTime;
-  const float k = fadeDuration <= 0.0f ? 1.0f : std::clamp(dt / fadeDuration, 0.0f, 1.0f);
-  tint_ = tint_ + (TargetTint() - tint_) * k;
-  scale_ = scale_ + (TargetScale() - scale_) * k;
+  const float step = fadeDuration <= 0.0f ? 1.0f : std::clamp(dt / fadeDuration, 0.0f, 1.0f);
+  const Color target = TargetTint();
+  if (target != fadeTo_) {
+    fadeFrom_ = tint_;
+    fadeTo_ = target;
+    fadeProgress_ = 0.0f;
+  }
+  fadeProgress_ = std::min(1.0f, fadeProgress_ + step);
+  tint_ = fadeFrom_ + (fadeTo_ - fadeFrom_) * fadeProgress_;
+  // The shrink runs at the same pace: the whole press depth in one fade.
+  const float depth = std::max(std::abs(1.0f - pressedScale), 1e-3f);
+  scale_ = mathf::MoveTowards(scale_, TargetScale(), depth * step);
   if (Graphic* g = Target()) g->SetTransitionTint(tint_);
 }
 

@@ -51,7 +51,11 @@ class Button : public ComponentOf<Button>, public PointerHandler {
 
   bool held_ = false;
   bool inside_ = false;
+  // The tint fades linearly from where it was to its new target over fadeDuration.
   Color tint_{1.0f, 1.0f, 1.0f, 1.0f};
+  Color fadeFrom_{1.0f, 1.0f, 1.0f, 1.0f};
+  Color fadeTo_{1.0f, 1.0f, 1.0f, 1.0f};
+  float fadeProgress_ = 1.0f;
   float scale_ = 1.0f;
 };
 

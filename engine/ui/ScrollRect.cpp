@@ -211,7 +211,14 @@ void ScrollRect::LateUpdate() {
         velocity_[axis] = 0.0f;
       }
     }
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped) {
+      // Stopped by an end: the movement on that axis is over.
+      const glm::vec2 clamp = CalculateOffset(position - content->anchoredPosition());
+      position += clamp;
+      for (int axis = 0; axis < 2; ++axis) {
+        if (clamp[axis] != 0.0f) velocity_[axis] = 0.0f;
+      }
+    }
     SetContentPosition(position);
   }
   if (dragging_ && inertia) {

@@ -2,6 +2,16 @@
 // What the UI layer hands the renderer each frame: batches of textured, coloured triangles in
 // screen pixels (origin bottom-left, y up), in draw order, each with an optional clip rectangle.
 // Fill amounts, nine-slicing and text are already baked into the triangles by the UI layer.
+//
+// Conventions both sides keep:
+//  - screen pixels are the Input's pointer pixels (Input::screenWidth/Height); a high-DPI
+//    drawable scales them;
+//  - colours are straight (not premultiplied) alpha: blend SRC_ALPHA, ONE_MINUS_SRC_ALPHA;
+//    the texture colour multiplies the vertex colour (text lines are white textures tinted by
+//    the vertex colour);
+//  - uv (0, 0) is the first row of the texture, which is its bottom row (Texture row 0);
+//  - triangles come in either winding: draw without face culling;
+//  - batches are drawn in list order, each clipped to its rectangle (a scissor box).
 #include <cstdint>
 #include <memory>
 #include <vector>
