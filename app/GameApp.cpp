@@ -15,6 +15,8 @@
 #include "engine/core/Haptics.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderUpdateSystem.h"
+#include "engine/backend/sdl/SdlFont.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiSystem.h"
 #include "services/SystemBrowser.h"
 
@@ -29,6 +31,8 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 void InstallDevices(eng::Runtime& runtime, bool headless) {
   eng::UiSystem::Install(runtime);
   eng::RenderUpdateSystem::Install(runtime);
+  // Real glyphs in every run, so headless layouts wrap like the window's.
+  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
   if (headless) {
     eng::AudioSystem::Install(runtime, std::make_unique<eng::HeadlessAudioDevice>());
     return;

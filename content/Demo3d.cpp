@@ -73,35 +73,35 @@ std::shared_ptr<eng::Texture> SoftGlow() {
   return tex;
 }
 
-void AddBackdrop(eng::Scene& scene) {
+void AddBackdrop(eng::GameObject* root) {
   auto quad = eng::MeshBuilder::Quad(9.0f, 14.0f);
   // Lavender above, peach below.
   std::vector<Color> colors;
   for (const auto& v : quad->vertices()) colors.push_back(v.y > 0 ? Rgb(222, 208, 250) : Rgb(255, 218, 212));
   quad->SetColors(std::move(colors));
-  auto* backdrop = scene.CreateObject("Backdrop");
+  auto* backdrop = root->CreateChild("Backdrop");
   backdrop->transform().localPosition = {0.0f, 0.8f, 3.5f};
   backdrop->AddComponent<eng::MeshRenderer>(quad, std::make_shared<eng::Material>(std::string(eng::shaders::kUnlitColor)));
 
   auto glowMat = std::make_shared<eng::Material>(std::string(eng::shaders::kUnlitTransparent));
   glowMat->SetMainTexture(SoftGlow());
   glowMat->SetMainColor(Color(1.0f, 0.97f, 0.93f, 0.75f));
-  auto* glow = scene.CreateObject("Glow");
+  auto* glow = root->CreateChild("Glow");
   glow->transform().localPosition = {0.0f, 0.85f, 3.2f};
   glow->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Quad(5.0f, 5.0f), glowMat);
 }
 
-void AddPedestal(eng::Scene& scene) {
+void AddPedestal(eng::GameObject* root) {
   auto mat = std::make_shared<eng::Material>(std::string(eng::shaders::kStandard));
   mat->SetMainColor(Rgb(206, 184, 236));
   mat->SetFloat("_Glossiness", 0.3f);
-  auto* pedestal = scene.CreateObject("Pedestal");
+  auto* pedestal = root->CreateChild("Pedestal");
   pedestal->transform().localPosition = {0.0f, -0.25f, 0.3f};
   pedestal->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Cylinder(1.1f, 0.3f, 64), mat);
 }
 
-void AddNail(eng::Scene& scene) {
-  auto* pivot = scene.CreateObject("DemoNail");
+void AddNail(eng::GameObject* root) {
+  auto* pivot = root->CreateChild("DemoNail");
   pivot->transform().localPosition = {0.0f, 0.78f, 0.0f};
   auto* turn = pivot->AddComponent<DemoNailTurn>();
 
@@ -132,8 +132,8 @@ void AddNail(eng::Scene& scene) {
   renderer->SetSharedMaterials({base, dots});
 }
 
-void AddSparkles(eng::Scene& scene) {
-  auto* obj = scene.CreateObject("Sparkles");
+void AddSparkles(eng::GameObject* root) {
+  auto* obj = root->CreateChild("Sparkles");
   obj->transform().localPosition = {0.0f, 0.8f, -0.1f};
   auto* ps = obj->AddComponent<eng::ParticleSystem>();
   ps->shape = eng::ParticleSystem::Shape::Sphere;
@@ -153,14 +153,15 @@ void AddSparkles(eng::Scene& scene) {
 
 }  // namespace
 
-void BuildDemo3d(eng::Scene& scene) {
+eng::GameObject* BuildDemo3d(eng::Scene& scene) {
+  eng::GameObject* root = scene.CreateObject("Demo3d");
   auto& settings = eng::RenderSettings::Current();
   settings.ambientMode = eng::AmbientMode::Trilight;
   settings.ambientSkyColor = Rgb(176, 168, 170);
   settings.ambientEquatorColor = Rgb(150, 136, 160);
   settings.ambientGroundColor = Rgb(140, 118, 116);
 
-  auto* cameraObj = scene.CreateObject("Main Camera");
+  auto* cameraObj = root->CreateChild("Main Camera");
   cameraObj->tag = "MainCamera";
   cameraObj->transform().localPosition = {0.0f, 1.6f, -6.8f};
   cameraObj->transform().LookAt({0.0f, 0.55f, 0.0f});
@@ -168,14 +169,15 @@ void BuildDemo3d(eng::Scene& scene) {
   camera->fieldOfView = 38.0f;
   camera->backgroundColor = Rgb(250, 222, 228);
 
-  auto* lightObj = scene.CreateObject("Key Light");
+  auto* lightObj = root->CreateChild("Key Light");
   lightObj->transform().SetLocalEulerAngles({32.0f, 22.0f, 0.0f});
   auto* light = lightObj->AddComponent<eng::Light>();
   light->color = Rgb(255, 246, 236);
   light->intensity = 0.75f;
 
-  AddBackdrop(scene);
-  AddPedestal(scene);
-  AddNail(scene);
-  AddSparkles(scene);
+  AddBackdrop(root);
+  AddPedestal(root);
+  AddNail(root);
+  AddSparkles(root);
+  return root;
 }

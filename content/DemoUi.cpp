@@ -98,7 +98,7 @@ eng::Image* AddImage(eng::GameObject* parent, const char* name, glm::vec2 anchor
 
 }  // namespace
 
-void BuildDemoUi(eng::Scene& scene) {
+eng::GameObject* BuildDemoUi(eng::Scene& scene) {
   // Built as one piece: the counter subscribes to the button once everything is wired.
   scene.BeginBuild();
   eng::GameObject* root = scene.CreateObject("DemoCanvas");
@@ -159,4 +159,5 @@ void BuildDemoUi(eng::Scene& scene) {
   tapCounter->bar = bar;
   tapCounter->ring = ring;
   scene.EndBuild();
+  return root;
 }

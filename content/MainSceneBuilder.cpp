@@ -1,13 +1,14 @@
 #include "content/MainSceneBuilder.h"
 
+#include "content/Demo3d.h"
+#include "content/DemoUi.h"
+#include "content/MainScreens.h"
 #include "content/ProcessServices.h"
-#include "framework/HapticsManager.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "framework/ConfirmationUi.h"
+#include "engine/ui/Button.h"
 #include "framework/GameFlow.h"
-#include "framework/PopupManager.h"
+#include "framework/HapticsManager.h"
 #include "framework/Services.h"
 #include "hub/HubState.h"
 #include "hub/ItemsState.h"
@@ -19,31 +20,20 @@
 
 namespace {
 
-ConfirmationUi* BuildPopups(eng::Scene& scene) {
-  auto* root = scene.CreateObject("Popups");
-  auto* holder = root->CreateChild("PopupHolder");
-  auto* items = holder->CreateChild("ItemsPopup");
-  auto* confirmation = holder->CreateChild("ConfirmationPopup")->AddComponent<ConfirmationUi>();
-  auto* manager = root->AddComponent<PopupManager>();
-  manager->mHolder = holder;
-  auto* config = root->AddComponent<PopupManagerConfig>();
-  config->mItemsPopup = nullptr;
-  (void)items;
-  config->mConfirmationPopup = confirmation;
-  holder->SetActive(false);
-  return confirmation;
-}
-
-void BuildFlow(eng::Scene& scene, ConfirmationUi* confirmation) {
+GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, eng::GameObject* playScreen) {
   auto* root = scene.CreateObject("GameFlow");
-  root->AddComponent<GameplayState>();
-  root->AddComponent<HubState>()->mConfirmationUi = confirmation;
+  root->AddComponent<GameplayState>()->playScreen = playScreen;
+  auto* hub = root->AddComponent<HubState>();
+  hub->hubScreen = screens.hubScreen;
+  hub->mConfirmationUi = screens.confirmation;
   root->AddComponent<ItemsState>();
   root->AddComponent<SalonState>();
   root->AddComponent<CollectionState>();
   root->AddComponent<ToolsState>();
   root->AddComponent<SettingsState>();
-  root->AddComponent<GameFlow>();
+  auto* flow = root->AddComponent<GameFlow>();
+  flow->fadeIn = screens.fadeIn;
+  return flow;
 }
 
 }  // namespace
@@ -52,6 +42,11 @@ void BuildMainScene(eng::Scene& scene) {
   BuildProcessServices(scene);
   scene.CreateObject("Services")->AddComponent<Services>();
   scene.CreateObject(HapticsManager::kObjectName)->AddComponent<HapticsManager>();
-  ConfirmationUi* confirmation = BuildPopups(scene);
-  BuildFlow(scene, confirmation);
+
+  BuildDemo3d(scene);
+  eng::GameObject* playScreen = BuildDemoUi(scene);
+  playScreen->SetActive(false);
+  MainScreens screens = BuildMainScreens(scene);
+  GameFlow* flow = BuildFlow(scene, screens, playScreen);
+  screens.playButton->GetComponent<eng::Button>()->onClick.Add([flow] { flow->_SwitchState(GameState::Play); });
 }
