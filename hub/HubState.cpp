@@ -1,5 +1,6 @@
 #include "hub/HubState.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "framework/ConfirmationUi.h"
 #include "framework/GameFlow.h"
@@ -31,7 +32,10 @@ bool HubState::OnBackButtonPressed() {
   return true;
 }
 
-void HubState::StopPlay() { runtime().Quit(); }
+void HubState::StopPlay() {
+  eng::Debug::Log("ZP_DEBUG:: Hub: the player closed the salon");
+  runtime().Quit();
+}
 
 void HubState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(hubScreen);

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The back key at the salon front opens the yes/no dialog in the real window; "No" closes it,
+# "Yes" closes the game.
+set -u
+bin="$1"
+scratch="$2/window_dialog"
+rm -rf "$scratch"; mkdir -p "$scratch"
+. "$(dirname "$0")/lib.sh"
+fail=0
+data="$scratch/data"
+
+# A player at level 5 starts at the salon front.
+"$bin" --headless --frames 2 --data-dir "$data" > /dev/null 2>&1
+sed -i 's/currentLevel\\":1,/currentLevel\\":5,/' "$data/preferences.jsonl"
+log="$data/logs/nailsalon.log"
+
+# 1. Escape opens the dialog; the last frame shows it (in Russian).
+shot="$scratch/dialog_ru.png"
+: > "$log"
+start_game "$scratch/a.txt" --frames 360 --data-dir "$data" --lang ru --screenshot "$shot"
+wait_for_line "$log" "stateId = Hub" 90 || fail=1
+sleep 0.5
+press_key Escape
+wait "$GAME_PID" || { echo "FAIL: the game exited with an error"; fail=1; }
+if [ -s "$shot" ]; then
+  pixel_near "$shot" 270 500 255 250 252 20 || { echo "FAIL: no dialog panel: $(pixel "$shot" 270 500)"; fail=1; }
+  read -r r _ _ < <(pixel "$shot" 20 900)
+  [ "$r" -lt 215 ] || { echo "FAIL: the screen behind the dialog is not dimmed ($r)"; fail=1; }
+  pixel_near "$shot" 175 550 118 205 178 40 || { echo "FAIL: no green Yes button: $(pixel "$shot" 175 550)"; fail=1; }
+else
+  echo "FAIL: no screenshot"; fail=1
+fi
+
+# 2. Escape, No, Escape, Yes: the game closes by itself before its frames run out.
+: > "$log"
+start_game "$scratch/b.txt" --frames 3000 --data-dir "$data"
+wait_for_line "$log" "stateId = Hub" 90 || fail=1
+sleep 0.5
+press_key Escape; sleep 0.5
+click_at 365 550; sleep 0.5   # No
+press_key Escape; sleep 0.5   # opens the dialog again only if No closed it
+click_at 175 550              # Yes
+wait_for_line "$log" "ZP_DEBUG:: Hub: the player closed the salon" 30 || fail=1
+for _ in $(seq 1 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$GAME_PID" 2>/dev/null; then echo "FAIL: the game kept running after Yes"; kill "$GAME_PID"; fail=1; fi
+wait "$GAME_PID" 2>/dev/null
+[ $fail -eq 0 ] && echo "window dialog: all checks passed ($shot)"
+exit $fail
