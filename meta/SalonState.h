@@ -1,19 +1,5 @@
 #pragma once
-// The salon upgrades screen. It always returns to the hub.
-#include "framework/State.h"
+// The salon upgrades screen.
+#include "framework/ScreenState.h"
 
-class GameFlow;
-
-class SalonState : public eng::ComponentOf<SalonState, State> {
- public:
-  eng::GameObject* screen = nullptr;
-
-  void Awake() override;
-  void OnEnter() override;
-  void OnExit() override;
-  bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(screen); }
-
- private:
-  GameFlow* mGameFlow = nullptr;
-};
+class SalonState : public eng::ComponentOf<SalonState, ScreenState> {};

@@ -1,19 +1,5 @@
 #pragma once
-// The settings screen. It always returns to the hub.
-#include "framework/State.h"
+// The settings screen.
+#include "framework/ScreenState.h"
 
-class GameFlow;
-
-class SettingsState : public eng::ComponentOf<SettingsState, State> {
- public:
-  eng::GameObject* screen = nullptr;
-
-  void Awake() override;
-  void OnEnter() override;
-  void OnExit() override;
-  bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(screen); }
-
- private:
-  GameFlow* mGameFlow = nullptr;
-};
+class SettingsState : public eng::ComponentOf<SettingsState, ScreenState> {};
