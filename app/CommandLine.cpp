@@ -24,7 +24,6 @@ const char* CommandLineUsage() {
          "  --seed N            seed of the random numbers (default: from the clock)\n"
          "  --frames N          run N frames of 1/60 s, then exit\n"
          "  --screenshot FILE   with --frames: write the last frame as PNG\n"
-         "  --autoplay N        play N levels by itself and print what happened\n"
          "  --lang CODE         language: en, ja, zh, ru (default: the system locale)\n"
          "  --channel NAME      distribution channel name (default: desktop)\n"
          "  --help              show this text\n";
@@ -72,14 +71,6 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.frames = n;
-    } else if (a == "--autoplay") {
-      int n = 0;
-      if (!value(v)) return r;
-      if (!ParseNumber<int>(v, n, 1, 100000)) {
-        r.error = "--autoplay needs a number of levels (1 or more), not '" + v + "'";
-        return r;
-      }
-      o.autoplay = n;
     } else {
       r.error = "unknown option '" + a + "' (try --help)";
       return r;

@@ -13,7 +13,6 @@ struct CommandLineOptions {
   std::string language;            // empty: the system locale
   std::string channel = "desktop";
   std::string screenshot;          // PNG of the last frame when --frames ends
-  std::optional<int> autoplay;     // play N levels through the real input path
   bool help = false;
 };
 
