@@ -98,7 +98,8 @@ void BuildCameras(SalonStage& s) {
   s.cam4 = View(views, "cam4", n + glm::vec3(0.03f, 0.07f, -0.11f), n + glm::vec3(0.0f, 0.0f, 0.01f), 30.0f);
   s.cam5 = View(views, "cam5", h + glm::vec3(0.0f, 0.3f, 0.24f), h + glm::vec3(0.0f, 0.0f, -0.08f), 42.0f);
   s.cam5_1 = View(views, "cam5_1", kShowcaseAt + glm::vec3(0.06f, 0.1f, -0.55f), kShowcaseAt + glm::vec3(0.0f, -0.02f, 0.0f), 44.0f);
-  s.cam6 = View(views, "cam6", h + glm::vec3(0.0f, 0.52f, -0.62f), h + glm::vec3(0.0f, 0.18f, 0.35f), 48.0f);
+  // Scoring: the finished hand in front, the customer's happy face above it.
+  s.cam6 = View(views, "cam6", h + glm::vec3(0.0f, 0.5f, -0.78f), h + glm::vec3(0.0f, 0.14f, 0.25f), 48.0f);
   // Straight down with the screen's top towards -z, so the fingertip points up the screen.
   s.camPainting = View(views, "camPainting", n + glm::vec3(0.0f, 0.18f, 0.0f), n, 30.0f, {0, 0, -1});
   s.camMarblePainting =

@@ -95,7 +95,8 @@ std::shared_ptr<eng::Texture> SalonTextures::WoodPlanks(Color light, Color dark,
     const float inRow = v * kRows - row;
     const float shift = Hash01(row, 7, 11) * 0.5f;
     const float along = u + shift;
-    const int plank = static_cast<int>(std::floor(along * 2.0f)) + row * 2;
+    // Two planks per row; numbering them modulo 2 keeps the tint and grain seamless at u = 0/1.
+    const int plank = (static_cast<int>(std::floor(along * 2.0f)) % 2) + row * 2;
     const float inPlank = along * 2.0f - std::floor(along * 2.0f);
     // Grain: long streaks along u, disturbed by noise, with a few darker rings.
     const float warp = TileFbm(u * 4.0f, v * 16.0f, 4, 16, 3, 3u + plank);
