@@ -80,15 +80,18 @@ Materials MakeMaterials(const CustomerLook& look, int tone) {
 
 // Pelvis and a flared A-line skirt to just above the knees.
 void BuildSkirt(GameObject* hips, const Materials& m, bool vip) {
-  auto* skirt = hips->CreateChild("Skirt");
+  // The skirt's joint is at the waist, so gathering it up to sit keeps the waist in place.
+  constexpr float kWaist = 0.15f;
+  auto* skirt = Joint(hips, "Skirt", {0.0f, kWaist, 0.0f});
   // Lathe profiles run upwards (their outside is to the right): from the hem up to the waist.
   const std::vector<glm::vec2> bell = {{0.2f, -0.352f},  {0.25f, -0.348f}, {0.264f, -0.335f}, {0.262f, -0.31f},
                                        {0.235f, -0.22f}, {0.19f, -0.1f},   {0.14f, 0.02f},    {0.104f, 0.1f},
                                        {0.094f, 0.17f},  {0.0f, 0.17f}};
-  Props::Part(skirt, "SkirtMesh", SalonStageMeshes::Lathe(bell, 40), m.dress, {}, {}, {1.0f, 1.0f, 0.82f});
+  Props::Part(skirt, "SkirtMesh", SalonStageMeshes::Lathe(bell, 40), m.dress, {0.0f, -kWaist, 0.0f}, {},
+              {1.0f, 1.0f, 0.82f});
   // A soft hem band: lace for everyday dresses, gold for VIP.
   auto* hem = Props::Part(skirt, "Hem", SalonStageMeshes::Torus(0.258f, 0.012f, 48, 8), vip ? m.gold : m.trim,
-                          {0.0f, -0.338f, 0.0f});
+                          {0.0f, -0.338f - kWaist, 0.0f});
   hem->transform().localScale = {1.0f, 1.0f, 0.82f};
 }
 

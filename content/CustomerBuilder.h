@@ -6,7 +6,8 @@
 // joints without gaps:
 //
 //   root "Customer" / "VipCustomer"   feet on the root's y = 0, facing +z
-//     Hips                             pelvis; carries the skirt ("Skirt")
+//     Hips                             pelvis
+//       Skirt                          the skirt, swung forward (and shortened) to sit
 //       Spine
 //         Chest                        bodice, sleeves' shoulders
 //           Neck
@@ -40,13 +41,13 @@ struct CustomerBody {
   static constexpr float kHeight = 1.65f;
   // How far the underside of the thighs is below the Hips joint when sitting; the Sit pose puts
   // that on the root's y = 0 (the seat).
-  static constexpr float kSeatDrop = 0.07f;
+  static constexpr float kSeatDrop = 0.09f;
 };
 
 // Every joint's object name, parents before children.
 inline constexpr std::string_view kCustomerJoints[] = {
-    "Hips",  "Spine",  "Chest", "Neck",  "Head",  "ArmL",  "ForearmL", "HandL", "ArmR",
-    "ForearmR", "HandR", "LegL", "ShinL", "FootL", "LegR",  "ShinR",    "FootR"};
+    "Hips",     "Skirt", "Spine", "Chest", "Neck",  "Head",  "ArmL",  "ForearmL", "HandL",
+    "ArmR",     "ForearmR", "HandR", "LegL",  "ShinL", "FootL", "LegR", "ShinR",    "FootR"};
 
 // A new customer at the scene's root, standing (rest pose). A skin tone outside 0..5 is
 // clamped with a warning; colour indices wrap round their palettes.

@@ -12,7 +12,7 @@ using Body = CustomerBody;
 constexpr float kTau = 6.28318530717958647692f;
 
 enum J : std::size_t {
-  Hips, Spine, Chest, Neck, Head, ArmL, ForearmL, HandL, ArmR, ForearmR, HandR, LegL, ShinL, FootL, LegR, ShinR, FootR
+  Hips, Skirt, Spine, Chest, Neck, Head, ArmL, ForearmL, HandL, ArmR, ForearmR, HandR, LegL, ShinL, FootL, LegR, ShinR, FootR
 };
 static_assert(kCustomerJointCount == FootR + 1, "joint table and kCustomerJoints disagree");
 
@@ -46,14 +46,16 @@ PoseFrame Sit(float phase) {
   const float breath = std::sin(kTau * phase);
   // The seat is under the thighs; the hips sit a little back on it.
   f.hips = {0.0f, Body::kSeatDrop, -0.06f};
+  f.euler[Skirt] = {-24.0f, 0.0f, 0.0f};
+  f.skirtLength = 0.62f;
   f.euler[Spine] = {4.0f, 0.0f, 0.0f};
   f.euler[Chest] = {2.0f - 1.0f * breath, 0.0f, 0.0f};
   f.euler[Head] = {-3.0f + 0.8f * breath, 0.0f, 3.0f};
-  for (std::size_t leg : {LegL, LegR}) f.euler[leg] = {-84.0f, 0.0f, 0.0f};
+  for (std::size_t leg : {LegL, LegR}) f.euler[leg] = {-87.0f, 0.0f, 0.0f};
   f.euler[LegL].y = -4.0f;
   f.euler[LegR].y = 4.0f;
-  for (std::size_t shin : {ShinL, ShinR}) f.euler[shin] = {78.0f, 0.0f, 0.0f};
-  for (std::size_t foot : {FootL, FootR}) f.euler[foot] = {6.0f, 0.0f, 0.0f};
+  for (std::size_t shin : {ShinL, ShinR}) f.euler[shin] = {80.0f, 0.0f, 0.0f};
+  for (std::size_t foot : {FootL, FootR}) f.euler[foot] = {7.0f, 0.0f, 0.0f};
   // Hands resting in her lap.
   f.euler[ArmL] = {-22.0f, 0.0f, -8.0f};
   f.euler[ArmR] = {-22.0f, 0.0f, 8.0f};
@@ -139,6 +141,7 @@ PoseFrame BlendPoses(const PoseFrame& a, const PoseFrame& b, float t) {
   PoseFrame out;
   for (std::size_t i = 0; i < kCustomerJointCount; ++i) out.euler[i] = a.euler[i] + (b.euler[i] - a.euler[i]) * t;
   out.hips = a.hips + (b.hips - a.hips) * t;
+  out.skirtLength = a.skirtLength + (b.skirtLength - a.skirtLength) * t;
   return out;
 }
 
@@ -150,6 +153,7 @@ void ApplyPoseFrame(eng::GameObject* customer, const PoseFrame& frame) {
     if (!joint) continue;
     joint->localRotation = eng::mathf::QuatFromEuler(frame.euler[i]);
     if (i == Hips) joint->localPosition = frame.hips;
+    if (i == Skirt) joint->localScale = {1.0f, frame.skirtLength, 1.0f};
   }
 }
 

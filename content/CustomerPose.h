@@ -31,6 +31,8 @@ inline constexpr std::size_t kCustomerJointCount = std::size(kCustomerJoints);
 struct PoseFrame {
   std::array<glm::vec3, kCustomerJointCount> euler{};
   glm::vec3 hips{0.0f, CustomerBody::kHipHeight, 0.0f};
+  // The skirt's length as a fraction of its full length (it gathers up over the lap to sit).
+  float skirtLength = 1.0f;
 };
 
 // The frame of `pose` at `phase`.
