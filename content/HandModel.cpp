@@ -44,8 +44,9 @@ const FingerSpec kFingers[5] = {
      {{3.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}}, 0.0185f, 0.0112f},
 };
 
-// Fingers are a little wider than tall.
+// Fingers are a little wider than tall, and a touch plumper than life: it reads cuter.
 constexpr float kFingerFlatten = 0.9f;
+constexpr float kFingerPlump = 1.08f;
 // Where the cuticle sits along the last segment, as a fraction of its length.
 constexpr float kCuticleAlong = 0.18f;
 
@@ -103,7 +104,7 @@ HandFinger BuildFinger(GameObject* hand, int index, const std::shared_ptr<eng::M
       joint->transform().localPosition = {0.0f, 0.0f, spec.length[k - 1]};
       joint->transform().SetLocalEulerAngles(spec.bend[k - 1]);
     }
-    auto* seg = Props::Part(joint, "Segment", Segment(spec.length[k], spec.radius[k], spec.radius[k + 1]), skin, {});
+    auto* seg = Props::Part(joint, "Segment", Segment(spec.length[k], spec.radius[k] * kFingerPlump, spec.radius[k + 1] * kFingerPlump), skin, {});
     seg->transform().localScale = {1.0f, kFingerFlatten, 1.0f};
     f.joints[k] = joint;
     parent = joint;
@@ -114,7 +115,7 @@ HandFinger BuildFinger(GameObject* hand, int index, const std::shared_ptr<eng::M
 
   // The nail lies on top of the last segment, cuticle a little past the joint.
   const float along = spec.length[2] * kCuticleAlong;
-  const float radiusThere = spec.radius[2] + (spec.radius[3] - spec.radius[2]) * kCuticleAlong;
+  const float radiusThere = kFingerPlump * (spec.radius[2] + (spec.radius[3] - spec.radius[2]) * kCuticleAlong);
   f.nail = f.joints[2]->CreateChild("Nail");
   // The plate's y (cuticle to tip) runs along the finger, its top (-z) faces the back of the hand.
   f.nail->transform().localPosition = {0.0f, radiusThere * kFingerFlatten - 0.0004f, along};
