@@ -13,6 +13,8 @@ namespace eng::detail {
 
 namespace {
 constexpr float kMinExtent = 1e-4f;
+// Bullet rounds a box's edges by its margin; a small one keeps casts against boxes true to size.
+constexpr float kBoxMargin = 0.01f;
 constexpr float kHullMargin = 0.01f;
 constexpr float kPi = 3.14159265358979f;
 
@@ -113,7 +115,10 @@ void ColliderShape::BuildPrimitive(const Collider::ShapeDesc& desc, const glm::v
   switch (desc.kind) {
     case Collider::ShapeKind::Box: {
       const glm::vec3 half = glm::max(glm::abs(desc.size) * scale * 0.5f, glm::vec3(kMinExtent));
-      shape_ = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
+      auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
+      // setMargin keeps the outer size: the box shrinks inside and rounds less.
+      box->setMargin(std::min(kBoxMargin, 0.1f * std::min({half.x, half.y, half.z})));
+      shape_ = std::move(box);
       volume_ = 8.0f * half.x * half.y * half.z;
       break;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -133,6 +135,8 @@ bool SceneQueries::CastPart(ColliderState& c, btCollisionObject* object, const b
   int triangle = -1;
   if (radius <= 0.0f) {
     RayCallback cb(world.getBasis());
+    // The GJK caster is exact on round shapes; the default one is off by a few thousandths.
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(fromT, toT, object, c.shape.get(), world, cb);
     if (!cb.hit) return false;
     fraction = cb.m_closestHitFraction;
