@@ -196,7 +196,8 @@ void ContactTracker::Notify(GameObject* target, const Pending& p, Collider* othe
   }
   for (const auto& h : listeners) {
     Component* c = h.get();
-    if (!c || !c->isLive() || c->isDestroying() || !p.other.get()) continue;
+    // An object being switched off or destroyed hears nothing more.
+    if (!c || !c->isLive() || !c->isActiveAndEnabled() || c->isDestroying() || !p.other.get()) continue;
     auto* l = dynamic_cast<PhysicsListener*>(c);
     try {
       if (p.trigger) {
