@@ -24,7 +24,7 @@ struct Collision {
   Collider* thisCollider = nullptr;
   Collider* collider = nullptr;        // the other one
   Rigidbody* rigidbody = nullptr;      // the other one's body (null for a static collider)
-  glm::vec3 relativeVelocity{0.0f};    // this side's velocity minus the other's
+  glm::vec3 relativeVelocity{0.0f};    // this side's velocity minus the other's, going into the step
   glm::vec3 impulse{0.0f};             // total impulse the contact gave this side in the step
   std::vector<ContactPoint> contacts;  // empty on exit
 

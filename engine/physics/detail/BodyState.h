@@ -40,6 +40,8 @@ struct BodyState {
   std::optional<glm::vec3> targetPosition;
   std::optional<glm::quat> targetRotation;
   bool movedThisStep = false;
+  // Its velocity going into the last step: what a collision reports as the speed of impact.
+  glm::vec3 velocityBeforeStep{0.0f};
 };
 
 }  // namespace eng::detail

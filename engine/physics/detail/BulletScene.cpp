@@ -535,6 +535,7 @@ void BulletScene::Step(float dt) {
     for (auto& b : bodies_) ApplySettings(*b);  // drag depends on the step length
   }
   Sync(true);
+  for (auto& b : bodies_) b->velocityBeforeStep = ToGlm(b->body->getLinearVelocity());
   world_->stepSimulation(dt, 0, dt);
   WriteBack();
   Sync(false);  // riders follow their bodies before anything queries

@@ -26,6 +26,8 @@ GameObject* BodyObjectOf(const ColliderState& c) {
   return go == c.owner->gameObject() ? nullptr : go;
 }
 
+glm::vec3 VelocityBefore(const ColliderState& c) { return c.body ? c.body->velocityBeforeStep : glm::vec3(0.0f); }
+
 glm::vec3 VelocityOf(Collider* c) {
   Rigidbody* rb = c ? c->attachedRigidbody() : nullptr;
   return rb ? rb->velocity() : glm::vec3(0.0f);
@@ -56,6 +58,8 @@ void ContactTracker::Gather(std::map<std::uint64_t, Touch>& out) const {
         t.a = a;
         t.b = b;
         t.trigger = trigger;
+        t.velocityA = VelocityBefore(*a);
+        t.velocityB = VelocityBefore(*b);
       }
       // Bullet's normal points from the second object to the first.
       const glm::vec3 n01 = ToGlm(pt.m_normalWorldOnB);
@@ -122,9 +126,12 @@ std::shared_ptr<Collision> ContactTracker::MakeCollision(Collider* self, Collide
   c->thisCollider = self;
   c->collider = other;
   c->rigidbody = other ? other->attachedRigidbody() : nullptr;
-  c->relativeVelocity = VelocityOf(self) - VelocityOf(other);
-  if (!touch) return c;
+  if (!touch) {
+    c->relativeVelocity = VelocityOf(self) - VelocityOf(other);
+    return c;
+  }
   const float sign = selfIsA ? 1.0f : -1.0f;
+  c->relativeVelocity = (touch->velocityA - touch->velocityB) * sign;
   for (const RawPoint& p : touch->points) {
     ContactPoint cp;
     cp.point = p.point;

@@ -51,6 +51,7 @@ class ContactTracker {
     ColliderState* a = nullptr;
     ColliderState* b = nullptr;
     bool trigger = false;
+    glm::vec3 velocityA{0.0f}, velocityB{0.0f};  // going into the step
     std::vector<RawPoint> points;
   };
   struct Pending {
