@@ -13,8 +13,10 @@
 #include "engine/physics/detail/PoseSnapshot.h"
 
 namespace eng {
+class GameObject;
 class Rigidbody;
-}
+class Transform;
+}  // namespace eng
 
 namespace eng::detail {
 
@@ -24,6 +26,8 @@ struct ColliderState;
 struct BodyState {
   BulletScene* scene = nullptr;
   Rigidbody* owner = nullptr;
+  GameObject* go = nullptr;  // the owner's object and transform, which never change
+  Transform* transform = nullptr;
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;  // its solid colliders, in `parts` order
   btEmptyShape empty;                         // the shape while it has none

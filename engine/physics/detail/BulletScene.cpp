@@ -68,9 +68,7 @@ BulletScene::~BulletScene() {
   bodies_.clear();
 }
 
-std::string BulletScene::Who(const ColliderState& c) const {
-  return c.owner->gameObject() ? c.owner->gameObject()->name() : std::string("?");
-}
+const std::string& BulletScene::Who(const ColliderState& c) const { return c.owner->gameObject()->name(); }
 
 // --- joining and leaving ----------------------------------------------------------------------
 
@@ -80,6 +78,8 @@ void BulletScene::AddCollider(Collider& collider) {
   ColliderState& c = *state;
   c.scene = this;
   c.owner = &collider;
+  c.go = collider.gameObject();
+  c.transform = &collider.transform();
   c.serial = ++nextSerial_;
   c.trigger = collider.isTrigger;
   c.center = collider.center;
@@ -108,6 +108,8 @@ void BulletScene::AddBody(Rigidbody& rb) {
   BodyState& b = *state;
   b.scene = this;
   b.owner = &rb;
+  b.go = rb.gameObject();
+  b.transform = &rb.transform();
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &b.empty, btVector3(1, 1, 1));
   b.body = std::make_unique<btRigidBody>(info);
   b.body->setUserPointer(&b.link);
@@ -261,14 +263,14 @@ void BulletScene::WakeAround(const btVector3& lo, const btVector3& hi) {
 // --- poses --------------------------------------------------------------------------------------
 
 btTransform BulletScene::PartWorldFromObject(const ColliderState& c) const {
-  const Transform& t = c.owner->transform();
+  const Transform& t = *c.transform;
   const glm::quat r = t.rotation();
   const glm::vec3 p = t.position() + r * (c.owner->center * c.scale);
   return ToBt(p, r);
 }
 
 btTransform BulletScene::BodyFrameFromObject(const BodyState& b) const {
-  const Transform& t = b.owner->transform();
+  const Transform& t = *b.transform;
   const glm::quat r = t.rotation();
   return ToBt(t.position() + r * b.com, r);
 }
@@ -296,7 +298,7 @@ void BulletScene::Teleport(BodyState& b, const btTransform& frame) {
 
 void BulletScene::TeleportToObject(BodyState& b) {
   Teleport(b, BodyFrameFromObject(b));
-  b.snapshot.Capture(b.owner->transform());
+  b.snapshot.Capture(*b.transform);
 }
 
 // --- keeping up with the objects ----------------------------------------------------------------
@@ -324,14 +326,14 @@ void BulletScene::Sync(bool forStep) {
       Detach(c);
       Attach(c, want);
     }
+    SyncCollider(c);
   }
-  for (auto& c : colliders_) SyncCollider(*c);
   for (auto& b : bodies_) SyncBody(*b, forStep);
 }
 
 void BulletScene::SyncCollider(ColliderState& c) {
   Collider& col = *c.owner;
-  const Transform& t = col.transform();
+  const Transform& t = *c.transform;
   if (!c.snapshot.Matches(t)) {
     c.snapshot.Capture(t);
     c.scale = t.lossyScale();
@@ -343,7 +345,7 @@ void BulletScene::SyncCollider(ColliderState& c) {
   }
   const ColliderShape::Change change = UpdateShape(c);
   if (c.object) {
-    const int layer = col.gameObject()->layer;
+    const int layer = c.go->layer;
     if (change == ColliderShape::Change::Rebuilt || layer != c.link.layer) {
       RemoveObject(c);
       c.object->setCollisionShape(c.shape.get());
@@ -352,8 +354,8 @@ void BulletScene::SyncCollider(ColliderState& c) {
     } else if (c.poseDirty || change == ColliderShape::Change::Refit) {
       MoveObject(c);
     }
-    c.object->setFriction(col.friction);
-    c.object->setRestitution(col.bounciness);
+    if (c.object->getFriction() != col.friction) c.object->setFriction(col.friction);
+    if (c.object->getRestitution() != col.bounciness) c.object->setRestitution(col.bounciness);
   } else if (c.body) {
     if (change == ColliderShape::Change::Rebuilt) c.body->shapeDirty = true;
     if (change == ColliderShape::Change::Refit) c.poseDirty = true;  // the compound's box is refreshed with the pose
@@ -362,8 +364,8 @@ void BulletScene::SyncCollider(ColliderState& c) {
 
 void BulletScene::SyncBody(BodyState& b, bool forStep) {
   Rigidbody& rb = *b.owner;
-  const Transform& t = rb.transform();
-  if (rb.gameObject()->layer != b.layer) b.shapeDirty = true;
+  const Transform& t = *b.transform;
+  if (b.go->layer != b.layer) b.shapeDirty = true;
   if (b.shapeDirty) RebuildBody(b);
   if (!b.snapshot.Matches(t)) TeleportToObject(b);
   btRigidBody& body = *b.body;
@@ -384,9 +386,10 @@ void BulletScene::SyncBody(BodyState& b, bool forStep) {
   }
   if (!b.compound) return;
   bool childMoved = false;
-  const btTransform toBody = BodyFrameFromObject(b).inverse();
+  btTransform toBody;
   for (ColliderState* c : b.parts) {
     if (!c->poseDirty) continue;
+    if (!childMoved) toBody = BodyFrameFromObject(b).inverse();
     b.compound->updateChildTransform(c->childIndex, toBody * PartWorldFromObject(*c), false);
     c->poseDirty = false;
     childMoved = true;
@@ -556,7 +559,7 @@ void BulletScene::WriteBack() {
     t.SetPosition(p);
     t.SetRotation(r);
     b.snapshot.Capture(t);
-    for (ColliderState* c : b.parts) c->snapshot.Capture(c->owner->transform());
+    for (ColliderState* c : b.parts) c->snapshot.Capture(*c->transform);
   }
 }
 

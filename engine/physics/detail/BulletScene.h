@@ -102,7 +102,7 @@ class BulletScene {
   btTransform PartWorldFromObject(const ColliderState& c) const;
   btTransform BodyFrameFromObject(const BodyState& b) const;
   void Teleport(BodyState& b, const btTransform& frame);
-  std::string Who(const ColliderState& c) const;
+  const std::string& Who(const ColliderState& c) const;
 
   std::unique_ptr<PairFilter> filter_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;

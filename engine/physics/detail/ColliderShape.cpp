@@ -50,6 +50,19 @@ glm::vec3 ClosestBarycentric(const glm::vec3& p, const glm::vec3& a, const glm::
   return {1 - v - w, v, w};
 }
 
+// Bullet's own refit also recomputes the mesh's bounds by walking every triangle six times; the
+// bounds are known here already (from copying the vertices), so this refits with them.
+class RefittableMeshShape : public btBvhTriangleMeshShape {
+ public:
+  using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+  void RefitWithBounds(const btVector3& lo, const btVector3& hi) {
+    getOptimizedBvh()->refit(m_meshInterface, lo, hi);
+    const btVector3 margin(getMargin(), getMargin(), getMargin());
+    m_localAabbMin = lo - margin;
+    m_localAabbMax = hi + margin;
+  }
+};
+
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
@@ -220,7 +233,7 @@ bool ColliderShape::BuildTriangleMesh(const Mesh& mesh, const glm::vec3& scale, 
   part.m_vertexType = PHY_FLOAT;
   meshInterface_ = std::make_unique<btTriangleIndexVertexArray>();
   meshInterface_->addIndexedMesh(part, PHY_INTEGER);
-  shape_ = std::make_unique<btBvhTriangleMeshShape>(meshInterface_.get(), true, lo, hi, true);
+  shape_ = std::make_unique<RefittableMeshShape>(meshInterface_.get(), true, lo, hi, true);
   triangleMesh_ = true;
   const btVector3 size = hi - lo;
   volume_ = std::max(size.x(), kMinExtent) * std::max(size.y(), kMinExtent) * std::max(size.z(), kMinExtent);
@@ -232,7 +245,7 @@ bool ColliderShape::Refit(const Mesh& mesh, std::string_view who) {
   btVector3 lo, hi;
   if (!CopyVertices(mesh, builtScale_, lo, hi, who)) return false;
   // The BVH keeps its structure; its boxes are recomputed from the moved vertices.
-  static_cast<btBvhTriangleMeshShape*>(shape_.get())->refitTree(lo, hi);
+  static_cast<RefittableMeshShape*>(shape_.get())->RefitWithBounds(lo, hi);
   return true;
 }
 

@@ -12,7 +12,9 @@
 
 namespace eng {
 class Collider;
-}
+class GameObject;
+class Transform;
+}  // namespace eng
 
 namespace eng::detail {
 
@@ -22,6 +24,8 @@ struct BodyState;
 struct ColliderState {
   BulletScene* scene = nullptr;
   Collider* owner = nullptr;
+  GameObject* go = nullptr;        // the owner's object and transform, which never change
+  Transform* transform = nullptr;
   std::uint32_t serial = 0;  // unique in the scene, never reused
 
   ColliderShape shape;

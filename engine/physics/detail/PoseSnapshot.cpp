@@ -5,22 +5,28 @@
 namespace eng::detail {
 
 bool PoseSnapshot::Matches(const Transform& t) const {
-  std::size_t i = 0;
+  int i = 0;
   for (const Transform* p = &t; p; p = p->parent(), ++i) {
-    if (i >= chain_.size()) return false;
-    const Link& l = chain_[i];
+    if (i >= count_) return false;
+    const Link& l = At(i);
     if (l.transform != p || l.position != p->localPosition || l.rotation != p->localRotation ||
         l.scale != p->localScale) {
       return false;
     }
   }
-  return i == chain_.size();
+  return i == count_;
 }
 
 void PoseSnapshot::Capture(const Transform& t) {
-  chain_.clear();
-  for (const Transform* p = &t; p; p = p->parent()) {
-    chain_.push_back({p, p->localPosition, p->localRotation, p->localScale});
+  count_ = 0;
+  far_.clear();
+  for (const Transform* p = &t; p; p = p->parent(), ++count_) {
+    const Link l{p, p->localPosition, p->localRotation, p->localScale};
+    if (count_ < kInline) {
+      near_[count_] = l;
+    } else {
+      far_.push_back(l);
+    }
   }
 }
 

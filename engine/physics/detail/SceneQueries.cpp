@@ -10,6 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/BulletScene.h"
+#include "engine/physics/detail/SphereSweep.h"
 
 namespace eng::detail {
 
@@ -74,6 +75,25 @@ struct BoxCollect : btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
     out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
+  }
+};
+
+// Sweeps a sphere through the triangles of a mesh that the BVH finds along the way.
+struct TriangleSweep : btTriangleCallback {
+  glm::vec3 from{0.0f}, dir{0.0f};
+  float length = 0.0f, radius = 0.0f;
+  bool hit = false, startsInside = false;
+  SweepContact best;
+  int triangle = -1;
+  void processTriangle(btVector3* corners, int /*part*/, int index) override {
+    SweepContact c;
+    const SweepResult r = SweepSphereTriangle(from, dir, length, radius, ToGlm(corners[0]), ToGlm(corners[1]),
+                                              ToGlm(corners[2]), c);
+    if (r == SweepResult::StartsInside) startsInside = true;
+    if (r != SweepResult::Hit || (hit && c.t >= best.t)) return;
+    hit = true;
+    best = c;
+    triangle = index;
   }
 };
 
@@ -143,6 +163,21 @@ bool SceneQueries::CastPart(ColliderState& c, btCollisionObject* object, const b
     normal = cb.normal;
     point = from.lerp(to, fraction);
     triangle = cb.triangle;
+  } else if (c.shape.isTriangleMesh()) {
+    // In the mesh's own space (the transform has no scale: it is baked into the vertices).
+    TriangleSweep sweep;
+    const btVector3 fromLocal = world.invXform(from), toLocal = world.invXform(to);
+    sweep.from = ToGlm(fromLocal);
+    sweep.dir = glm::normalize(ToGlm(toLocal - fromLocal));
+    sweep.length = s.length;
+    sweep.radius = radius;
+    const btVector3 box(radius, radius, radius);
+    static_cast<btBvhTriangleMeshShape*>(c.shape.get())->performConvexcast(&sweep, fromLocal, toLocal, -box, box);
+    if (!sweep.hit || sweep.startsInside || sweep.best.t <= kStartOverlap * s.length) return false;
+    fraction = sweep.best.t / s.length;
+    normal = world.getBasis() * ToBt(sweep.best.normal);
+    point = world * ToBt(sweep.best.point);
+    triangle = sweep.triangle;
   } else {
     btSphereShape sphere(radius);
     SweepCallback cb;
