@@ -17,7 +17,8 @@ Collider::Collider(const Collider& other)
       bounciness(other.bounciness) {}
 
 Collider::~Collider() {
-  if (state_) state_->scene->RemoveCollider(*this);
+  // Normally gone already (OnDisable); a collider freed without it leaves quietly.
+  if (state_) state_->scene->RemoveCollider(*this, false);
 }
 
 const std::string& Collider::tag() const { return gameObject()->tag; }

@@ -16,7 +16,9 @@ using detail::ToGlm;
 Rigidbody::Rigidbody(const Rigidbody& other) : ComponentOf<Rigidbody>(other), settings_(other.settings_) {}
 
 Rigidbody::~Rigidbody() {
-  if (state_) state_->scene->RemoveBody(*this);
+  // Normally gone already (OnDisable); its object may be half torn down now, so its colliders
+  // are not looked at: the next step finds them a place.
+  if (state_) state_->scene->RemoveBody(*this, false);
 }
 
 void Rigidbody::OnEnable() { Physics::Install(runtime()).scene().AddBody(*this); }

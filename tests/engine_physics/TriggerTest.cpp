@@ -134,6 +134,32 @@ TEST_F(SandingTipTest, ABitThatFallsOffLeavesTheTip) {
   EXPECT_EQ(tipLog_->Runs().back(), "exit dirtNail");
 }
 
+// What the sanding tip does: frees the bit it touches and throws it up, from inside the callback.
+class Sander : public eng::ComponentOf<Sander>, public eng::PhysicsListener {
+ public:
+  int knocked = 0;
+  void OnTriggerEnter(eng::Collider* other) override {
+    auto* body = other->attachedRigidbody();
+    if (!other->CompareTag("dirtNail") || !body || !body->isKinematic()) return;
+    body->SetKinematic(false);
+    body->SetVelocity({1, 15, 2});
+    ++knocked;
+  }
+};
+
+TEST_F(SandingTipTest, FreeingTheBitFromInsideTheCallbackKeepsOneContact) {
+  auto* sander = tip_->gameObject()->AddComponent<Sander>();
+  MoveTip({0, 0.9f, 0});
+  Steps(1);
+  EXPECT_EQ(sander->knocked, 1);
+  Steps(1);
+  EXPECT_EQ(tipLog_->calls, (Calls{"enter dirtNail", "stay dirtNail"}));  // no gap while it changed kind
+  Steps(15);
+  EXPECT_GT(dirt_->transform().position().y, 2.0f);
+  EXPECT_EQ(tipLog_->Runs(), (Calls{"enter dirtNail", "stay dirtNail", "exit dirtNail"}));
+  EXPECT_EQ(sander->knocked, 1);
+}
+
 TEST_F(PhysicsTest, ABodysObjectHearsTheContactsOfItsChildColliders) {
   eng::GameObject* accessory = Object("accessory", {-5, 0, 0}, "accessory");
   accessory->AddComponent<eng::Rigidbody>()->SetKinematic(true);

@@ -130,7 +130,7 @@ void BulletScene::AddBody(Rigidbody& rb) {
   }
 }
 
-void BulletScene::RemoveBody(Rigidbody& rb) {
+void BulletScene::RemoveBody(Rigidbody& rb, bool reattach) {
   BodyState* b = rb.state_;
   if (!b) return;
   rb.pendingVelocity_ = ToGlm(b->body->getLinearVelocity());
@@ -155,6 +155,7 @@ void BulletScene::RemoveBody(Rigidbody& rb) {
   rb.state_ = nullptr;
   std::erase_if(bodies_, [b](const std::unique_ptr<BodyState>& s) { return s.get() == b; });
   // Its colliders stay where they are: static now, or part of a body further up.
+  if (!reattach) return;
   for (ColliderState* c : members) Attach(*c, FindBody(*c->owner));
 }
 
@@ -321,7 +322,8 @@ void BulletScene::Sync(bool forStep) {
   for (auto& state : colliders_) {
     ColliderState& c = *state;
     // A collider re-parented under another body, or switched to or from trigger.
-    if (c.owner->isTrigger != c.trigger || (forStep && FindBody(*c.owner) != c.body)) {
+    const bool homeless = !c.object && !c.body;
+    if (homeless || c.owner->isTrigger != c.trigger || (forStep && FindBody(*c.owner) != c.body)) {
       BodyState* want = FindBody(*c.owner);
       Detach(c);
       Attach(c, want);

@@ -40,7 +40,8 @@ class BulletScene {
   // `notify`: raise exit for the contacts it was in (not from a destructor).
   void RemoveCollider(Collider& collider, bool notify = true);
   void AddBody(Rigidbody& body);
-  void RemoveBody(Rigidbody& body);
+  // `reattach`: its colliders become static (or join a body further up) at once.
+  void RemoveBody(Rigidbody& body, bool reattach = true);
   // A Rigidbody setting changed; `rebuild` for changes of kind (kinematic or not).
   void BodySettingsChanged(BodyState& body, bool rebuild);
   // The body's object was moved by its Rigidbody: put the body there now.
