@@ -376,10 +376,6 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() = default;
 
-void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
-  controller_ = std::move(controller);
-  play_->bound = nullptr;  // rebuilt on the next use
-}
 
 namespace {
 
@@ -514,6 +510,12 @@ bool HoldThisFrame(const Animator& a, const Playback& p) {
 
 }  // namespace
 
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+  controller_ = std::move(controller);
+  // Started now, so a controller given during a frame shows its first pose in that frame.
+  Restart();
+}
+
 void Animator::SetTrigger(std::string_view name) {
   if (auto* v = FindParam(*this, *play_, name, AnimatorParameterType::Trigger)) v->b = true;
 }
@@ -614,6 +616,9 @@ void Animator::Tick(float dt) {
     Advance(*this, p, p.next, dt);
     if (!held) p.fadeTime += dt;
     if (p.fadeTime >= p.fadeDuration) {
+      // The last blend puts what only the old state drove back to its resting value.
+      CurrentPose(*this, p, p.a);
+      ApplyPose(p, p.a);
       p.current = p.next;
       p.fading = false;
       p.frozenSource = false;
@@ -630,7 +635,8 @@ void Animator::Tick(float dt) {
   events.swap(p.pendingEvents);
   Handle<Animator> self(this);
   for (const std::string& fn : events) {
-    if (!self || !gameObject()) return;
+    // An event that removed the animator's object ends the batch (the rest were its own).
+    if (!self || isDestroying() || !gameObject() || gameObject()->isDestroying()) return;
     bool heard = false;
     if (auto h = p.handlers.find(fn); h != p.handlers.end()) {
       auto call = h->second;  // the handler may replace itself
