@@ -1,6 +1,6 @@
 #pragma once
 // Plays every running tween once a frame, after Update, timers and sequences (PostUpdate), so
-// LateUpdate sees this frame's values. Eng::Tweens installs it on first use; a game may install
+// LateUpdate sees this frame's values. eng::Tweens installs it on first use; a game may install
 // it up front with Install(runtime).
 //
 // Timing: a tween made during a frame's updates shows its start value in that frame and
