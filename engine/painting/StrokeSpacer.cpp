@@ -20,7 +20,9 @@ int StrokeSpacer::Walk(float length, float step, const std::function<void(float 
   if (length / step > maxDabs) step = length / maxDabs;
   float next = step - carry_;
   float last = -carry_;
-  while (next <= length + 1e-6f) {
+  // The tolerance keeps a dab that lands on the very end from slipping past by rounding.
+  const float slack = step * 1e-3f;
+  while (next <= length + slack) {
     dab(std::min(next / length, 1.0f));
     ++count;
     last = next;
