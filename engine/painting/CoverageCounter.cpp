@@ -7,6 +7,12 @@ namespace eng {
 
 namespace {
 
+// The texel columns (or rows) whose centres lie inside [lo, hi] of uv.
+void Span(float lo, float hi, int n, int& first, int& last) {
+  first = std::max(0, static_cast<int>(std::ceil(lo * static_cast<float>(n) - 0.5f)));
+  last = std::min(n - 1, static_cast<int>(std::floor(hi * static_cast<float>(n) - 0.5f)));
+}
+
 bool Eligible(int x, int y, int w, int h, const CoverageQuery& q) {
   const int stride = std::max(1, q.stride);
   if (x % stride != 0 || y % stride != 0) return false;
@@ -41,10 +47,17 @@ float CoverageCounter::Measure(const Texture& texture, const CoverageQuery& quer
   const int w = texture.width(), h = texture.height();
   long long total = 0, painted = 0;
   const int stride = std::max(1, query.stride);
-  for (int y = 0; y < h; y += stride) {
+  int x0, x1, y0, y1;
+  Span(query.region.x, query.region.z, w, x0, x1);
+  Span(query.region.y, query.region.w, h, y0, y1);
+  const bool masked = query.mask && query.mask->width() > 0 && query.mask->height() > 0;
+  // Start on the stride grid that Eligible uses.
+  x0 = (x0 + stride - 1) / stride * stride;
+  y0 = (y0 + stride - 1) / stride * stride;
+  for (int y = y0; y <= y1; y += stride) {
     const std::uint8_t* row = texture.data() + static_cast<std::size_t>(y) * w * 4;
-    for (int x = 0; x < w; x += stride) {
-      if (!Eligible(x, y, w, h, query)) continue;
+    for (int x = x0; x <= x1; x += stride) {
+      if (masked && !Eligible(x, y, w, h, query)) continue;
       ++total;
       if (Painted(row + static_cast<std::size_t>(x) * 4, query)) ++painted;
     }

@@ -36,9 +36,10 @@ inline std::uint8_t Quantize(float v, float dither) {
 }
 
 // Fills target[] and t[] so that each channel becomes d + (target - d) * t.
+template <BlendMode Mode>
 inline void Targets(const float* d, const float* c, float w, const BlendOp& op, float* target, float* t) {
   const float a = c[3] * w;
-  switch (op.mode) {
+  switch (Mode) {
     case BlendMode::AlphaBlend: {
       const float outA = a + d[3] * (1.0f - a);
       const float tc = outA > 1e-6f ? a / outA : 0.0f;
@@ -96,8 +97,12 @@ BlendOp BlendOp::From(const Brush& brush, std::uint32_t seed) {
   return op;
 }
 
-void PixelBlend::Row(std::uint8_t* px, const float* weight, int count, const BlendOp& op, const std::uint8_t* src,
-                     std::uint32_t ditherBase) {
+namespace {
+
+// One loop per mode, so the per-pixel arithmetic has no mode switch in it.
+template <BlendMode Mode>
+void BlendRow(std::uint8_t* px, const float* weight, int count, const BlendOp& op, const std::uint8_t* src,
+              std::uint32_t ditherBase) {
   const auto& toF = ByteToFloat();
   float c[4] = {op.color.r, op.color.g, op.color.b, op.color.a};
   float d[4], target[4], t[4];
@@ -109,12 +114,31 @@ void PixelBlend::Row(std::uint8_t* px, const float* weight, int count, const Ble
       for (int k = 0; k < 4; ++k) c[k] = toF[s[k]];
     }
     for (int k = 0; k < 4; ++k) d[k] = toF[px[k]];
-    Targets(d, c, w, op, target, t);
+    Targets<Mode>(d, c, w, op, target, t);
     const float dither = Dither(ditherBase + static_cast<std::uint32_t>(i), op.seed);
     for (int k = 0; k < 4; ++k) {
       if (!(op.channels & (1u << k)) || t[k] <= 0.0f) continue;
       px[k] = Quantize(d[k] + (target[k] - d[k]) * t[k], dither);
     }
+  }
+}
+
+}  // namespace
+
+void PixelBlend::Row(std::uint8_t* px, const float* weight, int count, const BlendOp& op, const std::uint8_t* src,
+                     std::uint32_t ditherBase) {
+  switch (op.mode) {
+    case BlendMode::AlphaBlend: return BlendRow<BlendMode::AlphaBlend>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Premultiplied: return BlendRow<BlendMode::Premultiplied>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Replace: return BlendRow<BlendMode::Replace>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Additive: return BlendRow<BlendMode::Additive>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Multiply: return BlendRow<BlendMode::Multiply>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Subtract: return BlendRow<BlendMode::Subtract>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Erase: return BlendRow<BlendMode::Erase>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Max: return BlendRow<BlendMode::Max>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Min: return BlendRow<BlendMode::Min>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Blur: return BlendRow<BlendMode::Blur>(px, weight, count, op, src, ditherBase);
+    case BlendMode::Mask: return BlendRow<BlendMode::Mask>(px, weight, count, op, src, ditherBase);
   }
 }
 
