@@ -4,6 +4,8 @@
 #include "content/DemoUi.h"
 #include "content/MainScreens.h"
 #include "content/ProcessServices.h"
+#include "content/SalonStage.h"
+#include "framework/CameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -20,11 +22,15 @@
 
 namespace {
 
-GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, eng::GameObject* playScreen) {
+GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, eng::GameObject* playScreen,
+                    eng::GameObject* playScenery, eng::GameObject* hubScenery) {
   auto* root = scene.CreateObject("GameFlow");
-  root->AddComponent<GameplayState>()->playScreen = playScreen;
+  auto* play = root->AddComponent<GameplayState>();
+  play->playScreen = playScreen;
+  play->playScenery = playScenery;
   auto* hub = root->AddComponent<HubState>();
   hub->hubScreen = screens.hubScreen;
+  hub->hubScenery = hubScenery;
   hub->mConfirmationUi = screens.confirmation;
   root->AddComponent<ItemsState>();
   root->AddComponent<SalonState>();
@@ -43,10 +49,16 @@ void BuildMainScene(eng::Scene& scene) {
   scene.CreateObject("Services")->AddComponent<Services>();
   scene.CreateObject(HapticsManager::kObjectName)->AddComponent<HapticsManager>();
 
-  BuildDemo3d(scene);
+  // Until the level is played at the salon table, the play screen shows the demo nail.
+  eng::GameObject* playScenery = BuildDemo3d(scene);
+  playScenery->SetActive(false);
   eng::GameObject* playScreen = BuildDemoUi(scene);
   playScreen->SetActive(false);
+  SalonStage stage = BuildSalonStage(scene);
+  stage.root->SetActive(false);
+  WireCameraManager(stage, *scene.CreateObject("CameraManager")->AddComponent<CameraManager>());
+
   MainScreens screens = BuildMainScreens(scene);
-  GameFlow* flow = BuildFlow(scene, screens, playScreen);
+  GameFlow* flow = BuildFlow(scene, screens, playScreen, playScenery, stage.root);
   screens.playButton->GetComponent<eng::Button>()->onClick.Add([flow] { flow->_SwitchState(GameState::Play); });
 }

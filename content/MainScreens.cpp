@@ -33,7 +33,9 @@ eng::GameObject* BuildHeader(eng::GameObject* canvas) {
 
 eng::GameObject* BuildHub(eng::GameObject* canvas, eng::GameObject*& playButton) {
   eng::GameObject* hub = ui::Stretched(canvas, "HubScreen");
-  ui::LocalizedLabel(hub, "Title", "game_title", 120, kPlum, {kTop, {1000, 170}, {0, -330}}, true);
+  eng::Image* card = ui::Panel(hub, "TitleCard", {kTop, {860, 200}, {0, -330}}, kCard, 70.0f);
+  card->raycastTarget = false;
+  ui::LocalizedLabel(card->gameObject(), "Title", "game_title", 110, kPlum, {kCenter, {800, 170}, {0, 0}}, true);
   eng::Button* play = ui::Button(hub, "PlayButton", "play", {kBottom, {600, 180}, {0, 360}}, kPink, true, 84);
   playButton = play->gameObject();
   return hub;

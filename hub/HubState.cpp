@@ -9,11 +9,15 @@
 void HubState::Awake() { mGameFlow = GetComponent<GameFlow>(); }
 
 void HubState::OnEnter() {
-  if (hubScreen) hubScreen->SetActive(true);
+  for (eng::GameObject* shown : {hubScenery, hubScreen}) {
+    if (shown) shown->SetActive(true);
+  }
 }
 
 void HubState::OnExit() {
-  if (hubScreen) hubScreen->SetActive(false);
+  for (eng::GameObject* shown : {hubScreen, hubScenery}) {
+    if (shown) shown->SetActive(false);
+  }
 }
 
 bool HubState::OnBackButtonPressed() {
@@ -39,5 +43,6 @@ void HubState::StopPlay() {
 
 void HubState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(hubScreen);
+  remap(hubScenery);
   remap(mConfirmationUi);
 }

@@ -8,6 +8,7 @@ class GameFlow;
 class HubState : public eng::ComponentOf<HubState, State> {
  public:
   eng::GameObject* hubScreen = nullptr;
+  eng::GameObject* hubScenery = nullptr;
   ConfirmationUi* mConfirmationUi = nullptr;
 
   void Awake() override;

@@ -5,9 +5,13 @@
 void GameplayState::Awake() { mGameFlow = GetComponent<GameFlow>(); }
 
 void GameplayState::OnEnter() {
-  if (playScreen) playScreen->SetActive(true);
+  for (eng::GameObject* shown : {playScenery, playScreen}) {
+    if (shown) shown->SetActive(true);
+  }
 }
 
 void GameplayState::OnExit() {
-  if (playScreen) playScreen->SetActive(false);
+  for (eng::GameObject* shown : {playScreen, playScenery}) {
+    if (shown) shown->SetActive(false);
+  }
 }

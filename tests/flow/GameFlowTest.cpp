@@ -4,6 +4,7 @@
 
 #include "content/GameContent.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ConfirmationUi.h"
 #include "framework/GameFlow.h"
 #include "framework/PopupManager.h"
@@ -33,6 +34,7 @@ class GameFlowTest : public ::testing::Test {
   GameFlowTest() : rt(Settings()) {
     sdk = std::make_shared<WatchedSdk>();
     PublisherSdk::Install(sdk);
+    eng::UiSystem::Install(rt);
   }
   ~GameFlowTest() override { PublisherSdk::Install(nullptr); }
   static eng::RuntimeSettings Settings() {
@@ -123,6 +125,19 @@ TEST_F(GameFlowTest, BackKeyAtTheHubAsksBeforeQuittingAndNoKeepsPlaying) {
   dialog->_YesClicked();
   EXPECT_TRUE(rt.quitRequested());
   EXPECT_EQ(popups->OpenCount(), 0);
+}
+
+TEST_F(GameFlowTest, ThePlayButtonOfTheSalonFrontStartsTheLevel) {
+  StartAt(5, 0);
+  ASSERT_NE(dynamic_cast<HubState*>(flow->CurrentState()), nullptr);
+  rt.input().synthetic().Tap({540, 40});  // below the button: nothing
+  rt.RunFrames(4);
+  ASSERT_NE(dynamic_cast<HubState*>(flow->CurrentState()), nullptr);
+  rt.input().synthetic().Tap({540, 360});  // the Play button on the 1080x1920 screen
+  rt.RunFrames(4);
+  EXPECT_NE(dynamic_cast<GameplayState*>(flow->CurrentState()), nullptr);
+  EXPECT_FALSE(rt.scenes().Find("HubScreen"));
+  EXPECT_TRUE(rt.scenes().Find("DemoCanvas"));
 }
 
 }  // namespace

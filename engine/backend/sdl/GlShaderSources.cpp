@@ -95,10 +95,10 @@ vec3 Shade(vec3 albedo, vec3 n, float metallic, float smoothness) {
   vec3 f = f0 + (vec3(1.0) - f0) * fresnel * smoothness;
   vec3 h = normalize(l + v);
   float power = exp2(smoothness * 10.0 + 1.0);
-  float spec = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 25.13;
+  float specular = pow(max(dot(n, h), 0.0), power) * (power + 8.0) / 25.13;
   // A broad second lobe keeps glossy surfaces shiny away from the sharp highlight.
   float sheen = pow(max(dot(n, h), 0.0), 12.0) * 0.22 * smoothness * smoothness;
-  color += uLightColor * (f * spec + vec3(sheen)) * smoothstep(-0.05, 0.25, ndl);
+  color += uLightColor * (f * specular + vec3(sheen)) * smoothstep(-0.05, 0.25, ndl);
   vec3 r = reflect(-v, n);
   color += Environment(r, smoothness) * f * smoothness;
   color += ambient * fresnel * 0.18;
