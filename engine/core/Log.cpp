@@ -34,6 +34,13 @@ void FileLogSink::Write(const LogEntry& entry) {
   out_.flush();
 }
 
+void MemoryLogSink::Write(const LogEntry& entry) {
+  if (capacity_ > 0 && entries_.size() >= capacity_) {
+    entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size() / 2));
+  }
+  entries_.push_back(entry);
+}
+
 bool MemoryLogSink::Contains(std::string_view text) const { return Find(text) >= 0; }
 
 bool MemoryLogSink::Contains(LogLevel level, std::string_view text) const {

@@ -45,10 +45,12 @@ class FileLogSink : public LogSink {
   std::ofstream out_;
 };
 
-// Keeps every entry so tests can assert the game's log lines.
+// Keeps the recent entries so tests and bots can assert the game's log lines. A long session
+// keeps the newest `capacity` entries at most (the oldest half goes when it is full).
 class MemoryLogSink : public LogSink {
  public:
-  void Write(const LogEntry& entry) override { entries_.push_back(entry); }
+  explicit MemoryLogSink(std::size_t capacity = 200000) : capacity_(capacity) {}
+  void Write(const LogEntry& entry) override;
   const std::vector<LogEntry>& Entries() const { return entries_; }
   bool Contains(std::string_view text) const;
   bool Contains(LogLevel level, std::string_view text) const;
@@ -58,6 +60,7 @@ class MemoryLogSink : public LogSink {
   void Clear() { entries_.clear(); }
 
  private:
+  std::size_t capacity_;
   std::vector<LogEntry> entries_;
 };
 

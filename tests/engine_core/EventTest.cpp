@@ -58,3 +58,4 @@ TEST(Event, CopiesStartEmptyAndEmptyEventsRaiseSafely) {
 }
 
 }  // namespace
+
