@@ -111,3 +111,22 @@ TEST_F(SdlDemoPicture, DemoLabelsDrawWithTheRealFonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Replacing the installed font with a fresh one (a new run, a test, a settings change) must not
+// close the fresh one's faces.
+TEST(SdlFont, ReplacingAFontKeepsTheNewOneWorking) {
+  auto first = eng::SdlFont::Create();
+  ASSERT_TRUE(first);
+  eng::Fonts::Set(first);
+  first.reset();
+  auto second = eng::SdlFont::Create();
+  ASSERT_TRUE(second);
+  eng::Fonts::Set(second);  // the first one is freed here
+  EXPECT_GT(second->MeasureWidth("Buy", 7, eng::FontStyle::Bold), 0.0f);
+  EXPECT_GT(second->MeasureWidth("经营第3日", 20, eng::FontStyle::Normal), 0.0f);
+  eng::Fonts::Set(nullptr);
+}
+
+}  // namespace

@@ -162,13 +162,13 @@ std::shared_ptr<SdlFont> SdlFont::Create() {
 
 std::shared_ptr<SdlFont> SdlFont::Create(const std::vector<std::string>& regular, const std::vector<std::string>& bold) {
   auto impl = std::make_unique<Impl>();
-  if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) {
-      Debug::LogError(std::string("Text rendering unavailable (SDL_ttf): ") + TTF_GetError());
-      return nullptr;
-    }
-    impl->ownsTtf = true;
+  // SDL_ttf counts its users: every font backend holds one reference, so replacing a backend
+  // never closes the fonts of the one that replaces it.
+  if (TTF_Init() != 0) {
+    Debug::LogError(std::string("Text rendering unavailable (SDL_ttf): ") + TTF_GetError());
+    return nullptr;
   }
+  impl->ownsTtf = true;
   for (const std::string& p : regular) Impl::Add(impl->regular, p);
   for (const std::string& p : bold) Impl::Add(impl->bold, p);
   if (impl->regular.empty() && !impl->bold.empty()) {
