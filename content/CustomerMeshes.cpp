@@ -5,60 +5,14 @@
 #include <cstdint>
 
 #include "content/SalonStageMeshes.h"
+#include "engine/render/MeshAssembler.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kTau = 2.0f * kPi;
 
-// Collects vertices with the way each should face; triangles are turned to face that way and
-// the final normals are smoothed from the triangles.
-struct SoftMesh {
-  std::vector<glm::vec3> pos;
-  std::vector<glm::vec3> facing;
-  std::vector<glm::vec2> uv;
-  std::vector<std::uint32_t> tri;
-
-  std::uint32_t Add(glm::vec3 p, glm::vec3 f, glm::vec2 t) {
-    pos.push_back(p);
-    facing.push_back(f);
-    uv.push_back(t);
-    return static_cast<std::uint32_t>(pos.size() - 1);
-  }
-  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const glm::vec3 face = glm::cross(pos[b] - pos[a], pos[c] - pos[a]);
-    if (glm::dot(face, face) < 1e-24f) return;  // collapsed (poles, pointed ends)
-    if (glm::dot(face, facing[a] + facing[b] + facing[c]) < 0.0f) std::swap(b, c);
-    tri.insert(tri.end(), {a, b, c});
-  }
-  void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
-  }
-  // Joins ring `a` to ring `b`, each `count` vertices going round (wrapping, no seam copy).
-  void Band(std::uint32_t a, std::uint32_t b, std::uint32_t count) {
-    for (std::uint32_t s = 0; s < count; ++s) {
-      const std::uint32_t n = (s + 1) % count;
-      Quad(a + s, a + n, b + n, b + s);
-    }
-  }
-  // Closes ring `ring` with a fan to `centre`.
-  void Fan(std::uint32_t centre, std::uint32_t ring, std::uint32_t count) {
-    for (std::uint32_t s = 0; s < count; ++s) Triangle(centre, ring + s, ring + (s + 1) % count);
-  }
-  std::shared_ptr<eng::Mesh> Finish(const char* name) {
-    auto mesh = std::make_shared<eng::Mesh>(name);
-    const auto count = pos.size();
-    mesh->SetVertices(std::move(pos));
-    mesh->SetUVs(std::move(uv));
-    mesh->SetColors(std::vector<eng::Color>(count, eng::Color(1.0f)));
-    mesh->SetTriangles(std::move(tri), 0);
-    mesh->RecalculateNormals();
-    mesh->RecalculateTangents();
-    mesh->RecalculateBounds();
-    return mesh;
-  }
-};
+using SoftMesh = eng::MeshAssembler;
 
 glm::vec3 AnyPerpendicular(glm::vec3 t) {
   const glm::vec3 a = std::abs(t.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
@@ -90,7 +44,7 @@ std::shared_ptr<eng::Mesh> CustomerMeshes::TaperedTube(const std::vector<glm::ve
   SoftMesh m;
   sides = std::max(3, sides);
   const std::size_t n = points.size();
-  if (n < 2 || radii.empty()) return m.Finish("TaperedTube");
+  if (n < 2 || radii.empty()) return m.Finish("TaperedTube", SoftMesh::Normals::Smooth);
   const auto radiusAt = [&](std::size_t i) { return radii[std::min(i, radii.size() - 1)]; };
   const auto tangentAt = [&](std::size_t i) {
     const glm::vec3 d = points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0];
@@ -135,7 +89,7 @@ std::shared_ptr<eng::Mesh> CustomerMeshes::TaperedTube(const std::vector<glm::ve
   m.Fan(startPole, firsts.front(), count);
   for (std::size_t r = 0; r + 1 < rings.size(); ++r) m.Band(firsts[r], firsts[r + 1], count);
   m.Fan(endPole, firsts.back(), count);
-  return m.Finish("TaperedTube");
+  return m.Finish("TaperedTube", SoftMesh::Normals::Smooth);
 }
 
 std::shared_ptr<eng::Mesh> CustomerMeshes::Blob(const std::function<float(const glm::vec3&)>& radius, int segments,
@@ -160,13 +114,13 @@ std::shared_ptr<eng::Mesh> CustomerMeshes::Blob(const std::function<float(const 
   m.Fan(bottom, firsts.front(), count);
   for (std::size_t r = 0; r + 1 < firsts.size(); ++r) m.Band(firsts[r], firsts[r + 1], count);
   m.Fan(top, firsts.back(), count);
-  return m.Finish("Blob");
+  return m.Finish("Blob", SoftMesh::Normals::Smooth);
 }
 
 std::shared_ptr<eng::Mesh> CustomerMeshes::Loft(const std::vector<Section>& sections, int sides) {
   SoftMesh m;
   sides = std::max(3, sides);
-  if (sections.empty()) return m.Finish("Loft");
+  if (sections.empty()) return m.Finish("Loft", SoftMesh::Normals::Smooth);
   const auto count = static_cast<std::uint32_t>(sides);
   // Domed ends: extra sections that shrink towards the end over about half the section's size.
   std::vector<Section> all;
@@ -212,7 +166,7 @@ std::shared_ptr<eng::Mesh> CustomerMeshes::Loft(const std::vector<Section>& sect
   m.Fan(startPole, firsts.front(), count);
   for (std::size_t r = 0; r + 1 < firsts.size(); ++r) m.Band(firsts[r], firsts[r + 1], count);
   m.Fan(endPole, firsts.back(), count);
-  return m.Finish("Loft");
+  return m.Finish("Loft", SoftMesh::Normals::Smooth);
 }
 
 glm::vec3 CustomerMeshes::Direction(float yawDegrees, float pitchDegrees) {

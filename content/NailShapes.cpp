@@ -6,8 +6,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshAssembler.h"
 
 namespace {
+
+using PlateBuilder = eng::MeshAssembler;
 
 constexpr int kAcross = 20;
 constexpr int kAlong = 48;
@@ -99,31 +102,6 @@ float RowV(int j) {
   const float t = static_cast<float>(j) / kAlong;
   return 1.0f - std::pow(1.0f - t, 1.3f);
 }
-
-struct PlateBuilder {
-  std::vector<glm::vec3> pos;
-  std::vector<glm::vec3> nrm;  // the intended facing, for winding; replaced by smooth normals
-  std::vector<glm::vec2> uv;
-  std::vector<std::uint32_t> tri;
-
-  std::uint32_t Add(glm::vec3 p, glm::vec3 n, glm::vec2 t) {
-    pos.push_back(p);
-    nrm.push_back(n);
-    uv.push_back(t);
-    return static_cast<std::uint32_t>(pos.size() - 1);
-  }
-  // Turns the triangle so its front (clockwise, cross(b - a, c - a)) faces the intended way.
-  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    const glm::vec3 face = glm::cross(pos[b] - pos[a], pos[c] - pos[a]);
-    if (glm::dot(face, face) <= 0.0f) return;
-    if (glm::dot(face, nrm[a] + nrm[b] + nrm[c]) < 0.0f) std::swap(b, c);
-    tri.insert(tri.end(), {a, b, c});
-  }
-  void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
-  }
-};
 
 struct GridPoint {
   int i;

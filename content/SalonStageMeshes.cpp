@@ -1,4 +1,5 @@
 #include "content/SalonStageMeshes.h"
+#include "engine/render/MeshAssembler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,42 +9,7 @@ namespace {
 
 constexpr float kTau = 6.28318530717958647692f;
 
-// Collects vertices and triangles and turns every triangle so its front face looks along the
-// normals of its corners, like the engine's own builders.
-struct MeshParts {
-  std::vector<glm::vec3> pos;
-  std::vector<glm::vec3> nrm;
-  std::vector<glm::vec2> uv;
-  std::vector<std::uint32_t> tri;
-
-  std::uint32_t Add(glm::vec3 p, glm::vec3 n, glm::vec2 t) {
-    pos.push_back(p);
-    nrm.push_back(n);
-    uv.push_back(t);
-    return static_cast<std::uint32_t>(pos.size() - 1);
-  }
-  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    glm::vec3 face = glm::cross(pos[b] - pos[a], pos[c] - pos[a]);
-    if (glm::dot(face, face) < 1e-20f) return;  // degenerate (poles, zero-radius rings)
-    if (glm::dot(face, nrm[a] + nrm[b] + nrm[c]) < 0.0f) std::swap(b, c);
-    tri.insert(tri.end(), {a, b, c});
-  }
-  void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
-  }
-  std::shared_ptr<eng::Mesh> Finish(const char* name) {
-    auto mesh = std::make_shared<eng::Mesh>(name);
-    mesh->SetVertices(std::move(pos));
-    mesh->SetNormals(std::move(nrm));
-    mesh->SetUVs(std::move(uv));
-    mesh->SetColors(std::vector<eng::Color>(mesh->vertices().size(), eng::Color(1.0f)));
-    mesh->SetTriangles(std::move(tri), 0);
-    mesh->RecalculateTangents();
-    mesh->RecalculateBounds();
-    return mesh;
-  }
-};
+using MeshParts = eng::MeshAssembler;
 
 // Outward normal of a profile point in the (radius, height) plane: the profile runs upwards,
 // so its outside is to the right of the direction of travel.

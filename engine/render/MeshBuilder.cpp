@@ -1,4 +1,5 @@
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshAssembler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,45 +8,7 @@ namespace eng {
 
 namespace {
 
-// Collects vertices and triangles; every triangle is turned so that its front face looks along
-// the normals of its corners, so builders never have to think about winding.
-struct Builder {
-  std::vector<glm::vec3> pos;
-  std::vector<glm::vec3> nrm;
-  std::vector<glm::vec2> uv;
-  std::vector<std::uint32_t> tri;
-
-  std::uint32_t Add(glm::vec3 p, glm::vec3 n, glm::vec2 t) {
-    pos.push_back(p);
-    nrm.push_back(n);
-    uv.push_back(t);
-    return static_cast<std::uint32_t>(pos.size() - 1);
-  }
-  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    glm::vec3 face = glm::cross(pos[b] - pos[a], pos[c] - pos[a]);
-    if (glm::dot(face, nrm[a] + nrm[b] + nrm[c]) < 0.0f) std::swap(b, c);
-    tri.insert(tri.end(), {a, b, c});
-  }
-  void QuadFace(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
-  }
-  std::shared_ptr<Mesh> Finish(const char* name, bool recalcNormals = false) {
-    auto mesh = std::make_shared<Mesh>(name);
-    mesh->SetVertices(std::move(pos));
-    mesh->SetUVs(std::move(uv));
-    mesh->SetColors(std::vector<Color>(mesh->vertices().size(), Color(1.0f)));
-    mesh->SetTriangles(std::move(tri), 0);
-    if (recalcNormals) {
-      mesh->RecalculateNormals();
-    } else {
-      mesh->SetNormals(std::move(nrm));
-    }
-    mesh->RecalculateTangents();
-    mesh->RecalculateBounds();
-    return mesh;
-  }
-};
+using Builder = MeshAssembler;
 
 constexpr float kTau = 6.28318530717958647692f;
 
@@ -59,7 +22,7 @@ std::shared_ptr<Mesh> MeshBuilder::Quad(float width, float height) {
   auto v1 = b.Add({hx, -hy, 0}, n, {1, 0});
   auto v2 = b.Add({hx, hy, 0}, n, {1, 1});
   auto v3 = b.Add({-hx, hy, 0}, n, {0, 1});
-  b.QuadFace(v0, v1, v2, v3);
+  b.Quad(v0, v1, v2, v3);
   return b.Finish("Quad");
 }
 
@@ -77,7 +40,7 @@ std::shared_ptr<Mesh> MeshBuilder::Box(const glm::vec3& size) {
     auto bb = b.Add(c + du - dv, n, {1, 0});
     auto cc = b.Add(c + du + dv, n, {1, 1});
     auto d = b.Add(c - du + dv, n, {0, 1});
-    b.QuadFace(a, bb, cc, d);
+    b.Quad(a, bb, cc, d);
   }
   return b.Finish("Box");
 }
@@ -119,7 +82,7 @@ std::shared_ptr<Mesh> MeshBuilder::Cylinder(float radius, float height, int segm
   }
   for (int s = 0; s < segments; ++s) {
     std::uint32_t i = s * 2;
-    b.QuadFace(i, i + 2, i + 3, i + 1);
+    b.Quad(i, i + 2, i + 3, i + 1);
   }
   for (float side : {-1.0f, 1.0f}) {
     glm::vec3 n(0, side, 0);
@@ -195,7 +158,7 @@ std::shared_ptr<Mesh> MeshBuilder::Nail(const NailShapeParams& p) {
     for (int j = 0; j < nv; ++j) {
       for (int i = 0; i < nu; ++i) {
         std::uint32_t a = base + j * (nu + 1) + i;
-        b.QuadFace(a, a + 1, a + nu + 2, a + nu + 1);
+        b.Quad(a, a + 1, a + nu + 2, a + nu + 1);
       }
     }
   }
@@ -220,9 +183,9 @@ std::shared_ptr<Mesh> MeshBuilder::Nail(const NailShapeParams& p) {
   const auto rn = static_cast<std::uint32_t>(ring.size());
   for (std::uint32_t k = 0; k < rn; ++k) {
     std::uint32_t a = rimBase + k * 2, c = rimBase + ((k + 1) % rn) * 2;
-    b.QuadFace(a, c, c + 1, a + 1);
+    b.Quad(a, c, c + 1, a + 1);
   }
-  return b.Finish("Nail", true);
+  return b.Finish("Nail", MeshAssembler::Normals::Smooth);
 }
 
 }  // namespace eng
