@@ -1,5 +1,7 @@
 #include "content/ProcessServices.h"
 
+#include "content/ServicesCanvas.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "framework/AudioController.h"
@@ -34,8 +36,11 @@ void BuildAudio(eng::Scene& scene) {
 }  // namespace
 
 void BuildProcessServices(eng::Scene& scene) {
+  // The first scene that comes up starts them; they then live for the whole run.
+  if (AudioController::instance()) return;
   scene.CreateObject("RemoteConfigHelper")->AddComponent<RemoteConfigHelper>();
-  scene.CreateObject("DNVelaManager")->AddComponent<DNVelaManager>();
+  auto* vela = scene.CreateObject("DNVelaManager")->AddComponent<DNVelaManager>();
+  BuildServicesCanvas(scene, *vela);
   auto* zeph = scene.CreateObject("ZephManager")->AddComponent<ZephManager>();
   // A full-screen ad pauses the game's sound through the player's own settings.
   zeph->soundSwitch = {[] { return Progress::Instance().SoundStatus(); },

@@ -4,6 +4,6 @@ class Scene;
 }
 
 // The process-wide services (publisher and analytics facades, flags, localisation, input,
-// audio). Every scene that may come first holds them; the first ones created keep running for
-// the whole process and later copies remove themselves.
+// audio, the ad player and toasts). Every scene that may come first builds them unless they are
+// already running; they live for the whole process.
 void BuildProcessServices(eng::Scene& scene);

@@ -11,7 +11,10 @@
 #include "hub/HubState.h"
 #include "level/GameplayState.h"
 #include "progress/Progress.h"
+#include "engine/ui/Text.h"
+#include "services/DNVelaManager.h"
 #include "services/LocalPublisherSdk.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -138,6 +141,40 @@ TEST_F(GameFlowTest, ThePlayButtonOfTheSalonFrontStartsTheLevel) {
   EXPECT_NE(dynamic_cast<GameplayState*>(flow->CurrentState()), nullptr);
   EXPECT_FALSE(rt.scenes().Find("HubScreen"));
   EXPECT_TRUE(rt.scenes().Find("DemoCanvas"));
+}
+
+TEST_F(GameFlowTest, ARewardedVideoShowsThePlayerAndClosingItEarlyGivesNoReward) {
+  StartAt(5, 0);
+  eng::GameObject* player = rt.scenes().persistent().FindIncludingInactive("AdPlayer");
+  ASSERT_NE(player, nullptr);
+  EXPECT_FALSE(player->activeSelf());
+  int rewards = 0;
+  DNVelaManager::instance()->OnShowAd("gift_mfzs", [&] { ++rewards; });
+  rt.Frame(1.0f / 60);
+  EXPECT_TRUE(player->activeInHierarchy());
+  rt.RunSeconds(1.0f);
+  rt.input().synthetic().Tap({970, 1810});  // the close button, top right of the 1080x1920 screen
+  rt.RunFrames(4);
+  EXPECT_FALSE(player->activeSelf());
+  rt.RunSeconds(4.0f);
+  EXPECT_EQ(rewards, 0);
+
+  DNVelaManager::instance()->OnShowAd("gift_mfzs", [&] { ++rewards; });
+  rt.RunSeconds(4.0f);  // watched to the end
+  EXPECT_EQ(rewards, 1);
+  EXPECT_FALSE(player->activeSelf());
+}
+
+TEST_F(GameFlowTest, NoVideoReadyShowsTheToastLine) {
+  StartAt(5, 0);
+  ServicesSettings::Current().rewardedVideosReady = false;
+  DNVelaManager::instance()->OnShowAd("gift_mfzs", [] {});
+  eng::GameObject* toast = rt.scenes().persistent().FindIncludingInactive("Toast");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_TRUE(toast->activeSelf());
+  EXPECT_EQ(toast->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text, "沒有视频广告");
+  rt.RunSeconds(1.5f);
+  EXPECT_FALSE(toast->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// What the player sees while a local stand-in ad plays: a full-screen card with a little
+// animated "video", a countdown ring and a close button. Closing a rewarded video early ends
+// it without the reward.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "services/AdOverlay.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+}  // namespace eng
+
+class LocalAdOverlayView : public eng::ComponentOf<LocalAdOverlayView>, public AdOverlay {
+ public:
+  eng::GameObject* panel = nullptr;
+  eng::Text* title = nullptr;
+  eng::Text* countdown = nullptr;
+  eng::Image* ring = nullptr;
+  eng::Button* closeButton = nullptr;
+  eng::GameObject* spinner = nullptr;  // turns while the ad plays
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  void OnAdShown(const AdSession& session) override;
+  void OnAdProgress(const AdSession& session) override;
+  void OnAdHidden(const AdSession& session, bool watchedToEnd) override;
+  void Close();
+
+  bool showing() const { return !placement_.empty(); }
+
+ private:
+  std::string placement_;
+  bool attached_ = false;
+};
