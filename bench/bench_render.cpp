@@ -2,16 +2,12 @@
 // there is no display), and the CPU blend-shape morph of a 2,000-vertex mesh.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "bench/BenchScenes.h"
+
 #include <memory>
 
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -54,52 +50,13 @@ class QuadWall : public eng::FrameSystem, public eng::UiDrawSource {
   std::shared_ptr<eng::Texture> texture_;
 };
 
-void BuildFiftyMeshes(eng::Scene& scene) {
-  auto* cam = scene.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -14};
-  cam->AddComponent<eng::Camera>()->fieldOfView = 50.0f;
-  scene.CreateObject("Light")->AddComponent<eng::Light>();
-  scene.FindIncludingInactive("Light")->transform().SetLocalEulerAngles({40, 30, 0});
-  std::shared_ptr<eng::Mesh> meshes[3] = {eng::MeshBuilder::Sphere(0.5f, 32, 16), eng::MeshBuilder::Nail(),
-                                          eng::MeshBuilder::Box({0.8f, 0.8f, 0.8f})};
-  for (int i = 0; i < 50; ++i) {
-    auto mat = std::make_shared<eng::Material>("Standard");
-    mat->SetMainColor(eng::Color(0.5f + 0.01f * i, 0.6f, 0.8f - 0.01f * i, 1));
-    mat->SetFloat("_Glossiness", 0.8f);
-    auto* obj = scene.CreateObject("Mesh" + std::to_string(i));
-    obj->transform().localPosition = {(i % 5) * 1.6f - 3.2f, (i / 5) * 1.4f - 6.3f, 0};
-    obj->AddComponent<eng::MeshRenderer>(meshes[i % 3], mat);
-  }
-}
-
 void BM_RenderFrame50Meshes200UiQuads(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::Runtime rt(QuietSettings());
-  rt.scenes().Register("Bench", BuildFiftyMeshes);
-  rt.scenes().LoadSceneNow("Bench");
-  rt.world().AddSystem(std::make_shared<QuadWall>());
-  rt.time().targetFrameRate = 0;  // no pacing: measure the work
-  auto platform = std::make_unique<eng::SdlPlatform>();
-  eng::PlatformOptions options;
-  if (!platform->Init(rt, options)) {
-    state.SkipWithError("no OpenGL here (set DISPLAY or SDL_VIDEODRIVER=offscreen)");
-    return;
-  }
-  for (int i = 0; i < 3; ++i) {  // first uploads and shader warm-up
-    platform->PumpEvents(rt);
-    rt.Frame(1.0f / 60.0f);
-    platform->Render(rt);
-  }
-  for (auto _ : state) {
-    platform->PumpEvents(rt);
-    rt.Frame(1.0f / 60.0f);
-    platform->Render(rt);
-    // Reading a pixel waits for the GL to finish the frame.
-    benchmark::DoNotOptimize(platform->Capture({0, 0, 1, 1}));
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  platform->Shutdown();
+  bench::TimeGlFrames(state, rt, [&] {
+    rt.scenes().Register("Bench", bench::BuildFiftyLitMeshes);
+    rt.scenes().LoadSceneNow("Bench");
+    rt.world().AddSystem(std::make_shared<QuadWall>());
+  });
 }
 BENCHMARK(BM_RenderFrame50Meshes200UiQuads)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

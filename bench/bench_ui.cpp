@@ -2,20 +2,15 @@
 // (CPU: layout, pointer, draw list) and over 50 lit meshes through the GL renderer.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "bench/BenchScenes.h"
+
 #include <memory>
 #include <string>
 
 #include "content/UiKit.h"
 #include "content/UiSprites.h"
 #include "engine/backend/sdl/SdlFont.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDrawList.h"
@@ -48,28 +43,12 @@ void BuildUi(eng::Scene& scene) {
   }
 }
 
-void BuildFiftyMeshes(eng::Scene& scene) {
-  auto* cam = scene.CreateObject("Main Camera");
-  cam->transform().localPosition = {0, 0, -14};
-  cam->AddComponent<eng::Camera>()->fieldOfView = 50.0f;
-  scene.CreateObject("Light")->AddComponent<eng::Light>();
-  std::shared_ptr<eng::Mesh> meshes[3] = {eng::MeshBuilder::Sphere(0.5f, 32, 16), eng::MeshBuilder::Nail(),
-                                          eng::MeshBuilder::Box({0.8f, 0.8f, 0.8f})};
-  for (int i = 0; i < 50; ++i) {
-    auto mat = std::make_shared<eng::Material>("Standard");
-    mat->SetMainColor(eng::Color(0.5f + 0.01f * i, 0.6f, 0.8f - 0.01f * i, 1));
-    auto* obj = scene.CreateObject("Mesh" + std::to_string(i));
-    obj->transform().localPosition = {(i % 5) * 1.6f - 3.2f, (i / 5) * 1.4f - 6.3f, 0};
-    obj->AddComponent<eng::MeshRenderer>(meshes[i % 3], mat);
-  }
-}
-
 void SetUp(eng::Runtime& rt, bool withMeshes) {
   RegisterUiSprites(rt.assets());
   if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
   eng::UiSystem::Install(rt);
   rt.scenes().Register("Bench", [withMeshes](eng::Scene& s) {
-    if (withMeshes) BuildFiftyMeshes(s);
+    if (withMeshes) bench::BuildFiftyLitMeshes(s);
     BuildUi(s);
   });
   rt.scenes().LoadSceneNow("Bench");
@@ -95,27 +74,8 @@ BENCHMARK(BM_UiFrame200Elements)->Unit(benchmark::kMicrosecond);
 
 // The whole frame in the window: 50 lit meshes and the 200 elements, on whatever GL is here.
 void BM_RenderFrame50Meshes200UiElements(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::Runtime rt(Quiet());
-  rt.time().targetFrameRate = 0;  // no pacing: measure the work
-  auto platform = std::make_unique<eng::SdlPlatform>();
-  if (!platform->Init(rt, eng::PlatformOptions{})) {
-    state.SkipWithError("no OpenGL here (set DISPLAY or SDL_VIDEODRIVER=offscreen)");
-    return;
-  }
-  SetUp(rt, true);
-  for (int i = 0; i < 3; ++i) {  // uploads, text rasterising, shader warm-up
-    platform->PumpEvents(rt);
-    rt.Frame(1.0f / 60.0f);
-    platform->Render(rt);
-  }
-  for (auto _ : state) {
-    platform->PumpEvents(rt);
-    rt.Frame(1.0f / 60.0f);
-    platform->Render(rt);
-    benchmark::DoNotOptimize(platform->Capture({0, 0, 1, 1}));  // waits for the GL to finish
-  }
-  platform->Shutdown();
+  bench::TimeGlFrames(state, rt, [&] { SetUp(rt, true); });
 }
 BENCHMARK(BM_RenderFrame50Meshes200UiElements)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
