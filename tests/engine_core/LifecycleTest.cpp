@@ -90,7 +90,7 @@ std::vector<LifecycleCase> Cases() {
          auto* killer = rt.scene().CreateObject("killer")->AddComponent<Probe>("k");
          rt.Frame(0.1f);
          gCalls.clear();
-         killer->onUpdate = [victim](Probe&) { eng::Destroy(victim); };
+         killer->onUpdate = [target = eng::Handle<eng::GameObject>(victim)](Probe&) { eng::Destroy(target.get()); };
          rt.Frame(0.1f);
          rt.Frame(0.1f);
        },
