@@ -91,31 +91,31 @@ void GiveNail(HandFinger& finger, NailShape shape) {
 }
 
 HandFinger BuildFinger(GameObject* hand, int index, const std::shared_ptr<eng::Material>& skin) {
-  const FingerSpec& spec = kFingers[index];
+  const FingerSpec& layout = kFingers[index];
   const std::string name = kHandFingerNames[index];
   HandFinger f;
   GameObject* parent = hand;
   for (int k = 0; k < 3; ++k) {
     auto* joint = parent->CreateChild(k == 0 ? name : name + std::to_string(k + 1));
     if (k == 0) {
-      joint->transform().localPosition = spec.base;
-      joint->transform().SetLocalEulerAngles(spec.euler);
+      joint->transform().localPosition = layout.base;
+      joint->transform().SetLocalEulerAngles(layout.euler);
     } else {
-      joint->transform().localPosition = {0.0f, 0.0f, spec.length[k - 1]};
-      joint->transform().SetLocalEulerAngles(spec.bend[k - 1]);
+      joint->transform().localPosition = {0.0f, 0.0f, layout.length[k - 1]};
+      joint->transform().SetLocalEulerAngles(layout.bend[k - 1]);
     }
-    auto* seg = Props::Part(joint, "Segment", Segment(spec.length[k], spec.radius[k] * kFingerPlump, spec.radius[k + 1] * kFingerPlump), skin, {});
+    auto* seg = Props::Part(joint, "Segment", Segment(layout.length[k], layout.radius[k] * kFingerPlump, layout.radius[k + 1] * kFingerPlump), skin, {});
     seg->transform().localScale = {1.0f, kFingerFlatten, 1.0f};
     f.joints[k] = joint;
     parent = joint;
   }
   f.root = f.joints[0];
-  f.nailLength = spec.nailLength;
-  f.nailWidth = spec.nailWidth;
+  f.nailLength = layout.nailLength;
+  f.nailWidth = layout.nailWidth;
 
   // The nail lies on top of the last segment, cuticle a little past the joint.
-  const float along = spec.length[2] * kCuticleAlong;
-  const float radiusThere = kFingerPlump * (spec.radius[2] + (spec.radius[3] - spec.radius[2]) * kCuticleAlong);
+  const float along = layout.length[2] * kCuticleAlong;
+  const float radiusThere = kFingerPlump * (layout.radius[2] + (layout.radius[3] - layout.radius[2]) * kCuticleAlong);
   f.nail = f.joints[2]->CreateChild("Nail");
   // The plate's y (cuticle to tip) runs along the finger, its top (-z) faces the back of the hand.
   f.nail->transform().localPosition = {0.0f, radiusThere * kFingerFlatten - 0.0004f, along};
