@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -26,28 +27,15 @@ constexpr float kStep = eng::Time::kFixedDeltaTime;
 
 // A gently rolling 50 x 50 sheet: 5,000 triangles, 20 x 20 units.
 std::shared_ptr<eng::Mesh> Sheet() {
-  constexpr int n = 50;
-  constexpr float size = 20.0f;
-  auto mesh = std::make_shared<eng::Mesh>("sheet");
-  std::vector<glm::vec3> v;
-  std::vector<glm::vec2> uv;
-  for (int z = 0; z <= n; ++z) {
-    for (int x = 0; x <= n; ++x) {
-      const float u = static_cast<float>(x) / n, w = static_cast<float>(z) / n;
-      v.emplace_back((u - 0.5f) * size, 0.3f * std::sin(u * 12.0f) * std::cos(w * 9.0f), (w - 0.5f) * size);
-      uv.emplace_back(u, w);
-    }
-  }
-  std::vector<std::uint32_t> tris;
-  for (int z = 0; z < n; ++z) {
-    for (int x = 0; x < n; ++x) {
-      const std::uint32_t i = z * (n + 1) + x;
-      tris.insert(tris.end(), {i, i + n + 1, i + 1, i + 1, i + n + 1, i + n + 2});
-    }
+  auto mesh = eng::MeshBuilder::Grid(50, 20.0f);
+  std::vector<glm::vec3> v = mesh->vertices();
+  for (glm::vec3& p : v) {
+    const float u = p.x / 20.0f + 0.5f, w = p.z / 20.0f + 0.5f;
+    p.y = 0.3f * std::sin(u * 12.0f) * std::cos(w * 9.0f);
   }
   mesh->SetVertices(std::move(v));
-  mesh->SetUVs(std::move(uv));
-  mesh->SetTriangles(std::move(tris));
+  mesh->RecalculateNormals();
+  mesh->RecalculateBounds();
   return mesh;
 }
 

@@ -26,6 +26,26 @@ std::shared_ptr<Mesh> MeshBuilder::Quad(float width, float height) {
   return b.Finish("Quad");
 }
 
+std::shared_ptr<Mesh> MeshBuilder::Grid(int cells, float size) {
+  Builder b;
+  const int n = std::max(1, cells);
+  for (int z = 0; z <= n; ++z) {
+    for (int x = 0; x <= n; ++x) {
+      const float u = static_cast<float>(x) / n, w = static_cast<float>(z) / n;
+      b.Add({(u - 0.5f) * size, 0.0f, (w - 0.5f) * size}, {0, 1, 0}, {u, w});
+    }
+  }
+  for (int z = 0; z < n; ++z) {
+    for (int x = 0; x < n; ++x) {
+      const auto i = static_cast<std::uint32_t>(z * (n + 1) + x);
+      const auto row = static_cast<std::uint32_t>(n + 1);
+      b.Triangle(i, i + row, i + 1);
+      b.Triangle(i + 1, i + row, i + row + 1);
+    }
+  }
+  return b.Finish("Grid");
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Box(const glm::vec3& size) {
   Builder b;
   const glm::vec3 h = size * 0.5f;

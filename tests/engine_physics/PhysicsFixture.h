@@ -13,36 +13,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 
 namespace physics_test {
 
-// A flat square of n x n quads in the XZ plane, centred on the origin, facing up, with uvs that
-// run 0..1 across it.
-inline std::shared_ptr<eng::Mesh> Grid(int n, float size) {
-  auto mesh = std::make_shared<eng::Mesh>("grid");
-  std::vector<glm::vec3> v;
-  std::vector<glm::vec2> uv;
-  for (int z = 0; z <= n; ++z) {
-    for (int x = 0; x <= n; ++x) {
-      const float u = static_cast<float>(x) / n, w = static_cast<float>(z) / n;
-      v.emplace_back((u - 0.5f) * size, 0.0f, (w - 0.5f) * size);
-      uv.emplace_back(u, w);
-    }
-  }
-  std::vector<std::uint32_t> tris;
-  for (int z = 0; z < n; ++z) {
-    for (int x = 0; x < n; ++x) {
-      const std::uint32_t i = z * (n + 1) + x;
-      tris.insert(tris.end(), {i, i + n + 1, i + 1, i + 1, i + n + 1, i + n + 2});
-    }
-  }
-  mesh->SetVertices(std::move(v));
-  mesh->SetUVs(std::move(uv));
-  mesh->SetTriangles(std::move(tris));
-  mesh->RecalculateNormals();
-  mesh->RecalculateBounds();
-  return mesh;
-}
+// The flat floors and sheets the cases cast against.
+inline std::shared_ptr<eng::Mesh> Grid(int n, float size) { return eng::MeshBuilder::Grid(n, size); }
 
 class PhysicsTest : public ::testing::Test {
  protected:
