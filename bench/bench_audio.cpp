@@ -3,7 +3,7 @@
 // busy scene of playing sources.
 #include <benchmark/benchmark.h>
 
-#include "content/Sounds.h"
+#include "content/sounds/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

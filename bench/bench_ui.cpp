@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "content/UiKit.h"
-#include "content/UiSprites.h"
+#include "content/ui/UiKit.h"
+#include "content/ui/UiSprites.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Fonts.h"

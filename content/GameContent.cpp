@@ -1,9 +1,9 @@
 #include "content/GameContent.h"
 
-#include "content/MainSceneBuilder.h"
-#include "content/Sounds.h"
-#include "content/UiSprites.h"
-#include "content/SplashSceneBuilder.h"
+#include "content/scenes/MainSceneBuilder.h"
+#include "content/sounds/Sounds.h"
+#include "content/ui/UiSprites.h"
+#include "content/scenes/SplashSceneBuilder.h"
 #include "engine/core/Runtime.h"
 
 void InstallGameContent(eng::Runtime& runtime) {

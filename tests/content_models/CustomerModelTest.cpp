@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "content/CustomerBuilder.h"
-#include "content/CustomerLook.h"
-#include "content/CustomerPalette.h"
-#include "content/CustomerPose.h"
+#include "content/customers/CustomerBuilder.h"
+#include "content/customers/CustomerLook.h"
+#include "content/customers/CustomerPalette.h"
+#include "content/customers/CustomerPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "content/CustomerPalette.h"
-#include "content/HandModel.h"
-#include "content/NailShapes.h"
-#include "content/SalonStage.h"
+#include "content/customers/CustomerPalette.h"
+#include "content/hand/HandModel.h"
+#include "content/hand/NailShapes.h"
+#include "content/salon/SalonStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "content/NailShapes.h"
+#include "content/hand/NailShapes.h"
 #include "engine/core/Runtime.h"
 #include "progress/GameEnums.h"
 #include "tests/content_models/MeshChecks.h"

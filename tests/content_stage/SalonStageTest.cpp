@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "content/SalonStage.h"
-#include "content/SalonTextures.h"
+#include "content/salon/SalonStage.h"
+#include "content/salon/SalonTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/Sounds.h"
+#include "content/sounds/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
 

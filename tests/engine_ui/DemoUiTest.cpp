@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestKit.h"
-#include "content/DemoUi.h"
-#include "content/UiSprites.h"
+#include "content/play/DemoUi.h"
+#include "content/ui/UiSprites.h"
 
 namespace {
 

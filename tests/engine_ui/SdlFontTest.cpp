@@ -82,7 +82,7 @@ TEST(SdlFont, InstalledFontServesTheUiAndResettingRestoresTheMetricFont) {
 }  // namespace
 
 #include "UiTestKit.h"
-#include "content/DemoUi.h"
+#include "content/play/DemoUi.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "content/CustomerBuilder.h"
-#include "content/CustomerPalette.h"
-#include "content/CustomerPose.h"
-#include "content/HandModel.h"
-#include "content/NailShapes.h"
-#include "content/SalonProps.h"
-#include "content/SalonStage.h"
+#include "content/customers/CustomerBuilder.h"
+#include "content/customers/CustomerPalette.h"
+#include "content/customers/CustomerPose.h"
+#include "content/hand/HandModel.h"
+#include "content/hand/NailShapes.h"
+#include "content/salon/SalonProps.h"
+#include "content/salon/SalonStage.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

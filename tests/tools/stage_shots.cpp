@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "content/SalonProps.h"
-#include "content/SalonStage.h"
-#include "content/SalonStageMeshes.h"
+#include "content/salon/SalonProps.h"
+#include "content/salon/SalonStage.h"
+#include "content/salon/SalonStageMeshes.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

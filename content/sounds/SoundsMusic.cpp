@@ -1,4 +1,4 @@
-#include "content/SoundsMusic.h"
+#include "content/sounds/SoundsMusic.h"
 
 #include <array>
 

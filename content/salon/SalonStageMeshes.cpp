@@ -1,4 +1,4 @@
-#include "content/SalonStageMeshes.h"
+#include "content/salon/SalonStageMeshes.h"
 #include "engine/render/MeshAssembler.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "content/ServicesCanvas.h"
+#include "content/ui/ServicesCanvas.h"
 
-#include "content/UiKit.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"

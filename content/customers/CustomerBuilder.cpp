@@ -1,15 +1,15 @@
-#include "content/CustomerBuilder.h"
+#include "content/customers/CustomerBuilder.h"
 
 #include <string>
 #include <vector>
 
-#include "content/CustomerHead.h"
-#include "content/CustomerMeshes.h"
-#include "content/CustomerPalette.h"
-#include "content/CustomerPose.h"
-#include "content/SalonProps.h"
-#include "content/SalonStageMeshes.h"
-#include "content/SalonTextures.h"
+#include "content/customers/CustomerHead.h"
+#include "content/customers/CustomerMeshes.h"
+#include "content/customers/CustomerPalette.h"
+#include "content/customers/CustomerPose.h"
+#include "content/salon/SalonProps.h"
+#include "content/salon/SalonStageMeshes.h"
+#include "content/salon/SalonTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshBuilder.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The salon's background music: a cheerful 32-second loop in C major (chords, bass, melody and
 // soft percussion) that repeats without a seam.
-#include "content/SoundsSynth.h"
+#include "content/sounds/SoundsSynth.h"
 
 SoundSynth ComposeBackgroundMusic();

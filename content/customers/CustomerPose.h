@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/CustomerBuilder.h"
+#include "content/customers/CustomerBuilder.h"
 
 namespace eng {
 class GameObject;

@@ -1,9 +1,9 @@
-#include "content/CustomerPalette.h"
+#include "content/customers/CustomerPalette.h"
 
 #include <algorithm>
 #include <string>
 
-#include "content/SalonProps.h"
+#include "content/salon/SalonProps.h"
 #include "engine/core/Log.h"
 #include "engine/render/ShaderLibrary.h"
 

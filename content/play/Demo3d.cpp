@@ -1,4 +1,4 @@
-#include "content/Demo3d.h"
+#include "content/play/Demo3d.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "content/ProcessServices.h"
+#include "content/scenes/ProcessServices.h"
 
-#include "content/ServicesCanvas.h"
+#include "content/ui/ServicesCanvas.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"

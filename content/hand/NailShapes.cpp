@@ -1,4 +1,4 @@
-#include "content/NailShapes.h"
+#include "content/hand/NailShapes.h"
 
 #include <algorithm>
 #include <cmath>

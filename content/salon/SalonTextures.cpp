@@ -1,4 +1,4 @@
-#include "content/SalonTextures.h"
+#include "content/salon/SalonTextures.h"
 
 #include <algorithm>
 #include <cmath>

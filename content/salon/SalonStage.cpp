@@ -1,11 +1,11 @@
-#include "content/SalonStage.h"
+#include "content/salon/SalonStage.h"
 
 #include <algorithm>
 #include <string>
 
-#include "content/SalonProps.h"
-#include "content/SalonStageMeshes.h"
-#include "content/SalonTextures.h"
+#include "content/salon/SalonProps.h"
+#include "content/salon/SalonStageMeshes.h"
+#include "content/salon/SalonTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

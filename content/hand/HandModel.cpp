@@ -1,12 +1,12 @@
-#include "content/HandModel.h"
+#include "content/hand/HandModel.h"
 
 #include <string>
 #include <vector>
 
-#include "content/CustomerMeshes.h"
-#include "content/CustomerPalette.h"
-#include "content/NailShapes.h"
-#include "content/SalonProps.h"
+#include "content/customers/CustomerMeshes.h"
+#include "content/customers/CustomerPalette.h"
+#include "content/hand/NailShapes.h"
+#include "content/salon/SalonProps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "content/SoundsSynth.h"
+#include "content/sounds/SoundsSynth.h"
 
 #include <algorithm>
 #include <cmath>

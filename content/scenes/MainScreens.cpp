@@ -1,6 +1,6 @@
-#include "content/MainScreens.h"
+#include "content/scenes/MainScreens.h"
 
-#include "content/UiKit.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"

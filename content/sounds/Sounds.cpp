@@ -1,10 +1,10 @@
-#include "content/Sounds.h"
+#include "content/sounds/Sounds.h"
 
 #include <functional>
 #include <map>
 
-#include "content/SoundsMusic.h"
-#include "content/SoundsSynth.h"
+#include "content/sounds/SoundsMusic.h"
+#include "content/sounds/SoundsSynth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 

@@ -1,4 +1,4 @@
-#include "content/CustomerPose.h"
+#include "content/customers/CustomerPose.h"
 
 #include <cmath>
 #include <string_view>

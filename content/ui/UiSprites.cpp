@@ -1,4 +1,4 @@
-#include "content/UiSprites.h"
+#include "content/ui/UiSprites.h"
 
 #include <algorithm>
 #include <cmath>

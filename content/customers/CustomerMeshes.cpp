@@ -1,10 +1,10 @@
-#include "content/CustomerMeshes.h"
+#include "content/customers/CustomerMeshes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "content/SalonStageMeshes.h"
+#include "content/salon/SalonStageMeshes.h"
 #include "engine/render/MeshAssembler.h"
 
 namespace {

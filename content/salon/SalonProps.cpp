@@ -1,10 +1,10 @@
-#include "content/SalonProps.h"
+#include "content/salon/SalonProps.h"
 
 #include <cmath>
 #include <vector>
 
-#include "content/SalonStageMeshes.h"
-#include "content/SalonTextures.h"
+#include "content/salon/SalonStageMeshes.h"
+#include "content/salon/SalonTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"

@@ -5,7 +5,7 @@
 // and the face looks along +z.
 #include <memory>
 
-#include "content/CustomerLook.h"
+#include "content/customers/CustomerLook.h"
 #include "engine/render/Material.h"
 
 namespace eng {

@@ -21,7 +21,7 @@
 // limb backwards, - x forwards; + z swings it towards +x.
 #include <string_view>
 
-#include "content/CustomerLook.h"
+#include "content/customers/CustomerLook.h"
 
 namespace eng {
 class GameObject;

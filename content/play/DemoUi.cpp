@@ -1,8 +1,8 @@
-#include "content/DemoUi.h"
+#include "content/play/DemoUi.h"
 
 #include <cmath>
 
-#include "content/UiSprites.h"
+#include "content/ui/UiSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
-#include "content/CustomerLook.h"
+#include "content/customers/CustomerLook.h"
 
-#include "content/CustomerPalette.h"
+#include "content/customers/CustomerPalette.h"
 #include "engine/core/Random.h"
 
 CustomerLook CustomerLook::Random(eng::Random& random, int skinTone, bool vip) {

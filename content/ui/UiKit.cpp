@@ -1,6 +1,6 @@
-#include "content/UiKit.h"
+#include "content/ui/UiKit.h"
 
-#include "content/UiSprites.h"
+#include "content/ui/UiSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

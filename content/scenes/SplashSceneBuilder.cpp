@@ -1,9 +1,9 @@
-#include "content/SplashSceneBuilder.h"
+#include "content/scenes/SplashSceneBuilder.h"
 
 #include <memory>
 
-#include "content/ProcessServices.h"
-#include "content/UiKit.h"
+#include "content/scenes/ProcessServices.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
