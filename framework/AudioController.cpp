@@ -1,32 +1,24 @@
 #include "framework/AudioController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "progress/Progress.h"
 
-AudioController* AudioController::instance() {
-  eng::Runtime* rt = eng::Runtime::TryCurrent();
-  return rt ? rt->Instance<AudioController>() : nullptr;
-}
+AudioController* AudioController::instance() { return eng::OneInstance<AudioController>::Get(); }
 
 void AudioController::Awake() {
-  auto& slot = runtime().Instance<AudioController>();
-  if (slot && slot != this) {
-    duplicate_ = true;
-    eng::Destroy(this);
-    return;
-  }
+  // The first one stays; a second one removes only itself and does nothing else.
+  if (!eng::OneInstance<AudioController>::Claim(this, eng::InstanceRule::KeepFirst)) return;
   Progress::Instance().OnSFXChanged.Add(this, &AudioController::UpdateSFX);
   subscribed_ = true;
   UpdateSFX();
-  slot = this;
   if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void AudioController::OnDestroy() {
   if (subscribed_) Progress::Instance().OnSFXChanged.Remove(this, &AudioController::UpdateSFX);
-  auto& slot = runtime().Instance<AudioController>();
-  if (!duplicate_ && slot == this) slot = nullptr;
+  eng::OneInstance<AudioController>::Release(this);
 }
 
 void AudioController::RemapReferences(const eng::ObjectRemap& remap) {

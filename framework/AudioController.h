@@ -31,7 +31,6 @@ class AudioController : public eng::ComponentOf<AudioController> {
 
  private:
   void PlayOn(eng::AudioSource* source, std::shared_ptr<eng::AudioClip> clip);
-  bool duplicate_ = false;
   bool subscribed_ = false;
 };
 

@@ -1,28 +1,22 @@
 #include "framework/InputManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 
-InputManager* InputManager::inst() {
-  eng::Runtime* rt = eng::Runtime::TryCurrent();
-  return rt ? rt->Instance<InputManager>() : nullptr;
-}
+InputManager* InputManager::inst() { return eng::OneInstance<InputManager>::Get(); }
 
 void InputManager::Awake() {
-  auto& slot = runtime().Instance<InputManager>();
-  if (slot && slot != this) {
-    eng::Debug::LogWarning("More then one InputManager was created, destroying duplicates");
-    duplicate_ = true;
-    eng::Destroy(this);
+  // The first one stays; a second one removes only itself, with a warning.
+  if (!eng::OneInstance<InputManager>::Claim(this, eng::InstanceRule::KeepFirst,
+                                             "More then one InputManager was created, destroying duplicates")) {
     return;
   }
-  slot = this;
   runtime().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void InputManager::OnDestroy() {
-  auto& slot = runtime().Instance<InputManager>();
-  if (!duplicate_ && slot == this) slot = nullptr;
+  eng::OneInstance<InputManager>::Release(this);
 }
 
 void InputManager::Update() {

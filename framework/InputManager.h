@@ -28,5 +28,4 @@ class InputManager : public eng::ComponentOf<InputManager> {
  private:
   glm::vec2 _lastMousePos{0.0f};
   glm::vec2 _startMousePos{0.0f};
-  bool duplicate_ = false;
 };

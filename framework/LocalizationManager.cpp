@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "framework/GameData.h"
 #include "progress/ProgressUtils.h"
@@ -30,10 +31,7 @@ bool LocalizationData::Parse(const std::string& text, LocalizationData& out, std
   return true;
 }
 
-LocalizationManager* LocalizationManager::instance() {
-  eng::Runtime* rt = eng::Runtime::TryCurrent();
-  return rt ? rt->Instance<LocalizationManager>() : nullptr;
-}
+LocalizationManager* LocalizationManager::instance() { return eng::OneInstance<LocalizationManager>::Get(); }
 
 DeviceLanguage LocalizationManager::CurrentDeviceLanguage() {
   const std::string& code = eng::Runtime::Current().settings().language;
@@ -66,13 +64,8 @@ const char* LocalizationManager::TableFor(DeviceLanguage language) {
 }
 
 void LocalizationManager::Awake() {
-  auto& slot = runtime().Instance<LocalizationManager>();
-  if (slot && slot != this) {
-    duplicate_ = true;
-    eng::Destroy(gameObject());
-    return;
-  }
-  slot = this;
+  // The first one stays; a second one takes its object with it.
+  if (!eng::OneInstance<LocalizationManager>::Claim(this, eng::InstanceRule::KeepFirstObject)) return;
   const DeviceLanguage language = CurrentDeviceLanguage();
   eng::Debug::LogError(std::string("systemLanguage>>>") + LanguageName(language));
   runtime().scenes().DontDestroyOnLoad(gameObject());
@@ -86,8 +79,7 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::OnDestroy() {
-  auto& slot = runtime().Instance<LocalizationManager>();
-  if (!duplicate_ && slot == this) slot = nullptr;
+  eng::OneInstance<LocalizationManager>::Release(this);
 }
 
 void LocalizationManager::Fill(const std::string& fileName, const std::string& text) {

@@ -45,5 +45,4 @@ class LocalizationManager : public eng::ComponentOf<LocalizationManager> {
 
   std::unordered_map<std::string, std::string> localizedText;
   bool isReady = false;
-  bool duplicate_ = false;
 };

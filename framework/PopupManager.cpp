@@ -2,18 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 
-PopupManager* PopupManager::Instance() {
-  eng::Runtime* rt = eng::Runtime::TryCurrent();
-  return rt ? rt->Instance<PopupManager>() : nullptr;
-}
+PopupManager* PopupManager::Instance() { return eng::OneInstance<PopupManager>::Get(); }
 
-void PopupManager::Awake() { runtime().Instance<PopupManager>() = this; }
+// The popup stack of the newest scene is the one in use.
+void PopupManager::Awake() { eng::OneInstance<PopupManager>::Claim(this, eng::InstanceRule::TakeNewest); }
 
 void PopupManager::OnDestroy() {
-  auto& slot = runtime().Instance<PopupManager>();
-  if (slot == this) slot = nullptr;
+  eng::OneInstance<PopupManager>::Release(this);
 }
 
 void PopupManager::RemapReferences(const eng::ObjectRemap& remap) { remap(mHolder); }

@@ -1,6 +1,7 @@
 #include "framework/Services.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 
 void NullVideoService::Play(const std::string&, std::function<void(bool)> callback) {
@@ -30,19 +31,16 @@ void NullAnalyticsService::EndTimedEvent(const std::string& eventName, const Ser
   eng::Debug::Log(Describe("EndTimedEvent", eventName, parameters));
 }
 
-Services* Services::Instance() {
-  eng::Runtime* rt = eng::Runtime::TryCurrent();
-  return rt ? rt->Instance<Services>() : nullptr;
-}
+Services* Services::Instance() { return eng::OneInstance<Services>::Get(); }
 
 void Services::Awake() {
-  runtime().Instance<Services>() = this;
+  // One per scene: the newest scene's services are the ones in use.
+  eng::OneInstance<Services>::Claim(this, eng::InstanceRule::TakeNewest);
   InitializeServices();
 }
 
 void Services::OnDestroy() {
-  auto& slot = runtime().Instance<Services>();
-  if (slot == this) slot = nullptr;
+  eng::OneInstance<Services>::Release(this);
 }
 
 void Services::InitializeServices() {

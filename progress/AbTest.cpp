@@ -1,23 +1,16 @@
 #include "progress/AbTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "progress/Progress.h"
 #include "services/RemoteConfigHelper.h"
 
-AbTest* AbTest::inst() {
-  eng::Runtime* rt = eng::Runtime::TryCurrent();
-  return rt ? rt->Instance<AbTest>() : nullptr;
-}
+AbTest* AbTest::inst() { return eng::OneInstance<AbTest>::Get(); }
 
 void AbTest::Awake() {
-  auto& slot = runtime().Instance<AbTest>();
-  if (slot && slot != this) {
-    duplicate_ = true;
-    eng::Destroy(this);
-    return;
-  }
-  slot = this;
+  // The first one stays; a second one removes only itself.
+  if (!eng::OneInstance<AbTest>::Claim(this, eng::InstanceRule::KeepFirst)) return;
   if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
   eng::Debug::Log("ZP_DEBUG:: AbTest: Start");
   freepainting = true;
@@ -37,8 +30,6 @@ void AbTest::Awake() {
 }
 
 void AbTest::OnDestroy() {
-  auto& slot = runtime().Instance<AbTest>();
-  if (duplicate_ || slot != this) return;
-  slot = nullptr;
+  if (!eng::OneInstance<AbTest>::Release(this)) return;
   eng::Debug::Log("ZP_DEBUG:: AbTest: OnDestroy");
 }

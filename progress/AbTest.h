@@ -16,5 +16,4 @@ class AbTest : public eng::ComponentOf<AbTest> {
   void OnDestroy() override;
 
  private:
-  bool duplicate_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "services/AdPlacements.h"
@@ -16,17 +17,17 @@ void SetActiveIfSet(const eng::Handle<eng::GameObject>& object, bool active) {
 
 }  // namespace
 
-DNVelaManager* DNVelaManager::instance() { return eng::Runtime::Current().Instance<DNVelaManager>(); }
+DNVelaManager* DNVelaManager::instance() { return eng::OneInstance<DNVelaManager>::Get(); }
 
 void DNVelaManager::Awake() {
-  runtime().Instance<DNVelaManager>() = this;
+  // The newest facade is the one callers reach.
+  eng::OneInstance<DNVelaManager>::Claim(this, eng::InstanceRule::TakeNewest);
   // The facade outlives scene loads (only a root object can be kept).
   if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void DNVelaManager::OnDestroy() {
-  auto*& slot = runtime().Instance<DNVelaManager>();
-  if (slot == this) slot = nullptr;
+  eng::OneInstance<DNVelaManager>::Release(this);
 }
 
 void DNVelaManager::RemapReferences(const eng::ObjectRemap& remap) {

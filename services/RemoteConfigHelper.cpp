@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "services/ServicesSettings.h"
 
@@ -16,7 +17,7 @@ struct RemoteState {
 RemoteState& State() { return eng::Runtime::Current().Singleton<RemoteState>(); }
 }  // namespace
 
-RemoteConfigHelper* RemoteConfigHelper::Instance() { return eng::Runtime::Current().Instance<RemoteConfigHelper>(); }
+RemoteConfigHelper* RemoteConfigHelper::Instance() { return eng::OneInstance<RemoteConfigHelper>::Get(); }
 
 namespace {
 // The value of a key from the local remote-configuration settings, if there is one.
@@ -61,16 +62,11 @@ bool RemoteConfigHelper::IsRemoteReady() { return State().isRemoteReady; }
 eng::Event<bool>& RemoteConfigHelper::OnRemoteReady() { return State().onRemoteReady; }
 
 void RemoteConfigHelper::Awake() {
-  auto*& slot = runtime().Instance<RemoteConfigHelper>();
-  if (slot && slot != this) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  slot = this;
+  // The first one stays; a second one takes its object with it.
+  if (!eng::OneInstance<RemoteConfigHelper>::Claim(this, eng::InstanceRule::KeepFirstObject)) return;
   if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void RemoteConfigHelper::OnDestroy() {
-  auto*& slot = runtime().Instance<RemoteConfigHelper>();
-  if (slot == this) slot = nullptr;
+  eng::OneInstance<RemoteConfigHelper>::Release(this);
 }

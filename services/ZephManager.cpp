@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "services/ServicesSettings.h"
 #include "services/WebPageOpener.h"
@@ -17,25 +18,20 @@ const std::string& LinkOr(const std::string& link, const std::string& fallback) 
 }
 }  // namespace
 
-ZephManager* ZephManager::Instance() { return eng::Runtime::Current().Instance<ZephManager>(); }
+ZephManager* ZephManager::Instance() { return eng::OneInstance<ZephManager>::Get(); }
 
 eng::Event<bool>& ZephManager::OnPauseGameMusic() { return State().onPauseGameMusic; }
 
 void ZephManager::Awake() {
-  auto*& slot = runtime().Instance<ZephManager>();
-  if (slot && slot != this) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  slot = this;
+  // The first one stays; a second one takes its object with it.
+  if (!eng::OneInstance<ZephManager>::Claim(this, eng::InstanceRule::KeepFirstObject)) return;
   if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
 }
 
 void ZephManager::Start() { isCoreInitialized = true; }
 
 void ZephManager::OnDestroy() {
-  auto*& slot = runtime().Instance<ZephManager>();
-  if (slot == this) slot = nullptr;
+  eng::OneInstance<ZephManager>::Release(this);
 }
 
 bool ZephManager::IsRewardAdReady() { return true; }

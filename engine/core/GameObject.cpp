@@ -71,6 +71,19 @@ void Destroy(Component* component) {
 
 namespace eng {
 void GameObject::Detach(Component* component) {
+  if (!component || component->gameObject() != this) return;
+  World* world = scene_ ? scene_->world() : nullptr;
+  if (!world) {
+    Free(component);
+  } else if (world->busy()) {
+    world->RequestDestroy(component);
+  } else {
+    world->Retire(component);
+    Free(component);
+  }
+}
+
+void GameObject::Free(Component* component) {
   std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
 }
 }  // namespace eng

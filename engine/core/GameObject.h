@@ -44,7 +44,8 @@ class GameObject : public Object {
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
   }
   Component* Attach(std::unique_ptr<Component> component);
-  // Frees a component now (after its OnDisable/OnDestroy ran).
+  // Removes a component: its OnDisable/OnDestroy run and it is freed, at once, or at the end of
+  // the frame when asked for inside one (the component may be the one running).
   void Detach(Component* component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -93,6 +94,8 @@ class GameObject : public Object {
   // Visits the components of this object and its descendants (skipping inactive objects unless
   // asked); stops when the visitor returns true.
   bool VisitTree(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+  // Frees a component whose farewell calls have run.
+  void Free(Component* component);
 
   Scene* scene_;
   std::string name_;

@@ -33,6 +33,7 @@ Runtime::~Runtime() {
   scenes_.reset();
   while (!singletons_.empty()) singletons_.pop_back();
   world_.reset();
+  lifetime_.reset();
   gCurrent = previous_;
 }
 
@@ -45,14 +46,6 @@ Runtime* Runtime::TryCurrent() { return gCurrent; }
 
 Scene& Runtime::scene() { return scenes_->EnsureActive(); }
 
-void*& Runtime::InstanceSlot(std::type_index type) {
-  for (auto& [t, p] : instances_) {
-    if (t == type) return p;
-  }
-  instances_.emplace_back(type, nullptr);
-  return instances_.back().second;
-}
-
 void Runtime::Frame(float dt) {
   input_.BeginFrame();
   world_->Frame(dt);
@@ -63,14 +56,14 @@ void Runtime::RunFrames(int frames, float dt) {
 }
 
 void Runtime::RunSeconds(float seconds, float dt) {
-  const double end = time_.time + seconds - 1e-6;
-  while (time_.time < end && !quitRequested_) Frame(dt);
+  const double end = time_.unscaledTime + seconds - 1e-6;
+  while (time_.unscaledTime < end && !quitRequested_) Frame(dt);
 }
 
 bool Runtime::RunUntil(const std::function<bool()>& condition, float maxSeconds, float dt) {
-  const double end = time_.time + maxSeconds;
+  const double end = time_.unscaledTime + maxSeconds;
   while (!condition()) {
-    if (time_.time >= end || quitRequested_) return condition();
+    if (time_.unscaledTime >= end || quitRequested_) return condition();
     Frame(dt);
   }
   return true;

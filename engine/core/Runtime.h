@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <deque>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -78,18 +77,17 @@ class Runtime {
     }
     return nullptr;
   }
-  // A slot for a component that is the one instance of its kind ("inst" of a manager).
-  template <class T>
-  T*& Instance() {
-    return reinterpret_cast<T*&>(InstanceSlot(std::type_index(typeid(T))));
-  }
+  // Expires when this runtime ends: event subscriptions made during the run watch it, so a
+  // static event never calls into a finished run.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   // One frame: read input, then run the world. dt is the frame's length in seconds.
   void Frame(float dt);
   void RunFrames(int frames, float dt = 1.0f / 60.0f);
-  // Runs frames of dt until `seconds` of game time have passed.
+  // Runs frames of dt for `seconds` of real (unscaled) time: the same as game time at time scale
+  // 1, and it still ends while the game is paused at time scale 0.
   void RunSeconds(float seconds, float dt = 1.0f / 60.0f);
-  // Runs frames until the condition holds or maxSeconds pass; answers whether it held.
+  // Runs frames until the condition holds or maxSeconds of real time pass; answers whether it held.
   bool RunUntil(const std::function<bool()>& condition, float maxSeconds, float dt = 1.0f / 60.0f);
 
   // Asks the frame loop to end (the application quits).
@@ -104,8 +102,6 @@ class Runtime {
     std::type_index type;
     std::shared_ptr<void> object;
   };
-  void*& InstanceSlot(std::type_index type);
-
   RuntimeSettings settings_;
   Runtime* previous_;
   Log log_;
@@ -118,7 +114,7 @@ class Runtime {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<SingletonEntry> singletons_;
-  std::deque<std::pair<std::type_index, void*>> instances_;  // deque: slots never move
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   bool quitRequested_ = false;
 };
 

@@ -14,7 +14,7 @@ Scene::Scene(std::string name, World* world) : name_(std::move(name)), world_(wo
 }
 
 Scene::~Scene() {
-  DestroyAll();
+  DestroyAllNow();
   if (world_) world_->UnregisterScene(this);
 }
 
@@ -129,6 +129,15 @@ void Scene::MoveRootTo(GameObject* root, Scene& target) {
 }
 
 void Scene::DestroyAll() {
+  if (world_ && world_->busy()) {
+    // The caller may be one of these objects: they go at the end of the frame.
+    for (GameObject* root : roots()) Destroy(root);
+    return;
+  }
+  DestroyAllNow();
+}
+
+void Scene::DestroyAllNow() {
   if (world_) {
     for (auto& o : objects_) {
       o->destroying_ = true;
@@ -143,6 +152,7 @@ void Scene::DestroyAll() {
         world_->Retire(o->components_[j].get());
       }
     }
+    world_->ForgetPending(this);
   }
   // Children before parents is not needed: every object of the scene goes at once.
   for (auto& o : objects_) {
@@ -182,10 +192,14 @@ void SceneManager::Register(std::string name, Builder builder) { builders_[std::
 bool SceneManager::Has(std::string_view name) const { return builders_.count(std::string(name)) > 0; }
 
 void SceneManager::LoadScene(std::string_view name) {
-  if (!world_.inFrame()) {
+  if (world_.busy()) {
+    Schedule(name);
+  } else {
     LoadSceneNow(name);
-    return;
   }
+}
+
+void SceneManager::Schedule(std::string_view name) {
   bool scheduled = !pending_.empty();
   pending_ = std::string(name);
   if (!scheduled) world_.AtEndOfFrame([this] { ApplyPendingLoad(); });
@@ -203,6 +217,10 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
   if (it == builders_.end()) {
     Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name is registered");
     return false;
+  }
+  if (world_.busy()) {
+    Schedule(name);
+    return true;
   }
   active_.reset();
   active_ = std::make_unique<Scene>(std::string(name), &world_);
@@ -231,6 +249,10 @@ GameObject* SceneManager::Find(std::string_view name) const {
 }
 
 void SceneManager::UnloadAll() {
+  if (world_.busy()) {
+    world_.AtEndOfFrame([this] { UnloadAll(); });
+    return;
+  }
   active_.reset();
   if (persistent_) persistent_->DestroyAll();
 }

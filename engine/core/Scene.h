@@ -79,7 +79,8 @@ class Scene {
 
   // Moves an object tree (a root) into another scene, keeping it alive.
   void MoveRootTo(GameObject* root, Scene& target);
-  // Destroys everything now (runs OnDisable / OnDestroy). Used when a scene is unloaded.
+  // Destroys everything (runs OnDisable / OnDestroy): at once, or at the end of the frame when
+  // asked for inside one. Used when a scene is unloaded.
   void DestroyAll();
   // Frees objects whose destruction was requested; called by the World at the end of the frame.
   void CollectDestroyed();
@@ -91,6 +92,7 @@ class Scene {
   friend class World;
   std::string name_;
   World* world_;
+  void DestroyAllNow();
   GameObject* CopyTree(const GameObject& source, Transform* parent, ObjectRemap& remap,
                        std::vector<Component*>& copies);
 
@@ -111,7 +113,9 @@ class SceneManager {
   // Loads at the end of the current frame (or at once when no frame is running): the objects of
   // the old scene are destroyed, the kept ones survive, the new scene is built.
   void LoadScene(std::string_view name);
-  // Loads at once.
+  // Loads at once; inside a frame or a component's callback it waits for the end of the frame
+  // like LoadScene (the caller may belong to the scene being replaced). Answers whether a scene
+  // of that name is registered.
   bool LoadSceneNow(std::string_view name);
   void ApplyPendingLoad();
 
@@ -120,6 +124,7 @@ class SceneManager {
   void DontDestroyOnLoad(GameObject* object);
   // Searches the active scene, then the kept objects.
   GameObject* Find(std::string_view name) const;
+  // Destroys the active scene and the kept objects (at the end of the frame inside one).
   void UnloadAll();
   // The active scene, made empty when nothing was loaded yet.
   Scene& EnsureActive();
@@ -129,6 +134,7 @@ class SceneManager {
   std::unordered_map<std::string, Builder> builders_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
+  void Schedule(std::string_view name);
   std::string pending_;
 };
 

@@ -49,6 +49,18 @@ void World::Guarded(Component* c, void (Component::*hook)()) {
   --callDepth_;
 }
 
+void World::Call(const Component* owner, std::string_view what, const std::function<void()>& fn) {
+  ++callDepth_;
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Debug::LogException(Describe(owner) + " " + std::string(what) + ": " + e.what());
+  } catch (...) {
+    Debug::LogException(Describe(owner) + " " + std::string(what) + ": unknown exception");
+  }
+  --callDepth_;
+}
+
 // --- lifecycle --------------------------------------------------------------------------------
 
 void World::Refresh(GameObject* object, bool includeChildren) {
@@ -164,6 +176,7 @@ void World::Frame(float dt) {
 
   DestroyPending();
   Compact();
+  Sweep();
   inFrame_ = false;
   auto work = std::move(endOfFrame_);
   endOfFrame_.clear();
@@ -201,8 +214,22 @@ void World::Retire(Component* c) {
   for (auto& q : startQueue_) {
     if (q == c) q = nullptr;
   }
-  std::erase_if(timers_, [c](const std::unique_ptr<Timer>& t) { return t->owner == c; });
-  std::erase_if(routines_, [c](const std::unique_ptr<Routine>& r) { return r->owner == c; });
+  std::erase(destroyComponents_, c);  // retired early (a Detach): no second farewell
+  // Only marked here: a timer or sequence of this component may be the one running right now.
+  CancelTimers(c);
+  StopCoroutines(c);
+  Sweep();
+}
+
+void World::ForgetPending(const Scene* scene) {
+  std::erase_if(destroyObjects_, [scene](GameObject* g) { return g->scene() == scene; });
+  std::erase_if(destroyComponents_, [scene](Component* c) { return c->gameObject()->scene() == scene; });
+}
+
+void World::Sweep() {
+  if (walking_ > 0) return;
+  std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
+  std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) { return r->stopped; });
 }
 
 void World::DestroyPending() {
@@ -215,7 +242,7 @@ void World::DestroyPending() {
       GameObject* owner = c->gameObject();
       if (owner->isDestroying()) continue;  // goes with its object below
       Retire(c);
-      owner->Detach(c);
+      owner->Free(c);
     }
     std::vector<GameObject*> objects;
     objects.swap(destroyObjects_);
@@ -278,6 +305,7 @@ bool World::HasTimer(const Component* owner) const {
 
 void World::RunTimers() {
   const double now = time_.time;
+  ++walking_;
   const std::size_t n = timers_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Timer* t = timers_[i].get();
@@ -295,10 +323,13 @@ void World::RunTimers() {
         t->fn();
       } catch (const std::exception& e) {
         Debug::LogException(Describe(t->owner) + " timer '" + t->name + "': " + e.what());
+      } catch (...) {
+        Debug::LogException(Describe(t->owner) + " timer '" + t->name + "': unknown exception");
       }
     }
   }
-  std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
+  --walking_;
+  Sweep();
 }
 
 // --- sequences --------------------------------------------------------------------------------
@@ -315,12 +346,21 @@ CoroutineId World::AddCoroutine(Component* owner, Coroutine routine) {
   CoroutineId id = r->id;
   Routine* raw = r.get();
   routines_.push_back(std::move(r));
+  // The first steps run now, maybe outside a frame: as a callback, so what they destroy (their
+  // own component, even) waits, and the sequence's frame is not freed under it.
+  ++callDepth_;
+  ++walking_;
   try {
     if (!raw->co->Begin(time_.time, time_.frameCount)) raw->stopped = true;
   } catch (const std::exception& e) {
     Debug::LogException(Describe(owner) + " sequence: " + e.what());
     raw->stopped = true;
+  } catch (...) {
+    Debug::LogException(Describe(owner) + " sequence: unknown exception");
+    raw->stopped = true;
   }
+  --walking_;
+  --callDepth_;
   return id;
 }
 
@@ -341,6 +381,7 @@ bool World::IsRunning(CoroutineId id) const {
 }
 
 void World::RunCoroutines() {
+  ++walking_;
   const std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Routine* r = routines_[i].get();
@@ -350,9 +391,13 @@ void World::RunCoroutines() {
     } catch (const std::exception& e) {
       Debug::LogException(Describe(r->owner) + " sequence: " + e.what());
       r->stopped = true;
+    } catch (...) {
+      Debug::LogException(Describe(r->owner) + " sequence: unknown exception");
+      r->stopped = true;
     }
   }
-  std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) { return r->stopped; });
+  --walking_;
+  Sweep();
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,8 +45,14 @@ class World {
   // One frame of length dt (before time scaling). Input must already be read for the frame.
   void Frame(float dt);
   bool inFrame() const { return inFrame_; }
+  // A frame or a component callback is under way: whatever would free objects now (a scene
+  // load, a scene's DestroyAll, a Detach) waits for the end of the frame instead.
+  bool busy() const { return inFrame_ || callDepth_ > 0; }
   // Work to run at the very end of the frame, after destruction (scene loads).
   void AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+  // Runs a callback of `owner` that isn't a lifecycle hook (a button's click handlers): counted as
+  // a callback, and an exception it throws is logged as "<owner> <what>: <message>".
+  void Call(const Component* owner, std::string_view what, const std::function<void()>& fn);
 
   // Called by objects and components when their state changes.
   void Refresh(GameObject* object, bool includeChildren);
@@ -53,8 +60,11 @@ class World {
   void RequestDestroy(Component* component);
   void RegisterScene(Scene* scene);
   void UnregisterScene(Scene* scene);
-  // Runs OnDisable/OnDestroy for a component being freed now.
+  // Runs OnDisable/OnDestroy for a component being freed; its timers and sequences are
+  // cancelled and swept once no frame walks them.
   void Retire(Component* component);
+  // A scene frees all its objects at once: forget destruction requests that point into it.
+  void ForgetPending(const Scene* scene);
 
   // Timers.
   TimerId AddTimer(Component* owner, std::string name, double due, double period, std::function<void()> fn);
@@ -93,6 +103,8 @@ class World {
   void RunStarts();
   void RunTimers();
   void RunCoroutines();
+  // Frees cancelled timers and finished sequences (their frames) unless a walk is under way.
+  void Sweep();
   void Dispatch(void (Component::*hook)());
   void DestroyPending();
   void Guarded(Component* c, void (Component::*hook)());
@@ -114,6 +126,7 @@ class World {
   CoroutineId nextRoutine_ = 0;
   bool liveDirty_ = false;
   int callDepth_ = 0;          // component callbacks under way
+  int walking_ = 0;            // timer or sequence walks under way: entries stay where they are
   bool destroyingNow_ = false;
 };
 

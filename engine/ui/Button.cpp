@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace eng {
@@ -14,7 +15,15 @@ bool Button::IsInteractable() const {
 }
 
 void Button::Press() {
-  if (IsInteractable() && gameObject()->activeInHierarchy()) onClick.Invoke();
+  if (!IsInteractable() || !gameObject()->activeInHierarchy()) return;
+  // Handlers are game code: one that throws is logged and the game goes on, and whatever it
+  // destroys (this button, its screen, the scene) goes at the end of the frame.
+  World* world = gameObject()->scene() ? gameObject()->scene()->world() : nullptr;
+  if (world) {
+    world->Call(this, "click", [this] { onClick.Invoke(); });
+  } else {
+    onClick.Invoke();
+  }
 }
 
 void Button::OnPointerDown(const PointerEventData&) {

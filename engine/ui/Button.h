@@ -29,7 +29,8 @@ class Button : public ComponentOf<Button>, public PointerHandler {
   bool isPressed() const { return held_ && inside_; }
   // Scale the button is drawn at (the pressed shrink); its layout is unchanged.
   float visualScale() const { return scale_; }
-  // Clicks the button as a touch would (when interactable).
+  // Clicks the button as a touch would (when interactable). A handler that throws is logged as
+  // "<object> (<type>) click: <message>" and the other handlers still run on the next click.
   void Press();
 
   bool HandlesPress() const override { return true; }
