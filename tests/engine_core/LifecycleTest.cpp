@@ -1,10 +1,13 @@
 // The order in which components are woken, enabled, started, updated and destroyed.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -163,6 +166,168 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
   EXPECT_EQ(rt.scene().Find("a"), go);
+}
+
+// --- calls from inside the frame that free what is running -----------------------------------
+
+// Who makes the call: a timer, a timed sequence, or a button's click handler (clicks arrive in
+// the frame's UI pass, before the updates).
+enum class Caller { Timer, Sequence, Click };
+// What it asks for; each one ends the caller's own component.
+enum class Act { LoadSceneNow, DestroyOwnObject, DetachSelf, DestroyAll };
+
+class Actor : public eng::ComponentOf<Actor> {
+ public:
+  Act act = Act::LoadSceneNow;
+  std::string label = "actor";
+  void OnDestroy() override { gCalls.push_back("OnDestroy"); }
+
+  // Does the act, then goes on using its own fields, as game code after such a call does.
+  void Perform() {
+    switch (act) {
+      case Act::LoadSceneNow: runtime().scenes().LoadSceneNow("Next"); break;
+      case Act::DestroyOwnObject: eng::Destroy(gameObject()); break;
+      case Act::DetachSelf: gameObject()->Detach(this); break;
+      case Act::DestroyAll: gameObject()->scene()->DestroyAll(); break;
+    }
+    gCalls.push_back("continued " + label);
+  }
+  eng::Coroutine Sequence() {
+    std::string local = "sequence";
+    co_await eng::NextFrame{};
+    Perform();
+    gCalls.push_back("continued " + local);  // reads the sequence's own frame
+    co_await eng::NextFrame{};
+    gCalls.push_back("resumed");              // never: the component is gone
+  }
+};
+
+// The UI system's place in the frame: presses the buttons it is given.
+struct PressInPreUpdate : eng::FrameSystem {
+  std::vector<eng::Handle<eng::Button>> toPress;
+  void PreUpdate() override {
+    for (auto& b : std::exchange(toPress, {})) {
+      if (b) b->Press();
+    }
+  }
+};
+
+struct UnsafeCallCase {
+  std::string name;
+  Caller caller;
+  Act act;
+};
+void PrintTo(const UnsafeCallCase& c, std::ostream* os) { *os << c.name; }
+
+class UnsafeCallInsideTheFrame : public ::testing::TestWithParam<UnsafeCallCase> {};
+
+TEST_P(UnsafeCallInsideTheFrame, TakesEffectAtTheEndOfTheFrameAndTheCallerFinishes) {
+  const UnsafeCallCase& param = GetParam();
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  eng::Runtime rt(settings);
+  rt.scenes().Register("First", [](eng::Scene& s) {
+    eng::GameObject* host = s.CreateObject("host");
+    host->AddComponent<Actor>();
+    host->AddComponent<eng::Button>();
+    s.CreateObject("bystander");
+  });
+  rt.scenes().Register("Next", [](eng::Scene& s) { s.CreateObject("fresh"); });
+  auto presser = std::make_shared<PressInPreUpdate>();
+  rt.world().AddSystem(presser);
+  ASSERT_TRUE(rt.scenes().LoadSceneNow("First"));
+  eng::GameObject* host = rt.scene().Find("host");
+  auto* actor = host->GetComponent<Actor>();
+  eng::Handle<Actor> actorHandle(actor);
+  actor->act = param.act;
+  rt.Frame(0.1f);
+  gCalls.clear();
+
+  switch (param.caller) {
+    case Caller::Timer: actor->Invoke("act", 0.0f, [actor] { actor->Perform(); }); break;
+    case Caller::Sequence: actor->StartCoroutine(actor->Sequence()); break;
+    case Caller::Click: {
+      auto* button = host->GetComponent<eng::Button>();
+      button->onClick.Add(actor, [actor] { actor->Perform(); });
+      presser->toPress.push_back(button);
+      break;
+    }
+  }
+  rt.Frame(0.1f);
+  rt.Frame(0.1f);
+
+  const std::string after = param.caller == Caller::Sequence ? "continued sequence" : "";
+  std::vector<std::string> expected{"continued actor"};
+  if (!after.empty()) expected.push_back(after);
+  expected.push_back("OnDestroy");  // the farewell comes after the caller has finished
+  EXPECT_EQ(gCalls, expected);
+  EXPECT_FALSE(actorHandle);
+  const std::string sceneName = rt.scene().name();
+  switch (param.act) {
+    case Act::LoadSceneNow:
+      EXPECT_EQ(sceneName, "Next");
+      EXPECT_NE(rt.scene().Find("fresh"), nullptr);
+      break;
+    case Act::DestroyOwnObject:
+      EXPECT_EQ(rt.scene().Find("host"), nullptr);
+      EXPECT_NE(rt.scene().Find("bystander"), nullptr);
+      break;
+    case Act::DetachSelf:
+      ASSERT_NE(rt.scene().Find("host"), nullptr);
+      EXPECT_EQ(rt.scene().Find("host")->GetComponent<Actor>(), nullptr);
+      EXPECT_NE(rt.scene().Find("host")->GetComponent<eng::Button>(), nullptr);
+      break;
+    case Act::DestroyAll:
+      EXPECT_EQ(sceneName, "First");
+      EXPECT_EQ(rt.scene().objectCount(), 0);
+      break;
+  }
+  EXPECT_FALSE(rt.memoryLog().Contains(eng::LogLevel::Exception, ""));
+}
+
+std::vector<UnsafeCallCase> UnsafeCalls() {
+  std::vector<UnsafeCallCase> cases;
+  const std::pair<Caller, const char*> callers[] = {
+      {Caller::Timer, "Timer"}, {Caller::Sequence, "Sequence"}, {Caller::Click, "Click"}};
+  const std::pair<Act, const char*> acts[] = {{Act::LoadSceneNow, "LoadsASceneNow"},
+                                              {Act::DestroyOwnObject, "DestroysItsObject"},
+                                              {Act::DetachSelf, "DetachesItself"},
+                                              {Act::DestroyAll, "DestroysTheWholeScene"}};
+  for (auto& [caller, callerName] : callers) {
+    for (auto& [act, actName] : acts) cases.push_back({std::string(callerName) + actName, caller, act});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnsafeCallInsideTheFrame, ::testing::ValuesIn(UnsafeCalls()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Lifecycle, AThrowingClickHandlerIsLoggedAndTheGameGoesOn) {
+  eng::RuntimeSettings s;
+  s.logToStderr = false;
+  eng::Runtime rt(s);
+  gCalls.clear();
+  auto* go = rt.scene().CreateObject("PlayButton");
+  auto* button = go->AddComponent<eng::Button>();
+  go->AddComponent<Probe>("p");
+  auto presser = std::make_shared<PressInPreUpdate>();
+  rt.world().AddSystem(presser);
+  int clicks = 0;
+  button->onClick.Add([&] {
+    ++clicks;
+    if (clicks == 1) throw std::runtime_error("popup not registered");
+  });
+  rt.Frame(0.1f);
+  gCalls.clear();
+  presser->toPress.push_back(button);
+  rt.Frame(0.1f);
+  EXPECT_TRUE(rt.memoryLog().Contains(eng::LogLevel::Exception, "PlayButton"));
+  EXPECT_TRUE(rt.memoryLog().Contains(eng::LogLevel::Exception, "click: popup not registered"));
+  // The rest of the frame ran, and the button still works.
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"p.Update", "p.LateUpdate"}));
+  presser->toPress.push_back(button);
+  rt.Frame(0.1f);
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -68,6 +68,35 @@ TEST(Timers, OneShotRunsOnceAndDestroyedOwnerNeverRuns) {
   EXPECT_EQ(never, 0);
 }
 
+TEST(Timers, ATimerThatDestroysAnotherObjectStopsThatObjectsDueTimersInTheSameFrame) {
+  eng::Runtime rt(Quiet());
+  auto* killer = rt.scene().CreateObject("killer")->AddComponent<Host>();
+  auto* victim = rt.scene().CreateObject("victim")->AddComponent<Host>();
+  int victimRuns = 0;
+  killer->Invoke("kill", 0.5f, [victim] { eng::Destroy(victim->gameObject()); });
+  victim->InvokeRepeating("tick", 0.5f, 0.1f, [&] { ++victimRuns; });  // due in the same frame
+  rt.RunSeconds(1.0f);
+  EXPECT_EQ(victimRuns, 0);
+  EXPECT_EQ(rt.scene().Find("victim"), nullptr);
+}
+
+TEST(Timers, RunSecondsAndRunUntilEndInRealTimeWhileTheGameIsPaused) {
+  eng::Runtime rt(Quiet());
+  auto* host = rt.scene().CreateObject("host")->AddComponent<Host>();
+  int runs = 0;
+  host->Invoke("never", 0.1f, [&] { ++runs; });
+  rt.time().timeScale = 0.0f;
+  rt.RunSeconds(1.0f);
+  EXPECT_NEAR(rt.time().unscaledTime, 1.0, 1.0 / 60 + 1e-6);
+  EXPECT_DOUBLE_EQ(rt.time().time, 0.0);
+  EXPECT_FALSE(rt.RunUntil([] { return false; }, 0.5f));
+  EXPECT_NEAR(rt.time().unscaledTime, 1.5, 2.0 / 60 + 1e-6);
+  EXPECT_EQ(runs, 0);  // game time stood still: the timer waits
+  rt.time().timeScale = 1.0f;
+  rt.RunSeconds(0.2f);
+  EXPECT_EQ(runs, 1);
+}
+
 class Sequencer : public eng::ComponentOf<Sequencer> {
  public:
   std::vector<std::string> steps;
