@@ -19,6 +19,21 @@ std::string Describe(const Component* c) {
   std::string who = c->gameObject() ? c->gameObject()->name() : std::string("?");
   return who + " (" + typeid(*c).name() + ")";
 }
+
+// Game code throwing out of a callback is logged as "<object> (<type>)[ <what>]: <message>" and
+// the frame goes on. Answers whether it threw.
+template <class F>
+bool LoggingExceptions(const Component* c, std::string_view what, F&& fn) {
+  try {
+    fn();
+    return false;
+  } catch (const std::exception& e) {
+    Debug::LogException(Describe(c) + (what.empty() ? "" : " ") + std::string(what) + ": " + e.what());
+  } catch (...) {
+    Debug::LogException(Describe(c) + (what.empty() ? "" : " ") + std::string(what) + ": unknown exception");
+  }
+  return true;
+}
 }  // namespace
 
 World::World(Time& time) : time_(time) {}
@@ -37,13 +52,7 @@ void World::UnregisterScene(Scene* scene) {
 
 void World::Guarded(Component* c, void (Component::*hook)()) {
   ++callDepth_;
-  try {
-    (c->*hook)();
-  } catch (const std::exception& e) {
-    Debug::LogException(Describe(c) + ": " + e.what());
-  } catch (...) {
-    Debug::LogException(Describe(c) + ": unknown exception");
-  }
+  LoggingExceptions(c, {}, [&] { (c->*hook)(); });
   // Destruction asked for inside a callback waits for the end of the (next) frame, so the
   // caller's pointers stay good until then.
   --callDepth_;
@@ -51,13 +60,7 @@ void World::Guarded(Component* c, void (Component::*hook)()) {
 
 void World::Call(const Component* owner, std::string_view what, const std::function<void()>& fn) {
   ++callDepth_;
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Debug::LogException(Describe(owner) + " " + std::string(what) + ": " + e.what());
-  } catch (...) {
-    Debug::LogException(Describe(owner) + " " + std::string(what) + ": unknown exception");
-  }
+  LoggingExceptions(owner, what, fn);
   --callDepth_;
 }
 
@@ -319,13 +322,7 @@ void World::RunTimers() {
       } else {
         t->cancelled = true;
       }
-      try {
-        t->fn();
-      } catch (const std::exception& e) {
-        Debug::LogException(Describe(t->owner) + " timer '" + t->name + "': " + e.what());
-      } catch (...) {
-        Debug::LogException(Describe(t->owner) + " timer '" + t->name + "': unknown exception");
-      }
+      LoggingExceptions(t->owner, "timer '" + t->name + "'", t->fn);
     }
   }
   --walking_;
@@ -350,13 +347,9 @@ CoroutineId World::AddCoroutine(Component* owner, Coroutine routine) {
   // own component, even) waits, and the sequence's frame is not freed under it.
   ++callDepth_;
   ++walking_;
-  try {
-    if (!raw->co->Begin(time_.time, time_.frameCount)) raw->stopped = true;
-  } catch (const std::exception& e) {
-    Debug::LogException(Describe(owner) + " sequence: " + e.what());
-    raw->stopped = true;
-  } catch (...) {
-    Debug::LogException(Describe(owner) + " sequence: unknown exception");
+  if (LoggingExceptions(owner, "sequence", [&] {
+        if (!raw->co->Begin(time_.time, time_.frameCount)) raw->stopped = true;
+      })) {
     raw->stopped = true;
   }
   --walking_;
@@ -386,13 +379,9 @@ void World::RunCoroutines() {
   for (std::size_t i = 0; i < n; ++i) {
     Routine* r = routines_[i].get();
     if (r->stopped || !r->owner->live_ || r->owner->destroying_) continue;
-    try {
-      if (!r->co->Step(time_.time, time_.frameCount)) r->stopped = true;
-    } catch (const std::exception& e) {
-      Debug::LogException(Describe(r->owner) + " sequence: " + e.what());
-      r->stopped = true;
-    } catch (...) {
-      Debug::LogException(Describe(r->owner) + " sequence: unknown exception");
+    if (LoggingExceptions(r->owner, "sequence", [&] {
+          if (!r->co->Step(time_.time, time_.frameCount)) r->stopped = true;
+        })) {
       r->stopped = true;
     }
   }
