@@ -20,17 +20,23 @@ std::string Describe(const Component* c) {
   return who + " (" + typeid(*c).name() + ")";
 }
 
-// Game code throwing out of a callback is logged as "<object> (<type>)[ <what>]: <message>" and
-// the frame goes on. Answers whether it threw.
+// Game code throwing out of a callback is logged as "<object> (<type>)[ <kind>[ '<name>']]:
+// <message>" and the frame goes on. Answers whether it threw.
 template <class F>
-bool LoggingExceptions(const Component* c, std::string_view what, F&& fn) {
+bool LoggingExceptions(const Component* c, std::string_view kind, std::string_view name, F&& fn) {
+  auto where = [&] {
+    std::string w = Describe(c);
+    if (!kind.empty()) w += " " + std::string(kind);
+    if (!name.empty()) w += " '" + std::string(name) + "'";
+    return w + ": ";
+  };
   try {
     fn();
     return false;
   } catch (const std::exception& e) {
-    Debug::LogException(Describe(c) + (what.empty() ? "" : " ") + std::string(what) + ": " + e.what());
+    Debug::LogException(where() + e.what());
   } catch (...) {
-    Debug::LogException(Describe(c) + (what.empty() ? "" : " ") + std::string(what) + ": unknown exception");
+    Debug::LogException(where() + "unknown exception");
   }
   return true;
 }
@@ -52,7 +58,7 @@ void World::UnregisterScene(Scene* scene) {
 
 void World::Guarded(Component* c, void (Component::*hook)()) {
   ++callDepth_;
-  LoggingExceptions(c, {}, [&] { (c->*hook)(); });
+  LoggingExceptions(c, {}, {}, [&] { (c->*hook)(); });
   // Destruction asked for inside a callback waits for the end of the (next) frame, so the
   // caller's pointers stay good until then.
   --callDepth_;
@@ -60,7 +66,7 @@ void World::Guarded(Component* c, void (Component::*hook)()) {
 
 void World::Call(const Component* owner, std::string_view what, const std::function<void()>& fn) {
   ++callDepth_;
-  LoggingExceptions(owner, what, fn);
+  LoggingExceptions(owner, what, {}, fn);
   --callDepth_;
 }
 
@@ -322,7 +328,7 @@ void World::RunTimers() {
       } else {
         t->cancelled = true;
       }
-      LoggingExceptions(t->owner, "timer '" + t->name + "'", t->fn);
+      LoggingExceptions(t->owner, "timer", t->name, t->fn);
     }
   }
   --walking_;
@@ -347,7 +353,7 @@ CoroutineId World::AddCoroutine(Component* owner, Coroutine routine) {
   // own component, even) waits, and the sequence's frame is not freed under it.
   ++callDepth_;
   ++walking_;
-  if (LoggingExceptions(owner, "sequence", [&] {
+  if (LoggingExceptions(owner, "sequence", {}, [&] {
         if (!raw->co->Begin(time_.time, time_.frameCount)) raw->stopped = true;
       })) {
     raw->stopped = true;
@@ -379,7 +385,7 @@ void World::RunCoroutines() {
   for (std::size_t i = 0; i < n; ++i) {
     Routine* r = routines_[i].get();
     if (r->stopped || !r->owner->live_ || r->owner->destroying_) continue;
-    if (LoggingExceptions(r->owner, "sequence", [&] {
+    if (LoggingExceptions(r->owner, "sequence", {}, [&] {
           if (!r->co->Step(time_.time, time_.frameCount)) r->stopped = true;
         })) {
       r->stopped = true;
