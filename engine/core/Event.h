@@ -60,8 +60,11 @@ class Event {
 
   HandlerId Add(Handler handler) { return AddEntry(std::move(handler), nullptr, nullptr, {}); }
 
-  // A handler that lives no longer than `owner`; removable with RemoveAll(owner).
-  HandlerId Add(const Object* owner, Handler handler) {
+  // A handler that lives no longer than `owner` (a scene object or component); removable with
+  // RemoveAll(owner).
+  template <class T>
+    requires std::is_base_of_v<Object, T>
+  HandlerId Add(T* owner, Handler handler) {
     return AddEntry(std::move(handler), owner, owner, {});
   }
 

@@ -114,6 +114,20 @@ INSTANTIATE_TEST_SUITE_P(Table, EventOwnerDies,
                                            OwnerDiesCase{"StaticEventLambda", true, true}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(Event, RemoveAllDropsEveryHandlerOfAnOwner) {
+  eng::Runtime rt(Quiet());
+  std::vector<int> seen;
+  auto* listener = rt.scene().CreateObject("listener")->AddComponent<Listener2>();
+  listener->seen = &seen;
+  Board board;
+  board.changed.Add(listener, &Listener2::OnScore);
+  board.changed.Add(listener, [&seen](int v) { seen.push_back(-v); });
+  board.changed.Add([&seen](int v) { seen.push_back(100 + v); });
+  board.changed.RemoveAll(listener);
+  board.changed.Invoke(1);
+  EXPECT_EQ(seen, std::vector<int>{101});
+}
+
 TEST(Event, AStaticEventStopsCallingIntoARunThatHasEnded) {
   std::vector<int> seen;
   Listener plain{&seen, 1};  // not a scene object: lives past the run here
