@@ -37,6 +37,10 @@ Runtime::~Runtime() {
   world_.reset();
   // The last changes of the run (those made by the teardown too).
   prefs_->Flush();
+  if (prefs_->hasPendingChanges()) {
+    log_.Write(LogLevel::Error, "Preferences: the last changes of this run could not be saved to " +
+                                    prefs_->file().string());
+  }
   gCurrent = previous_;
 }
 
