@@ -10,6 +10,7 @@ fail=0
 code=$?
 if [ $code -ne 0 ]; then echo "FAIL: --headless --frames 60 exited $code"; cat "$scratch/out.txt"; fail=1; fi
 [ -f "$scratch/data/logs/nailsalon.log" ] || { echo "FAIL: no log file in the data folder"; fail=1; }
+grep -q '"k":"progress"' "$scratch/data/preferences.jsonl" 2>/dev/null || { echo "FAIL: no saved progress after the run"; fail=1; }
 
 for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay 3" "--screenshot x.png" \
             "--lang x" "--lang ../en" "--lang zh_TW." "--lang zh--TW"; do
