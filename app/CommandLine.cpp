@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -14,6 +15,28 @@ bool ParseNumber(const std::string& text, T& out, T min, T max) {
   return true;
 }
 
+// A language code as devices and locales write it: a language of 2 or 3 letters, then parts of
+// letters and digits after '-' or '_', an optional ".encoding" and "@modifier" ("zh-Hant-TW",
+// "zh_CN.UTF-8", "sr_RS@latin").
+bool IsLanguageCode(const std::string& code) {
+  auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  const std::size_t end = code.find_first_of(".@");
+  const std::string tag = code.substr(0, end);
+  std::size_t lang = 0;
+  while (lang < tag.size() && std::isalpha(static_cast<unsigned char>(tag[lang]))) ++lang;
+  if (lang < 2 || lang > 3 || code.size() > 64) return false;
+  for (std::size_t i = lang; i < tag.size(); ++i) {
+    const bool separator = tag[i] == '-' || tag[i] == '_';
+    if (separator && (i + 1 == tag.size() || !alnum(tag[i + 1]))) return false;
+    if (!separator && !alnum(tag[i])) return false;
+  }
+  for (std::size_t i = tag.size(); i < code.size(); ++i) {
+    const char c = code[i];
+    if (!alnum(c) && c != '-' && c != '_' && c != '.' && c != '@') return false;
+  }
+  return end == std::string::npos || end + 1 < code.size();
+}
+
 }  // namespace
 
 const char* CommandLineUsage() {
@@ -24,7 +47,9 @@ const char* CommandLineUsage() {
          "  --seed N            seed of the random numbers (default: from the clock)\n"
          "  --frames N          run N frames of 1/60 s, then exit\n"
          "  --screenshot FILE   with --frames: write the last frame as PNG\n"
-         "  --lang CODE         language: en, ja, zh, ru (default: the system locale)\n"
+         "  --lang CODE         language: en, ja, zh (zh-CN, zh-Hans), ru; any case; others and\n"
+         "                      Traditional Chinese (zh-TW, zh-Hant) read English\n"
+         "                      (default: the system locale)\n"
          "  --channel NAME      distribution channel name (default: desktop)\n"
          "  --help              show this text\n";
 }
@@ -51,6 +76,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.dataDir)) return r;
     } else if (a == "--lang") {
       if (!value(o.language)) return r;
+      if (!IsLanguageCode(o.language)) {
+        r.error = "--lang needs a language code such as en, ja, zh-CN, zh-TW or ru, not '" + o.language + "'";
+        return r;
+      }
     } else if (a == "--channel") {
       if (!value(o.channel)) return r;
     } else if (a == "--screenshot") {

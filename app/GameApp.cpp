@@ -53,7 +53,8 @@ std::string DefaultDataDir() {
 
 std::string SystemLanguage() {
   std::string locale = EnvOr("LC_ALL", EnvOr("LC_MESSAGES", EnvOr("LANG", "")));
-  std::string code = locale.substr(0, locale.find_first_of("_.@"));
+  // Keep the region ("zh_TW"): it tells Traditional from Simplified Chinese.
+  std::string code = locale.substr(0, locale.find_first_of(".@"));
   if (code.empty() || code == "C" || code == "POSIX") return "en";
   return code;
 }
@@ -91,6 +92,8 @@ int GameApp::Run(const CommandLineOptions& options) {
     ++frame;
     if (options.frames && frame >= *options.frames) break;
   }
+  // The last frame's changes are already saved; this also covers a quit between frames.
+  runtime.prefs().Flush();
   int code = 0;
   if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) code = 1;
   eng::AudioSystem::Uninstall(runtime);

@@ -10,5 +10,5 @@ class GameApp {
 
 // $XDG_DATA_HOME/nailsalon, or ~/.local/share/nailsalon.
 std::string DefaultDataDir();
-// The language of the system locale as a short code ("en" when unknown).
+// The language of the system locale with its region, as in "zh_TW" ("en" when unknown).
 std::string SystemLanguage();

@@ -1,5 +1,7 @@
 #include "framework/LocalizationManager.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -33,14 +35,49 @@ bool LocalizationData::Parse(const std::string& text, LocalizationData& out, std
 
 LocalizationManager* LocalizationManager::instance() { return eng::OneInstance<LocalizationManager>::Get(); }
 
-DeviceLanguage LocalizationManager::CurrentDeviceLanguage() {
-  const std::string& code = eng::Runtime::Current().settings().language;
-  std::string lang = code.substr(0, code.find_first_of("-_."));
+namespace {
+
+// The parts of a language code in lower case: "zh_Hant-TW.UTF-8@x" gives zh, hant, tw.
+std::vector<std::string> LanguageCodeParts(std::string_view code) {
+  code = code.substr(0, code.find_first_of(".@"));
+  std::vector<std::string> parts(1);
+  for (char c : code) {
+    if (c == '-' || c == '_') {
+      parts.emplace_back();
+    } else {
+      parts.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return parts;
+}
+
+// Chinese is Simplified unless the code names the Traditional script or a region that writes it;
+// a script named in the code wins over the region ("zh-Hans-HK" is Simplified).
+DeviceLanguage ChineseScript(const std::vector<std::string>& parts) {
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i] == "hans") return DeviceLanguage::ChineseSimplified;
+    if (parts[i] == "hant") return DeviceLanguage::ChineseTraditional;
+  }
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    if (parts[i] == "tw" || parts[i] == "hk" || parts[i] == "mo") return DeviceLanguage::ChineseTraditional;
+  }
+  return DeviceLanguage::ChineseSimplified;
+}
+
+}  // namespace
+
+DeviceLanguage LocalizationManager::LanguageOf(std::string_view code) {
+  const std::vector<std::string> parts = LanguageCodeParts(code);
+  const std::string& lang = parts.front();
   if (lang == "ja" || lang == "jpn" || lang == "jp") return DeviceLanguage::Japanese;
-  if (lang == "zh" || lang == "chn" || lang == "cn") return DeviceLanguage::ChineseSimplified;
+  if (lang == "zh" || lang == "chn" || lang == "cn") return ChineseScript(parts);
   if (lang == "ru" || lang == "rus") return DeviceLanguage::Russian;
-  if (lang == "en" || lang.empty()) return DeviceLanguage::English;
+  if (lang == "en" || lang.empty() || lang == "c" || lang == "posix") return DeviceLanguage::English;
   return DeviceLanguage::Other;
+}
+
+DeviceLanguage LocalizationManager::CurrentDeviceLanguage() {
+  return LanguageOf(eng::Runtime::Current().settings().language);
 }
 
 const char* LocalizationManager::LanguageName(DeviceLanguage language) {
@@ -48,6 +85,7 @@ const char* LocalizationManager::LanguageName(DeviceLanguage language) {
     case DeviceLanguage::English: return "English";
     case DeviceLanguage::Japanese: return "Japanese";
     case DeviceLanguage::ChineseSimplified: return "ChineseSimplified";
+    case DeviceLanguage::ChineseTraditional: return "ChineseTraditional";
     case DeviceLanguage::Russian: return "Russian";
     case DeviceLanguage::Other: return "Unknown";
   }

@@ -2,6 +2,7 @@
 // The display texts of the device language: one JSON table chosen once per process, answered by
 // key. The file is {"items": [{"key": "...", "value": "..."}, ...]} in UTF-8.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct LocalizationData {
   static bool Parse(const std::string& text, LocalizationData& out, std::string& error);
 };
 
-enum class DeviceLanguage { English, Japanese, ChineseSimplified, Russian, Other };
+// Traditional Chinese has no table of its own and reads the English one.
+enum class DeviceLanguage { English, Japanese, ChineseSimplified, ChineseTraditional, Russian, Other };
 
 class LocalizationManager : public eng::ComponentOf<LocalizationManager> {
  public:
@@ -37,6 +39,9 @@ class LocalizationManager : public eng::ComponentOf<LocalizationManager> {
 
   // The device language of this run (from --lang or the system locale).
   static DeviceLanguage CurrentDeviceLanguage();
+  // A language code as devices and locales write it ("ja", "zh-Hant-TW", "zh_CN.UTF-8", "RU"),
+  // read without regard to case.
+  static DeviceLanguage LanguageOf(std::string_view code);
   static const char* LanguageName(DeviceLanguage language);
   static const char* TableFor(DeviceLanguage language);
 

@@ -1,7 +1,9 @@
 #include "framework/PopupManager.h"
 
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 
@@ -18,7 +20,11 @@ void PopupManager::RemapReferences(const eng::ObjectRemap& remap) { remap(mHolde
 
 void PopupManager::RegisterPopups(const std::vector<std::pair<PopupId, Popup*>>& popups) {
   for (auto& [id, popup] : popups) {
-    if (!popup) continue;
+    if (!popup) {
+      eng::Debug::LogWarning("PopupManager: popup " + std::to_string(static_cast<int>(id)) +
+                             " is not set in the scene and cannot be opened");
+      continue;
+    }
     popup->gameObject()->SetActive(false);
     if (!mPopupRegistry.emplace(id, popup).second) {
       throw std::logic_error("PopupManager: popup registered twice");

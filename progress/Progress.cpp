@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "progress/Config.h"
 #include "progress/ProgressUtils.h"
+#include "services/DNVelaManager.h"
 
 namespace {
 
@@ -224,8 +225,9 @@ int Progress::GetUpgradePrice(int currentUpgradeLevel, std::span<const int> pric
 // --- Statuses and unlock days ---
 
 bool Progress::IsTestChannel() {
-  const std::string& channel = eng::Runtime::Current().settings().channel;
-  return channel == "sucai" || channel == "common";
+  // The publisher decides the channel; before its facade exists nothing counts as a test channel.
+  DNVelaManager* vela = DNVelaManager::instance();
+  return vela && vela->GetChannel();
 }
 
 namespace {

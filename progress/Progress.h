@@ -1,6 +1,8 @@
 #pragma once
 // The single owner of the player's saved progress. Holds one ProgressData record, loads it once
-// from the preferences store (key "progress"), writes it back after every change, raises change
+// from the preferences store (key "progress"), stores it back after every change (readers of the
+// store see it at once; the store writes a frame's changes to disk together at the frame's end,
+// so a reward that sets several members is saved whole or not at all), raises change
 // events that screens subscribe to, and answers the queries that combine the record with the
 // static tables of Config. Every other part of the game reads and changes progress through here.
 #include <optional>
@@ -36,7 +38,7 @@ class Progress {
   // The one Progress of this run, created (and loaded) on first use.
   static Progress& Instance();
 
-  // Change events, raised synchronously after the record has been written (OnToolsUpgraded:
+  // Change events, raised synchronously after the record has been stored (OnToolsUpgraded:
   // before the new value is stored). OnRewardEnded is offered to subscribers but never raised.
   eng::Event<> OnCurrencyChanged;
   eng::Event<> OnCurrentLevelChanged;
@@ -145,7 +147,8 @@ class Progress {
   const ProgressData& Data() const { return mData; }
 
   // --- Operations ---
-  // Writes the whole record under "progress". Call after changing lists or several fields.
+  // Stores the whole record under "progress" (on disk at the frame's end). Call after changing
+  // the lists.
   void Save();
 
   bool CanAfford(int price) const { return mData.currency >= price; }
@@ -179,7 +182,8 @@ class Progress {
   // 50 likes per global level plus 250.
   int GetInstaLikes() const;
 
-  // The test channels ("sucai", "common") own every item and tool.
+  // The test channels ("sucai", "common", as the publisher facade reports the channel) own every
+  // item and tool. False while there is no facade.
   static bool IsTestChannel();
 
  private:

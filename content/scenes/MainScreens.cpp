@@ -11,6 +11,7 @@
 #include "framework/FadeOverlay.h"
 #include "framework/HeaderUi.h"
 #include "framework/PopupManager.h"
+#include "framework/ScreenPopup.h"
 
 using namespace ui::palette;
 
@@ -41,10 +42,27 @@ eng::GameObject* BuildHub(eng::GameObject* canvas, eng::GameObject*& playButton)
   return hub;
 }
 
+// The items popup: a tall card with its title; the items screen fills `content_items` with the
+// days on which the nail shapes and powders arrive.
+ScreenPopup* BuildItemsPopup(eng::GameObject* holder) {
+  eng::GameObject* window = ui::Stretched(holder, "ItemsPopup");
+  auto* popup = window->AddComponent<ScreenPopup>();
+  // Opaque, so the list reads cleanly over the salon.
+  eng::Image* card = ui::Panel(window, "Panel", {kCenter, {920, 1400}, {0, -40}}, eng::mathf::Rgb(255, 250, 252), 64.0f);
+  eng::GameObject* c = card->gameObject();
+  ui::LocalizedLabel(c, "Title", "items_title", 72, kPlum, {kTop, {840, 130}, {0, -110}}, true);
+  eng::GameObject* content = ui::Stretched(c, "Content");
+  content->GetComponent<eng::RectTransform>()->Stretch(60.0f, 70.0f, 60.0f, 210.0f);
+  popup->panel_window = c;
+  popup->content_items = content;
+  return popup;
+}
+
 // The holder darkens the screen behind every popup and takes the touches meant for the game.
-eng::GameObject* BuildPopupHolder(eng::GameObject* canvas, ConfirmationUi*& confirmation) {
+eng::GameObject* BuildPopupHolder(eng::GameObject* canvas, ScreenPopup*& items, ConfirmationUi*& confirmation) {
   eng::GameObject* holder = ui::Stretched(canvas, "PopupHolder");
   holder->AddComponent<eng::Image>()->color = kDim;
+  items = BuildItemsPopup(holder);
 
   eng::GameObject* dialog = ui::Stretched(holder, "ConfirmationPopup");
   confirmation = dialog->AddComponent<ConfirmationUi>();
@@ -78,13 +96,14 @@ MainScreens BuildMainScreens(eng::Scene& scene) {
   s.canvas = ui::Canvas(scene, "MainCanvas", 10);
   s.hubScreen = BuildHub(s.canvas, s.playButton);
   s.header = BuildHeader(s.canvas);
-  s.popupHolder = BuildPopupHolder(s.canvas, s.confirmation);
+  s.popupHolder = BuildPopupHolder(s.canvas, s.itemsPopup, s.confirmation);
   s.fadeIn = BuildFadeIn(s.canvas);
   s.hubScreen->SetActive(false);
 
   auto* manager = s.canvas->AddComponent<PopupManager>();
   manager->mHolder = s.popupHolder;
   auto* config = s.canvas->AddComponent<PopupManagerConfig>();
+  config->mItemsPopup = s.itemsPopup;
   config->mConfirmationPopup = s.confirmation;
   return s;
 }

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "services/BackgroundController.h"
 #include "services/DNVelaManager.h"
 #include "services/LocalAdOverlayView.h"
 
@@ -54,10 +56,36 @@ void BuildToast(eng::GameObject* canvas, DNVelaManager& vela) {
   vela.OnTipShown.Add([text](const std::string& tip) { text->text = tip; });
 }
 
+// The strip behind the banner: the whole width of the screen, from just below its bottom edge up
+// to the banner's top, in the salon's card colour with a soft line where it meets the game.
+void BuildBannerBackground(eng::GameObject* canvas) {
+  eng::GameObject* layer = ui::Stretched(canvas, "BannerLayer");
+  layer->SetActive(false);  // wakes once the strip is wired
+  eng::GameObject* strip = layer->CreateChild("BannerBackground");
+  eng::RectTransform* rect = strip->AddComponent<eng::RectTransform>();
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rect->pivot = {0.5f, 0.5f};
+  rect->sizeDelta = {0.0f, 0.0f};
+  auto* image = strip->AddComponent<eng::Image>();
+  image->color = eng::mathf::Rgb(255, 250, 252);  // opaque: nothing of the game shows through
+  eng::GameObject* edge = strip->CreateChild("TopEdge");
+  eng::RectTransform* edgeRect = edge->AddComponent<eng::RectTransform>();
+  edgeRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  edgeRect->pivot = {0.5f, 1.0f};
+  edgeRect->sizeDelta = {0.0f, 6.0f};
+  edge->AddComponent<eng::Image>()->color = kBarBack;
+  strip->SetActive(false);  // hidden until the publisher reports a banner height
+
+  auto* controller = layer->AddComponent<BackgroundController>();
+  controller->backgroundImage = strip;
+  layer->SetActive(true);
+}
+
 }  // namespace
 
 void BuildServicesCanvas(eng::Scene& scene, DNVelaManager& vela) {
   eng::GameObject* canvas = ui::Canvas(scene, "ServicesCanvas", 1000);
+  BuildBannerBackground(canvas);  // first: toasts and ads draw over it
   BuildToast(canvas, vela);
   BuildAdPlayer(canvas);
   eng::Runtime::Current().scenes().DontDestroyOnLoad(canvas);

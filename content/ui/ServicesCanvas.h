@@ -5,5 +5,5 @@ class Scene;
 class DNVelaManager;
 
 // The screens of the local platform services, above every other screen and kept for the whole
-// run: the stand-in ad player and the toast line.
+// run: the strip behind the publisher's banner, the stand-in ad player and the toast line.
 void BuildServicesCanvas(eng::Scene& scene, DNVelaManager& vela);

@@ -193,6 +193,25 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   if (!file_.empty()) Load();
 }
 
+Preferences::~Preferences() { Flush(); }
+
+void Preferences::SetDeferredWrites(bool deferred) {
+  deferred_ = deferred;
+  if (!deferred_) Flush();
+}
+
+bool Preferences::Flush() {
+  if (!pending_) return lastWriteOk_;
+  Write();
+  pending_ = !lastWriteOk_ && !memoryOnly_;
+  return lastWriteOk_;
+}
+
+void Preferences::Changed() {
+  pending_ = !file_.empty() && !memoryOnly_;
+  if (!deferred_) Flush();
+}
+
 bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -218,29 +237,29 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(Utf8Text(key, "key"), Value(Utf8Text(value, "value")));
-  Write();
+  Changed();
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
   values_.insert_or_assign(Utf8Text(key, "key"), Value(value));
-  Write();
+  Changed();
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
   values_.insert_or_assign(Utf8Text(key, "key"), Value(value));
-  Write();
+  Changed();
 }
 
 void Preferences::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  Write();
+  Changed();
 }
 
 void Preferences::DeleteAll() {
   values_.clear();
-  Write();
+  Changed();
 }
 
 void Preferences::Load() {
@@ -320,8 +339,14 @@ void Preferences::Write() {
   if (err.empty()) err = SyncFolder(dir);
   if (!err.empty()) {
     ::unlink(tmp.c_str());
-    Debug::LogError("Preferences: could not save " + file_.string() + " (" + err +
-                    "); the values are kept in memory");
+    // Pending changes are tried again at every flush (each frame): report the first failure of a
+    // run of them, not every retry.
+    if (lastWriteOk_) {
+      Debug::LogError("Preferences: could not save " + file_.string() + " (" + err +
+                      "); the values are kept in memory and saving is tried again");
+    }
+  } else if (!lastWriteOk_) {
+    Debug::Log("Preferences: " + file_.string() + " is saved again");
   }
   lastWriteOk_ = err.empty();
 }

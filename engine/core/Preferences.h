@@ -1,8 +1,11 @@
 #pragma once
 // The preferences store: strings, integers and floats under text keys.
 //
-// Durable and atomic: every change rewrites the store to a temporary file, flushes it and renames
-// it over the old one, so a kill at any moment leaves the old or the new state. A damaged store
+// Durable and atomic: a write puts the whole store into a temporary file, flushes it and renames
+// it over the old one, so a kill at any moment leaves the old or the new state. By default every
+// change is written at once; with deferred writes (the game's runtime turns them on) changes are
+// kept in memory, where every reader sees them at once, and Flush() writes all of them together,
+// so the several changes of one frame reach the disk as one state or not at all. A damaged store
 // file is moved aside (name + ".damaged-<time>"), reported at error level, and the store starts
 // with whatever entries could still be read. With an empty path the store lives in memory only.
 #include <filesystem>
@@ -17,6 +20,10 @@ namespace eng {
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file = {});
+  // Writes what is still pending.
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
 
   bool HasKey(std::string_view key) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -28,8 +35,17 @@ class Preferences {
   void SetFloat(std::string_view key, float value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Every change is already on disk; kept for callers that save explicitly.
-  void Save() {}
+  // Writes the pending changes now (same as Flush()).
+  void Save() { Flush(); }
+
+  // Deferred writes: changes wait in memory for Flush(). Turning them off writes what is pending.
+  void SetDeferredWrites(bool deferred);
+  bool deferredWrites() const { return deferred_; }
+  // Writes every change not yet on disk in one atomic replacement of the store; nothing to do
+  // when none is pending. A failed write keeps the changes pending, so the next Flush() tries
+  // again. Answers whether the disk now holds every change.
+  bool Flush();
+  bool hasPendingChanges() const { return pending_; }
 
   const std::filesystem::path& file() const { return file_; }
   // Where a damaged store was moved at load, if it was.
@@ -40,6 +56,7 @@ class Preferences {
  private:
   using Value = std::variant<std::string, int, float>;
   void Load();
+  void Changed();
   void Write();
   void KeepUnreadableStore();
 
@@ -47,6 +64,8 @@ class Preferences {
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> damagedCopy_;
   bool lastWriteOk_ = true;
+  bool deferred_ = false;
+  bool pending_ = false;  // changes in memory that the disk does not hold yet
   // Set when a store could not be read or a damaged one not copied aside: it must not be replaced.
   bool memoryOnly_ = false;
 };

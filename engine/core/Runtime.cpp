@@ -24,6 +24,8 @@ Runtime::Runtime(RuntimeSettings settings)
   random_.Seed(settings_.seed);
   prefs_ = std::make_unique<Preferences>(settings_.dataDir.empty() ? std::filesystem::path()
                                                                    : settings_.dataDir / "preferences.jsonl");
+  // The changes of one frame reach the disk together at its end (see Frame), not one by one.
+  prefs_->SetDeferredWrites(true);
   world_ = std::make_unique<World>(time_);
   scenes_ = std::make_unique<SceneManager>(*world_);
 }
@@ -33,6 +35,12 @@ Runtime::~Runtime() {
   scenes_.reset();
   while (!singletons_.empty()) singletons_.pop_back();
   world_.reset();
+  // The last changes of the run (those made by the teardown too).
+  prefs_->Flush();
+  if (prefs_->hasPendingChanges()) {
+    log_.Write(LogLevel::Error, "Preferences: the last changes of this run could not be saved to " +
+                                    prefs_->file().string());
+  }
   lifetime_.reset();
   gCurrent = previous_;
 }
@@ -49,6 +57,9 @@ Scene& Runtime::scene() { return scenes_->EnsureActive(); }
 void Runtime::Frame(float dt) {
   input_.BeginFrame();
   world_->Frame(dt);
+  // Everything the frame changed, including what destroyed components and scene loads at its
+  // very end did, is saved as one state.
+  prefs_->Flush();
 }
 
 void Runtime::RunFrames(int frames, float dt) {

@@ -49,6 +49,7 @@ class Runtime {
   Input& input() { return input_; }
   Random& random() { return random_; }
   Log& log() { return log_; }
+  // Deferred writes: changes are on disk at the end of each frame and when the runtime ends.
   Preferences& prefs() { return *prefs_; }
   Assets& assets() { return assets_; }
   World& world() { return *world_; }
@@ -81,7 +82,8 @@ class Runtime {
   // static event never calls into a finished run.
   std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
-  // One frame: read input, then run the world. dt is the frame's length in seconds.
+  // One frame: read input, run the world, then write the frame's preference changes to disk.
+  // dt is the frame's length in seconds.
   void Frame(float dt);
   void RunFrames(int frames, float dt = 1.0f / 60.0f);
   // Runs frames of dt for `seconds` of real (unscaled) time: the same as game time at time scale

@@ -10,8 +10,10 @@ fail=0
 code=$?
 if [ $code -ne 0 ]; then echo "FAIL: --headless --frames 60 exited $code"; cat "$scratch/out.txt"; fail=1; fi
 [ -f "$scratch/data/logs/nailsalon.log" ] || { echo "FAIL: no log file in the data folder"; fail=1; }
+grep -q '"k":"progress"' "$scratch/data/preferences.jsonl" 2>/dev/null || { echo "FAIL: no saved progress after the run"; fail=1; }
 
-for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay 3" "--screenshot x.png"; do
+for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay 3" "--screenshot x.png" \
+            "--lang x" "--lang ../en" "--lang zh_TW." "--lang zh--TW"; do
   # shellcheck disable=SC2086
   "$bin" --headless $args > "$scratch/bad.txt" 2>&1
   code=$?
@@ -20,6 +22,12 @@ for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay 3"
     echo "FAIL: '$args' exited $code with $lines lines:"; cat "$scratch/bad.txt"; fail=1
   fi
 done
+
+# Language codes in any case; a Traditional Chinese locale reads the English table.
+"$bin" --headless --frames 1 --data-dir "$scratch/data" --lang JA > "$scratch/lang.txt" 2>&1 \
+  && grep -q "systemLanguage>>>Japanese" "$scratch/lang.txt" || { echo "FAIL: --lang JA"; cat "$scratch/lang.txt"; fail=1; }
+LC_ALL= LC_MESSAGES= LANG=zh_TW.UTF-8 "$bin" --headless --frames 1 --data-dir "$scratch/data" > "$scratch/lang.txt" 2>&1 \
+  && grep -q "systemLanguage>>>ChineseTraditional" "$scratch/lang.txt" || { echo "FAIL: LANG=zh_TW.UTF-8"; fail=1; }
 
 "$bin" --help | grep -q -- "--data-dir" || { echo "FAIL: --help does not list the options"; fail=1; }
 [ $fail -eq 0 ] && echo "command line: all checks passed"

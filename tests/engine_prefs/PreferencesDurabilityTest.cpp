@@ -1,5 +1,7 @@
 // Kills a process that keeps rewriting the store, many times at random moments, and checks that
-// every kill leaves a complete state behind (never a torn or damaged file).
+// every kill leaves a complete state behind (never a torn or damaged file). Written change by
+// change, the store may show a step partly done; written by the game's frames, it shows whole
+// steps only, whichever setter the kill interrupted.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -37,7 +40,8 @@ fs::path WriterProgram() {
 }
 
 // Answers "" when the store shows a state the writer can leave behind, else what is wrong.
-std::string CheckState(const eng::Preferences& prefs) {
+// `wholeSteps`: every key must be at the step "n" shows.
+std::string CheckState(const eng::Preferences& prefs, bool wholeSteps) {
   if (prefs.damagedCopy()) return "the store was found damaged";
   if (!prefs.HasKey("n")) {
     for (const char* k : {"a", "f", "b"}) {
@@ -51,6 +55,7 @@ std::string CheckState(const eng::Preferences& prefs) {
   bool stillNew = true;
   auto check = [&](const char* key, bool isNew, bool isOld) -> std::string {
     if (stillNew && isNew) return {};
+    if (wholeSteps) return std::string("\"") + key + "\" is not from step " + std::to_string(k) + " as \"n\" is";
     stillNew = false;
     if (isOld) return {};
     return std::string("\"") + key + "\" is neither from step " + std::to_string(k) + " nor the one before";
@@ -69,7 +74,15 @@ std::string CheckState(const eng::Preferences& prefs) {
   return err;
 }
 
-TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
+struct WriterMode {
+  const char* name;
+  bool frames;  // the writer runs the game's runtime, one step per frame
+};
+
+class PreferencesDurability : public ::testing::TestWithParam<WriterMode> {};
+
+TEST_P(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
+  const bool frames = GetParam().frames;
   eng::RuntimeSettings settings;
   settings.logToStderr = false;
   eng::Runtime runtime{settings};
@@ -82,7 +95,7 @@ TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
     fs::path dir;
     ~RemoveAtEnd() { fs::remove_all(dir); }
   } cleanup{dir};
-  const fs::path store = dir / "prefs.jsonl";
+  const fs::path store = dir / (frames ? "preferences.jsonl" : "prefs.jsonl");
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -98,11 +111,15 @@ TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
   constexpr int kKills = 200;
   int lastStep = 0;
   for (int i = 0; i < kKills; ++i) {
-    std::string writerPath = writer.string(), storePath = store.string();
-    char* argv[] = {writerPath.data(), storePath.data(), nullptr};
+    std::string writerPath = writer.string(), framesFlag = "--frames";
+    std::string target = frames ? dir.string() : store.string();
+    std::vector<char*> argv{writerPath.data()};
+    if (frames) argv.push_back(framesFlag.data());
+    argv.push_back(target.data());
+    argv.push_back(nullptr);
     pid_t pid = -1;
     ino_t seen = inode();
-    ASSERT_EQ(::posix_spawn(&pid, writerPath.c_str(), nullptr, nullptr, argv, environ), 0);
+    ASSERT_EQ(::posix_spawn(&pid, writerPath.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     // Kill at a random moment after a random number of finished writes, so the writer gets on
     // however slow the disk is today.
     const int writes = writesBeforeKill(rng);
@@ -121,18 +138,22 @@ TEST(PreferencesDurability, KilledWriterAlwaysLeavesACompleteState) {
                                      << " (kill " << i << ")";
 
     eng::Preferences prefs(store);
-    const std::string problem = CheckState(prefs);
+    const std::string problem = CheckState(prefs, frames);
     ASSERT_EQ(problem, "") << "after kill " << i;
     const int step = prefs.GetInt("n", 0);
     ASSERT_GE(step, lastStep) << "the store went back in time after kill " << i;
     lastStep = step;
   }
-  for (const auto& e : fs::directory_iterator(dir)) {
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
     EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos) << e.path();
   }
   EXPECT_FALSE(runtime.memoryLog().Contains(eng::LogLevel::Error, "Preferences"));
   // The kills must have landed while writing, not only before the first write.
   EXPECT_GT(lastStep, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, PreferencesDurability,
+                         ::testing::Values(WriterMode{"ChangeByChange", false}, WriterMode{"FrameByFrame", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -236,6 +238,106 @@ TEST_F(PreferencesTest, WriteWorksAgainOnceTheFolderIsBack) {
   Preferences reread(sub / "prefs.jsonl");
   EXPECT_EQ(reread.GetInt("n"), 1);  // the value kept in memory reached the disk with the next write
   EXPECT_EQ(reread.GetInt("m"), 2);
+}
+
+// --- Deferred writes: the changes of a frame reach the disk together ---
+
+ino_t InodeOf(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(PreferencesTest, DeferredChangesAreReadAtOnceAndWrittenTogetherByFlush) {
+  {
+    Preferences seed(file_);
+    seed.SetInt("coins", 10);
+  }
+  Preferences prefs(file_);
+  prefs.SetDeferredWrites(true);
+  const ino_t before = InodeOf(file_);
+  prefs.SetInt("coins", 250);
+  prefs.SetString("progress", "{\"currency\":250}");
+  prefs.SetFloat("volume", 0.5f);
+  prefs.DeleteKey("coins");
+  prefs.SetInt("coins", 260);
+  // Readers see every change; the disk still holds the old state, untouched.
+  EXPECT_EQ(prefs.GetInt("coins"), 260);
+  EXPECT_EQ(prefs.GetString("progress"), "{\"currency\":250}");
+  EXPECT_TRUE(prefs.hasPendingChanges());
+  EXPECT_EQ(InodeOf(file_), before);
+  EXPECT_EQ(Preferences(file_).GetInt("coins"), 10);
+
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_FALSE(prefs.hasPendingChanges());
+  const ino_t written = InodeOf(file_);
+  EXPECT_NE(written, before);
+  Preferences reread(file_);
+  EXPECT_EQ(reread.GetInt("coins"), 260);
+  EXPECT_EQ(reread.GetString("progress"), "{\"currency\":250}");
+  EXPECT_EQ(reread.GetFloat("volume"), 0.5f);
+  // Nothing pending: a flush leaves the file alone.
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_EQ(InodeOf(file_), written);
+}
+
+TEST_F(PreferencesTest, PendingChangesAreWrittenWhenTheStoreEndsOrDeferringStops) {
+  struct Case {
+    const char* what;
+    std::function<void(Preferences&)> finish;
+    bool onDiskBeforeTheEnd;
+  };
+  const Case cases[] = {
+      {"store destroyed", [](Preferences&) {}, false},
+      {"deferring turned off", [](Preferences& p) { p.SetDeferredWrites(false); }, true},
+      {"saved explicitly", [](Preferences& p) { p.Save(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file_);
+    {
+      Preferences prefs(file_);
+      prefs.SetDeferredWrites(true);
+      prefs.SetInt("openMarble", 3);
+      ASSERT_FALSE(fs::exists(file_));
+      c.finish(prefs);
+      EXPECT_EQ(fs::exists(file_), c.onDiskBeforeTheEnd);
+    }
+    EXPECT_EQ(Preferences(file_).GetInt("openMarble"), 3);
+  }
+}
+
+TEST_F(PreferencesTest, FailedFlushKeepsTheChangesPendingAndReportsOnce) {
+  const fs::path sub = dir_ / "data";
+  WriteAll(sub, "x");  // a file where the folder should be
+  Preferences prefs(sub / "prefs.jsonl");
+  prefs.SetDeferredWrites(true);
+  prefs.SetInt("n", 1);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(prefs.Flush());
+  EXPECT_TRUE(prefs.hasPendingChanges());
+  EXPECT_EQ(runtime_.memoryLog().Count("could not save"), 1);
+  fs::remove(sub);
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_FALSE(prefs.hasPendingChanges());
+  EXPECT_TRUE(runtime_.memoryLog().Contains(LogLevel::Log, "is saved again"));
+  EXPECT_EQ(Preferences(sub / "prefs.jsonl").GetInt("n"), 1);
+}
+
+TEST_F(PreferencesTest, RuntimeWritesAFramesChangesAtItsEndAndAtTeardown) {
+  eng::RuntimeSettings settings = QuietSettings();
+  settings.dataDir = dir_;
+  const fs::path store = dir_ / "preferences.jsonl";
+  {
+    eng::Runtime run(settings);
+    run.prefs().SetInt("FreePainting", 2);
+    run.prefs().SetInt("openAccessories", 5);
+    EXPECT_FALSE(fs::exists(store));
+    run.Frame(1.0f / 60.0f);
+    Preferences onDisk(store);
+    EXPECT_EQ(onDisk.GetInt("FreePainting"), 2);
+    EXPECT_EQ(onDisk.GetInt("openAccessories"), 5);
+    run.prefs().SetInt("FreePainting", 1);  // the run ends before another frame
+  }
+  EXPECT_EQ(Preferences(store).GetInt("FreePainting"), 1);
 }
 
 }  // namespace

@@ -41,8 +41,55 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalizationLanguageTest,
                          ::testing::Values(LanguageCase{"ru_RU", "localization_els.json", "Овал"},
                                            LanguageCase{"ja", "localization_jpn.json", "オーバル"},
                                            LanguageCase{"zh_CN", "localization_chn.json", "椭圆形"},
+                                           LanguageCase{"zh-TW", "localization_en.json", "Oval"},
                                            LanguageCase{"en_GB", "localization_en.json", "Oval"},
                                            LanguageCase{"de", "localization_en.json", "Oval"}));
+
+// Device and locale codes as phones and desktops write them, in any case.
+TEST(LocalizationLanguageCodes, ChooseTheirTable) {
+  struct Case {
+    const char* code;
+    DeviceLanguage language;
+    const char* table;
+  };
+  using L = DeviceLanguage;
+  const Case cases[] = {
+      {"zh", L::ChineseSimplified, "localization_chn.json"},
+      {"zh-CN", L::ChineseSimplified, "localization_chn.json"},
+      {"zh-Hans", L::ChineseSimplified, "localization_chn.json"},
+      {"zh_CN.UTF-8", L::ChineseSimplified, "localization_chn.json"},
+      {"zh-SG", L::ChineseSimplified, "localization_chn.json"},
+      {"zh-Hans-HK", L::ChineseSimplified, "localization_chn.json"},  // the script decides
+      {"ZH_cn", L::ChineseSimplified, "localization_chn.json"},
+      {"zh-TW", L::ChineseTraditional, "localization_en.json"},
+      {"zh-Hant", L::ChineseTraditional, "localization_en.json"},
+      {"zh_TW.UTF-8", L::ChineseTraditional, "localization_en.json"},
+      {"zh-HK", L::ChineseTraditional, "localization_en.json"},
+      {"zh_MO", L::ChineseTraditional, "localization_en.json"},
+      {"zh-Hant-CN", L::ChineseTraditional, "localization_en.json"},
+      {"ZH-HANT", L::ChineseTraditional, "localization_en.json"},
+      {"JA", L::Japanese, "localization_jpn.json"},
+      {"ja_JP.UTF-8", L::Japanese, "localization_jpn.json"},
+      {"Ru", L::Russian, "localization_els.json"},
+      {"ru_RU@euro", L::Russian, "localization_els.json"},
+      {"EN-us", L::English, "localization_en.json"},
+      {"C", L::English, "localization_en.json"},
+      {"", L::English, "localization_en.json"},
+      {"fr_FR", L::Other, "localization_en.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(LocalizationManager::LanguageOf(c.code), c.language);
+    EXPECT_STREQ(LocalizationManager::TableFor(c.language), c.table);
+  }
+}
+
+TEST(LocalizationLanguageCodes, TraditionalChineseDeviceLoadsTheEnglishTable) {
+  eng::Runtime rt(WithLanguage("zh_TW.UTF-8"));
+  auto* loc = rt.scene().CreateObject("Localization")->AddComponent<LocalizationManager>();
+  EXPECT_EQ(loc->GetLocalizedValue("oval"), "Oval");
+  EXPECT_TRUE(rt.memoryLog().Contains(eng::LogLevel::Error, "systemLanguage>>>ChineseTraditional"));
+}
 
 TEST(LocalizationTables, EveryLanguageHasTheSameKeysAndParses) {
   std::set<std::string> reference;

@@ -299,11 +299,18 @@ TEST(ProgressQueries, StatusesAcrossCyclesAndChannels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // The channel is the publisher's: the run's own setting says otherwise on purpose.
     auto runtime = MakeRuntime(R"({"currentLevel":)" + std::to_string(c.level) + R"(,"level_multiplier":)" +
                                    std::to_string(c.multiplier) + "}",
-                               c.channel);
+                               std::string(c.channel) == "desktop" ? "sucai" : "desktop");
+    progress_test::InstallPublisher(c.channel);
     EXPECT_EQ(c.query(Progress::Instance()), c.expected);
   }
+}
+
+TEST(ProgressQueries, WithoutThePublisherFacadeNoChannelIsATestChannel) {
+  auto runtime = MakeRuntime(R"({"currentLevel":1})", "sucai");
+  EXPECT_EQ(Progress::Instance().GetPowderStatus(Powder::Beach_Vibe), ItemStatus::Locked);
 }
 
 TEST(ProgressQueries, UnlockDays) {
