@@ -7,6 +7,14 @@
 
 namespace eng {
 
+void CanvasGroup::WriteLayoutKey(UiChangeKey& key) const {
+  // Alpha decides what is drawn at all (nothing at 0) and blocksRaycasts what touches hit.
+  key.Add(alpha);
+  key.Add(interactable);
+  key.Add(blocksRaycasts);
+  key.Add(ignoreParentGroups);
+}
+
 CanvasGroup::Effect CanvasGroup::Apply(const Effect& inherited) const {
   Effect out = ignoreParentGroups ? Effect{} : inherited;
   out.alpha *= std::clamp(alpha, 0.0f, 1.0f);

@@ -48,13 +48,6 @@ bool SameClip(const UiBatch& b, const glm::vec4& clip) { return b.clip == clip; 
 
 }  // namespace
 
-void UiTree::Build(Runtime& runtime, int screenWidth, int screenHeight) {
-  std::vector<Scene*> scenes;
-  if (Scene* active = runtime.scenes().active()) scenes.push_back(active);
-  scenes.push_back(&runtime.scenes().persistent());
-  Build(scenes, screenWidth, screenHeight);
-}
-
 void UiTree::Build(const std::vector<Scene*>& scenes, int screenWidth, int screenHeight) {
   width_ = std::max(1, screenWidth);
   height_ = std::max(1, screenHeight);
@@ -142,7 +135,7 @@ void UiTree::Record(GameObject& object, const Context& ctx) {
   const bool drawn = !(mask && !mask->showMaskGraphic);
   const bool visible = !ctx.clipped || !ctx.clip.Intersect(ScreenBox(ctx.matrix, ctx.rect)).empty();
   if (drawn && visible && ctx.group.alpha > 0.0f) {
-    layer.draws.push_back(DrawItem{graphic, ctx.matrix, ctx.rect, ctx.clip, ctx.clipped, ctx.group.alpha});
+    layer.draws.push_back(DrawItem{Handle<Graphic>(graphic), ctx.matrix, ctx.rect, ctx.clip, ctx.clipped, ctx.group.alpha});
   }
   if (graphic->raycastTarget && ctx.group.blocksRaycasts) {
     layer.hits.push_back(HitItem{Handle<GameObject>(&object), glm::inverse(ctx.hitMatrix), ctx.rect, ctx.clip, ctx.clipped});
@@ -175,9 +168,11 @@ void UiTree::CollectDrawList(UiDrawList& out) {
 }
 
 void UiTree::AppendMesh(const DrawItem& item, UiDrawList& out) {
+  Graphic* graphic = item.graphic.get();
+  if (!graphic) return;
   scratch_.Clear();
-  item.graphic->PopulateMesh(scratch_, item.rect, PixelsPerUnit(item.matrix));
-  const Color tint = item.graphic->transitionTint() * Color(1.0f, 1.0f, 1.0f, item.alpha);
+  graphic->PopulateMesh(scratch_, item.rect, PixelsPerUnit(item.matrix));
+  const Color tint = graphic->transitionTint() * Color(1.0f, 1.0f, 1.0f, item.alpha);
   const glm::vec4 clip = item.clipped ? glm::vec4(item.clip.x, item.clip.y, item.clip.width, item.clip.height)
                                       : glm::vec4(0.0f, 0.0f, -1.0f, -1.0f);
   const bool axisAligned = std::abs(item.matrix[0][1]) < 1e-6f && std::abs(item.matrix[1][0]) < 1e-6f;

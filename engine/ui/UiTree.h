@@ -1,5 +1,5 @@
 #pragma once
-// One frame's view of every canvas: lays the UI out (rects, layout groups, size fitters), and
+// The laid-out view of every canvas: lays the UI out (rects, layout groups, size fitters), and
 // records in draw order what is drawn and what touches can hit. Canvases draw in sorting
 // order; inside a canvas, objects draw in hierarchy order (parents before children, siblings in
 // order), so the last one drawn is the top-most for touches.
@@ -25,8 +25,7 @@ class Scene;
 
 class UiTree {
  public:
-  // Lays out and records every canvas of the runtime's scenes for a screen of this size.
-  void Build(Runtime& runtime, int screenWidth, int screenHeight);
+  // Lays out and records every canvas of the scenes for a screen of this size.
   void Build(const std::vector<Scene*>& scenes, int screenWidth, int screenHeight);
   // The top-most graphic that takes touches at a screen point, or null.
   GameObject* Raycast(glm::vec2 screen) const;
@@ -45,7 +44,7 @@ class UiTree {
     int layer = 0;  // index into layers_
   };
   struct DrawItem {
-    Graphic* graphic;
+    Handle<Graphic> graphic;  // a handle: the UI system's change watch relies on recorded tokens staying alive
     glm::mat4 matrix;
     UiRect rect;
     UiRect clip;
