@@ -4,6 +4,7 @@
 // lays out or rebuilds the draw list only when a key differs from the one it last built from.
 // Game code keeps writing fields directly (rect->sizeDelta = ..., transform().localPosition =
 // ..., text->text = ...): nothing has to be marked dirty by hand, so nothing can be forgotten.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -14,26 +15,35 @@ namespace eng {
 
 class UiChangeKey {
  public:
-  void Clear() { bytes_.clear(); }
-  bool operator==(const UiChangeKey& other) const { return bytes_ == other.bytes_; }
-  std::size_t size() const { return bytes_.size(); }
+  // Keeps the storage: a key is rewritten every frame.
+  void Clear() { size_ = 0; }
+  bool operator==(const UiChangeKey& other) const {
+    return size_ == other.size_ && std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0;
+  }
+  std::size_t size() const { return size_; }
 
   // Values compare by their bytes (so a NaN equals itself and never forces work forever).
   template <class T>
   void Add(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + sizeof(T));
-    std::memcpy(bytes_.data() + at, &value, sizeof(T));
+    std::memcpy(Reserve(sizeof(T)), &value, sizeof(T));
   }
   void AddText(std::string_view text) {
     Add(text.size());
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    if (!text.empty()) std::memcpy(Reserve(text.size()), text.data(), text.size());
   }
   void AddPointer(const void* p) { Add(reinterpret_cast<std::uintptr_t>(p)); }
 
  private:
+  unsigned char* Reserve(std::size_t n) {
+    if (size_ + n > bytes_.size()) bytes_.resize(std::max<std::size_t>(256, 2 * (size_ + n)));
+    unsigned char* at = bytes_.data() + size_;
+    size_ += n;
+    return at;
+  }
+
   std::vector<unsigned char> bytes_;
+  std::size_t size_ = 0;
 };
 
 // A UI component whose fields feed the layout pass (sizes, anchors, layout settings, what

@@ -1,7 +1,5 @@
 #include "engine/ui/UiChangeWatch.h"
 
-#include <typeinfo>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -12,20 +10,47 @@ namespace eng {
 void UiChangeWatch::Read(const std::vector<Scene*>& scenes, int screenWidth, int screenHeight) {
   layout_.Clear();
   look_.Clear();
+  nextCast_ = 0;
   layout_.Add(screenWidth);
   layout_.Add(screenHeight);
   layout_.Add(Fonts::generation());
-  // The same canvases, in the same order, as the layout pass visits.
   for (Scene* scene : scenes) {
     for (GameObject* root : scene->roots()) {
-      if (!root->activeSelf() || root->isDestroying()) continue;
-      for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-        if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
-        layout_.AddPointer(canvas->token().get());
-        VisitCanvasTree(*canvas->gameObject());
-      }
+      if (!root->isDestroying()) FindCanvases(*root);
     }
   }
+  casts_.resize(nextCast_);  // forget what is no longer met
+}
+
+const UiChangeWatch::Cast& UiChangeWatch::CastOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  if (nextCast_ == casts_.size()) casts_.emplace_back();
+  Cast& cast = casts_[nextCast_++];
+  if (cast.component != &component || cast.type != type) {
+    cast = Cast{&component, type, dynamic_cast<const Canvas*>(&component),
+                dynamic_cast<const UiChangeSource*>(&component)};
+  }
+  return cast;
+}
+
+// Active objects, depth first, as the layout pass finds its root canvases: the first enabled
+// canvas on the way down is a root canvas, and everything below it belongs to it.
+void UiChangeWatch::FindCanvases(const GameObject& object) {
+  if (!object.activeSelf()) return;
+  bool isCanvas = false;
+  for (const auto& component : object.components()) {
+    const Cast& cast = CastOf(*component);
+    if (cast.canvas && cast.canvas->enabled()) {
+      layout_.AddPointer(cast.canvas->token().get());
+      isCanvas = true;
+    }
+  }
+  if (isCanvas) {
+    nextCast_ -= object.components().size();  // the canvas walk meets the same components again
+    VisitCanvasTree(object);
+    return;
+  }
+  for (const Transform* child : object.transform().children()) FindCanvases(*child->gameObject());
 }
 
 void UiChangeWatch::VisitCanvasTree(const GameObject& object) {
@@ -41,13 +66,13 @@ void UiChangeWatch::VisitCanvasTree(const GameObject& object) {
   layout_.Add(t.localScale);
   for (const auto& component : object.components()) {
     const Component& c = *component;
+    const Cast& cast = CastOf(c);
     layout_.AddPointer(c.token().get());
-    layout_.AddPointer(&typeid(c));
+    layout_.AddPointer(cast.type);
     layout_.Add(c.enabled());
-    if (!c.enabled()) continue;
-    if (const auto* source = dynamic_cast<const UiChangeSource*>(&c)) {
-      source->WriteLayoutKey(layout_);
-      source->WriteLookKey(look_);
+    if (cast.source && c.enabled()) {
+      cast.source->WriteLayoutKey(layout_);
+      cast.source->WriteLookKey(look_);
     }
   }
   layout_.Add(t.childCount());
