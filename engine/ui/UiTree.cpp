@@ -38,12 +38,6 @@ UiRect ScreenBox(const glm::mat4& m, const UiRect& r) {
   return UiRect::FromMinMax(lo, hi);
 }
 
-float PixelsPerUnit(const glm::mat4& m) {
-  const float sx = glm::length(glm::vec2(m[0][0], m[0][1]));
-  const float sy = glm::length(glm::vec2(m[1][0], m[1][1]));
-  return std::max(1e-3f, std::sqrt(sx * sy));
-}
-
 bool SameClip(const UiBatch& b, const glm::vec4& clip) { return b.clip == clip; }
 
 }  // namespace
@@ -165,33 +159,21 @@ void UiTree::CollectDrawList(UiDrawList& out) {
   for (int index : order_) {
     for (const DrawItem& item : layers_[index].draws) AppendMesh(item, out);
   }
+  meshes_.Sweep();
 }
 
 void UiTree::AppendMesh(const DrawItem& item, UiDrawList& out) {
-  Graphic* graphic = item.graphic.get();
+  const Graphic* graphic = item.graphic.get();
   if (!graphic) return;
-  scratch_.Clear();
-  graphic->PopulateMesh(scratch_, item.rect, PixelsPerUnit(item.matrix));
-  const Color tint = graphic->transitionTint() * Color(1.0f, 1.0f, 1.0f, item.alpha);
   const glm::vec4 clip = item.clipped ? glm::vec4(item.clip.x, item.clip.y, item.clip.width, item.clip.height)
                                       : glm::vec4(0.0f, 0.0f, -1.0f, -1.0f);
-  const bool axisAligned = std::abs(item.matrix[0][1]) < 1e-6f && std::abs(item.matrix[1][0]) < 1e-6f;
-  for (const UiMeshPart& part : scratch_.parts()) {
-    if (part.indices.empty()) continue;
+  for (const UiMeshPart& part : meshes_.ScreenParts(*graphic, item.matrix, item.rect, item.alpha)) {
     if (out.batches.empty() || out.batches.back().texture != part.texture || !SameClip(out.batches.back(), clip)) {
       out.batches.push_back(UiBatch{part.texture, clip, {}, {}});
     }
     UiBatch& batch = out.batches.back();
     const std::uint32_t base = static_cast<std::uint32_t>(batch.vertices.size());
-    glm::vec2 snap(0.0f);
-    if (part.pixelSnap && axisAligned && !part.vertices.empty()) {
-      const glm::vec4 first = item.matrix * glm::vec4(part.vertices.front().position, 0.0f, 1.0f);
-      snap = glm::round(glm::vec2(first)) - glm::vec2(first);
-    }
-    for (const UiVertex& v : part.vertices) {
-      const glm::vec4 p = item.matrix * glm::vec4(v.position, 0.0f, 1.0f);
-      batch.vertices.push_back(UiVertex{glm::vec2(p) + snap, v.uv, v.color * tint});
-    }
+    batch.vertices.insert(batch.vertices.end(), part.vertices.begin(), part.vertices.end());
     for (std::uint32_t i : part.indices) batch.indices.push_back(base + i);
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiMeshCache.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ class UiTree {
   void Build(const std::vector<Scene*>& scenes, int screenWidth, int screenHeight);
   // The top-most graphic that takes touches at a screen point, or null.
   GameObject* Raycast(glm::vec2 screen) const;
-  // Triangles of the recorded graphics in screen pixels. Only valid right after Build.
+  // Triangles of the recorded graphics in screen pixels, on the layout of the last Build.
   void CollectDrawList(UiDrawList& out);
   int graphicCount() const;
 
@@ -76,7 +77,7 @@ class UiTree {
   int height_ = 1920;
   std::vector<Layer> layers_;
   std::vector<int> order_;  // layers in drawing order
-  UiMesh scratch_;
+  UiMeshCache meshes_;
 };
 
 }  // namespace eng
