@@ -44,6 +44,7 @@ void UiSystem::RunLayout() {
   const std::vector<Scene*> scenes = Scenes();
   const int width = runtime_.input().screenWidth();
   const int height = runtime_.input().screenHeight();
+  layoutFrame_ = runtime_.time().frameCount;
   unsettled_ = true;
   for (int pass = 0; pass < kMaxPasses && unsettled_; ++pass) {
     watch_.SwapLayoutKey(builtLayout_);
@@ -59,7 +60,9 @@ void UiSystem::RunLayout() {
 
 void UiSystem::Refresh() {
   ReadKeys();
-  if (unsettled_ || !(watch_.layoutKey() == builtLayout_)) {
+  // A layout that keeps changing itself is tried again once a frame, not at every hit test.
+  const bool retry = unsettled_ && layoutFrame_ != runtime_.time().frameCount;
+  if (retry || !(watch_.layoutKey() == builtLayout_)) {
     RunLayout();
   } else if (!(watch_.lookKey() == builtLook_)) {
     watch_.SwapLookKey(builtLook_);

@@ -73,7 +73,8 @@ class UiSystem : public FrameSystem, public UiDrawSource {
   UiChangeWatch watch_;
   UiChangeKey builtLayout_;  // the layout key the tree was last built from
   UiChangeKey builtLook_;    // the look key the draw list was last built from
-  bool unsettled_ = true;    // the last layout had not settled: lay out again
+  bool unsettled_ = false;   // the last layout had not settled: lay out again next frame
+  std::int64_t layoutFrame_ = -1;
   bool drawStale_ = true;
   UiDrawList drawList_;
   std::int64_t layoutPasses_ = 0;
