@@ -22,11 +22,7 @@ namespace eng {
 
 namespace {
 
-template <class T>
-T* Enabled(const GameObject& o) {
-  T* c = o.GetComponent<T>();
-  return c && c->enabled() ? c : nullptr;
-}
+bool IsEnabled(const Component* c) { return c && c->enabled(); }
 
 UiRect ScreenBox(const glm::mat4& m, const UiRect& r) {
   glm::vec2 lo(1e30f), hi(-1e30f);
@@ -75,17 +71,17 @@ void UiTree::VisitRoot(Canvas& canvas) {
   ctx.rect = canvas.rootRect();
   ctx.layer = NewLayer(canvas);
   GameObject& object = *canvas.gameObject();
-  if (auto* rt = object.GetComponent<RectTransform>()) {
+  UiObjectParts parts;
+  finder_.Find(object, parts);
+  if (parts.rect) {
     // The canvas rect is the screen: keep its RectTransform telling the truth.
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
-    rt->sizeDelta = ctx.rect.size();
+    parts.rect->anchorMin = parts.rect->anchorMax = parts.rect->pivot = {0.5f, 0.5f};
+    parts.rect->sizeDelta = ctx.rect.size();
   }
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (g->enabled()) ctx.group = g->Apply(ctx.group);
-  }
-  Record(object, ctx);
-  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Arrange(ctx.rect);
-  if (Enabled<RectMask2D>(object)) {
+  ApplyGroups(parts, ctx);
+  Record(object, parts, ctx);
+  if (IsEnabled(parts.layoutGroup)) parts.layoutGroup->Arrange(ctx.rect);
+  if (IsEnabled(parts.rectMask)) {
     ctx.clip = ScreenBox(ctx.matrix, ctx.rect);
     ctx.clipped = true;
   }
@@ -94,25 +90,25 @@ void UiTree::VisitRoot(Canvas& canvas) {
 
 void UiTree::Visit(GameObject& object, const Context& parent) {
   if (!object.activeSelf() || object.isDestroying()) return;
+  UiObjectParts parts;
+  finder_.Find(object, parts);
   Context ctx = parent;
-  if (Canvas* canvas = Enabled<Canvas>(object); canvas && canvas->overrideSorting) ctx.layer = NewLayer(*canvas);
-  if (RectTransform* rt = object.GetComponent<RectTransform>()) {
-    if (ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(object)) fitter->Fit(parent.rect);
-    ctx.rect = rt->ApplyLayout(parent.rect);
+  if (IsEnabled(parts.canvas) && parts.canvas->overrideSorting) ctx.layer = NewLayer(*parts.canvas);
+  if (parts.rect) {
+    if (IsEnabled(parts.fitter)) parts.fitter->Fit(parent.rect);
+    ctx.rect = parts.rect->ApplyLayout(parent.rect);
   }
   const glm::mat4 local = object.transform().localMatrix();
   ctx.hitMatrix = parent.hitMatrix * local;
   ctx.matrix = parent.matrix * local;
-  if (const Button* button = Enabled<Button>(object); button && button->visualScale() != 1.0f) {
-    const float s = button->visualScale();
+  if (IsEnabled(parts.button) && parts.button->visualScale() != 1.0f) {
+    const float s = parts.button->visualScale();
     ctx.matrix = glm::scale(ctx.matrix, glm::vec3(s, s, 1.0f));
   }
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (g->enabled()) ctx.group = g->Apply(ctx.group);
-  }
-  Record(object, ctx);
-  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Arrange(ctx.rect);
-  if (Enabled<RectMask2D>(object)) {
+  ApplyGroups(parts, ctx);
+  Record(object, parts, ctx);
+  if (IsEnabled(parts.layoutGroup)) parts.layoutGroup->Arrange(ctx.rect);
+  if (IsEnabled(parts.rectMask)) {
     const UiRect box = ScreenBox(ctx.matrix, ctx.rect);
     ctx.clip = ctx.clipped ? ctx.clip.Intersect(box) : box;
     ctx.clipped = true;
@@ -121,11 +117,17 @@ void UiTree::Visit(GameObject& object, const Context& parent) {
   for (Transform* child : std::vector<Transform*>(object.transform().children())) Visit(*child->gameObject(), ctx);
 }
 
-void UiTree::Record(GameObject& object, const Context& ctx) {
-  Graphic* graphic = Enabled<Graphic>(object);
+void UiTree::ApplyGroups(const UiObjectParts& parts, Context& ctx) {
+  for (const CanvasGroup* g : parts.groups) {
+    if (g->enabled()) ctx.group = g->Apply(ctx.group);
+  }
+}
+
+void UiTree::Record(GameObject& object, const UiObjectParts& parts, const Context& ctx) {
+  Graphic* graphic = IsEnabled(parts.graphic) ? parts.graphic : nullptr;
   if (!graphic) return;
   Layer& layer = layers_[ctx.layer];
-  const Mask* mask = Enabled<Mask>(object);
+  const Mask* mask = IsEnabled(parts.mask) ? parts.mask : nullptr;
   const bool drawn = !(mask && !mask->showMaskGraphic);
   const bool visible = !ctx.clipped || !ctx.clip.Intersect(ScreenBox(ctx.matrix, ctx.rect)).empty();
   if (drawn && visible && ctx.group.alpha > 0.0f) {

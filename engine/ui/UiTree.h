@@ -14,6 +14,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiMeshCache.h"
+#include "engine/ui/UiObjectParts.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -69,7 +70,8 @@ class UiTree {
 
   void VisitRoot(Canvas& canvas);
   void Visit(GameObject& object, const Context& parent);
-  void Record(GameObject& object, const Context& ctx);
+  static void ApplyGroups(const UiObjectParts& parts, Context& ctx);
+  void Record(GameObject& object, const UiObjectParts& parts, const Context& ctx);
   int NewLayer(const Canvas& canvas);
   void AppendMesh(const DrawItem& item, UiDrawList& out);
 
@@ -78,6 +80,7 @@ class UiTree {
   std::vector<Layer> layers_;
   std::vector<int> order_;  // layers in drawing order
   UiMeshCache meshes_;
+  UiObjectPartFinder finder_;
 };
 
 }  // namespace eng
