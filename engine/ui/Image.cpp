@@ -13,6 +13,11 @@ void Image::WriteLookKey(UiChangeKey& key) const {
   key.AddPointer(sprite.get());
   if (sprite) {
     key.AddPointer(sprite->texture.get());
+    // Texture coordinates are fractions of the texture's size, which a resize changes in place.
+    if (sprite->texture) {
+      key.Add(sprite->texture->width());
+      key.Add(sprite->texture->height());
+    }
     key.Add(sprite->rect);
     key.Add(sprite->border);
     key.Add(sprite->pixelsPerUnit);

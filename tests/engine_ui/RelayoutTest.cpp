@@ -3,6 +3,7 @@
 // rebuild the draw list without a layout, a frame where nothing changes does no layout work,
 // and a tween moving a button moves where it can be tapped.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -205,6 +206,11 @@ const LookChange kLookChanges[] = {
      {600, 960}},
     {"TransitionTintSet", [](Relayout& t) { t.panel->SetTransitionTint({0.2f, 0.2f, 0.2f, 1}); }, {540, 960}},
     {"CornersRounded", [](Relayout& t) { t.panel->cornerRadius = 40.0f; }, {441, 911}},
+    {"SpriteSet",
+     [](Relayout& t) {
+       t.panel->sprite = std::make_shared<eng::Sprite>(std::make_shared<eng::Texture>(4, 4, eng::Color{0, 1, 0, 1}));
+     },
+     {540, 960}},
 };
 
 class LookOnlyChange : public Relayout, public ::testing::WithParamInterface<LookChange> {};
