@@ -22,7 +22,6 @@ namespace eng {
 class Canvas;
 class GameObject;
 class Graphic;
-class Runtime;
 class Scene;
 
 class UiTree {
