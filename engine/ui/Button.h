@@ -7,7 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 // can make everything below non-interactable or let touches pass through. Groups nest (their
 // values multiply / combine) unless ignoreParentGroups is set.
 #include "engine/core/Component.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 
 namespace eng {
 

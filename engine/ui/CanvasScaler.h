@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 
 namespace eng {
 

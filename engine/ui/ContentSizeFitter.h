@@ -2,7 +2,7 @@
 // Resizes its object to what its layout group or text needs, on the chosen axes (the content
 // of a scroll view grows with its list).
 #include "engine/core/Component.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRect.h"
 

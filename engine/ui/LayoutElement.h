@@ -2,7 +2,7 @@
 // Tells layout groups how big an element wants to be, or that it stays out of the layout.
 // Negative values mean "not set".
 #include "engine/core/Component.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 
 namespace eng {
 

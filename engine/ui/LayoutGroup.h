@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {

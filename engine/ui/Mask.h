@@ -2,7 +2,7 @@
 // A mask whose own graphic marks the clipping area (a scroll view's viewport image); the graphic
 // itself can be hidden while still clipping and catching touches.
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/UiChangeKey.h"
+#include "engine/ui/UiChangeSource.h"
 
 namespace eng {
 

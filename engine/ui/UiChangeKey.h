@@ -46,14 +46,4 @@ class UiChangeKey {
   std::size_t size_ = 0;
 };
 
-// A UI component whose fields feed the layout pass (sizes, anchors, layout settings, what
-// touches can hit) or only the look of what is drawn (colours, fills, sprites). Each component
-// writes its own fields, next to where they are declared, so a new field is not forgotten.
-class UiChangeSource {
- public:
-  virtual ~UiChangeSource() = default;
-  virtual void WriteLayoutKey(UiChangeKey& /*key*/) const {}
-  virtual void WriteLookKey(UiChangeKey& /*key*/) const {}
-};
-
 }  // namespace eng

@@ -14,7 +14,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiMeshCache.h"
-#include "engine/ui/UiObjectParts.h"
+#include "engine/ui/UiObjectPartFinder.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {

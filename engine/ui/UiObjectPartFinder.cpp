@@ -1,4 +1,4 @@
-#include "engine/ui/UiObjectParts.h"
+#include "engine/ui/UiObjectPartFinder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
