@@ -8,12 +8,13 @@
 namespace eng {
 
 void CanvasGroup::WriteLayoutKey(UiChangeKey& key) const {
-  // Alpha decides what is drawn at all (nothing at 0) and blocksRaycasts what touches hit.
-  key.Add(alpha);
   key.Add(interactable);
   key.Add(blocksRaycasts);
   key.Add(ignoreParentGroups);
 }
+
+// A fade is only drawn differently: touches still hit a group at alpha 0.
+void CanvasGroup::WriteLookKey(UiChangeKey& key) const { key.Add(alpha); }
 
 CanvasGroup::Effect CanvasGroup::Apply(const Effect& inherited) const {
   Effect out = ignoreParentGroups ? Effect{} : inherited;

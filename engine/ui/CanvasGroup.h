@@ -25,6 +25,7 @@ class CanvasGroup : public ComponentOf<CanvasGroup>, public UiChangeSource {
   Effect Apply(const Effect& inherited) const;
 
   void WriteLayoutKey(UiChangeKey& key) const override;
+  void WriteLookKey(UiChangeKey& key) const override;
 };
 
 }  // namespace eng

@@ -41,6 +41,7 @@ void UiTree::Build(const std::vector<Scene*>& scenes, int screenWidth, int scree
   height_ = std::max(1, screenHeight);
   layers_.clear();
   order_.clear();
+  fades_.clear();
   for (Scene* scene : scenes) {
     for (GameObject* root : scene->roots()) {
       if (!root->activeSelf() || root->isDestroying()) continue;
@@ -116,8 +117,11 @@ void UiTree::Visit(GameObject& object, const Context& parent) {
 }
 
 void UiTree::ApplyGroups(const UiObjectParts& parts, Context& ctx) {
-  for (const CanvasGroup* g : parts.groups) {
-    if (g->enabled()) ctx.group = g->Apply(ctx.group);
+  for (CanvasGroup* g : parts.groups) {
+    if (!g->enabled()) continue;
+    ctx.group = g->Apply(ctx.group);
+    fades_.push_back(GroupFade{Handle<CanvasGroup>(g), g->ignoreParentGroups ? -1 : ctx.groupFade});
+    ctx.groupFade = static_cast<int>(fades_.size() - 1);
   }
 }
 
@@ -128,8 +132,8 @@ void UiTree::Record(GameObject& object, const UiObjectParts& parts, const Contex
   const Mask* mask = IsEnabled(parts.mask) ? parts.mask : nullptr;
   const bool drawn = !(mask && !mask->showMaskGraphic);
   const bool visible = !ctx.clipped || !ctx.clip.Intersect(ScreenBox(ctx.matrix, ctx.rect)).empty();
-  if (drawn && visible && ctx.group.alpha > 0.0f) {
-    layer.draws.push_back(DrawItem{Handle<Graphic>(graphic), ctx.matrix, ctx.rect, ctx.clip, ctx.clipped, ctx.group.alpha});
+  if (drawn && visible) {
+    layer.draws.push_back(DrawItem{Handle<Graphic>(graphic), ctx.matrix, ctx.rect, ctx.clip, ctx.clipped, ctx.groupFade});
   }
   if (graphic->raycastTarget && ctx.group.blocksRaycasts) {
     layer.hits.push_back(HitItem{Handle<GameObject>(&object), glm::inverse(ctx.hitMatrix), ctx.rect, ctx.clip, ctx.clipped});
@@ -151,23 +155,35 @@ GameObject* UiTree::Raycast(glm::vec2 screen) const {
 
 int UiTree::graphicCount() const {
   int n = 0;
-  for (const Layer& l : layers_) n += static_cast<int>(l.draws.size());
+  for (const Layer& l : layers_) {
+    for (const DrawItem& item : l.draws) n += FadeAlpha(item.groupFade) > 0.0f ? 1 : 0;
+  }
   return n;
 }
 
 void UiTree::CollectDrawList(UiDrawList& out) {
   for (int index : order_) {
-    for (const DrawItem& item : layers_[index].draws) AppendMesh(item, out);
+    for (const DrawItem& item : layers_[index].draws) {
+      const float alpha = FadeAlpha(item.groupFade);
+      if (alpha > 0.0f) AppendMesh(item, alpha, out);
+    }
   }
   meshes_.Sweep();
 }
 
-void UiTree::AppendMesh(const DrawItem& item, UiDrawList& out) {
+float UiTree::FadeAlpha(int fade) const {
+  if (fade < 0) return 1.0f;
+  const CanvasGroup* group = fades_[fade].group.get();
+  const float inherited = FadeAlpha(fades_[fade].parent);
+  return group ? group->Apply(CanvasGroup::Effect{inherited, true, true}).alpha : inherited;
+}
+
+void UiTree::AppendMesh(const DrawItem& item, float alpha, UiDrawList& out) {
   const Graphic* graphic = item.graphic.get();
   if (!graphic) return;
   const glm::vec4 clip = item.clipped ? glm::vec4(item.clip.x, item.clip.y, item.clip.width, item.clip.height)
                                       : glm::vec4(0.0f, 0.0f, -1.0f, -1.0f);
-  for (const UiMeshPart& part : meshes_.ScreenParts(*graphic, item.matrix, item.rect, item.alpha)) {
+  for (const UiMeshPart& part : meshes_.ScreenParts(*graphic, item.matrix, item.rect, alpha)) {
     if (out.batches.empty() || out.batches.back().texture != part.texture || !SameClip(out.batches.back(), clip)) {
       out.batches.push_back(UiBatch{part.texture, clip, {}, {}});
     }

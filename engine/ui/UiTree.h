@@ -41,8 +41,9 @@ class UiTree {
     UiRect rect;
     UiRect clip;
     bool clipped = false;
-    CanvasGroup::Effect group;
-    int layer = 0;  // index into layers_
+    CanvasGroup::Effect group;  // alpha aside: see groupFade
+    int groupFade = -1;         // index into fades_ of the nearest canvas group, -1: none
+    int layer = 0;              // index into layers_
   };
   struct DrawItem {
     Handle<Graphic> graphic;  // a handle: the UI system's change watch relies on recorded tokens staying alive
@@ -50,7 +51,12 @@ class UiTree {
     UiRect rect;
     UiRect clip;
     bool clipped;
-    float alpha;
+    int groupFade;
+  };
+  // A canvas group's alpha is looked up when drawing, so a fade redraws without a layout.
+  struct GroupFade {
+    Handle<CanvasGroup> group;
+    int parent;  // the fade above, -1: none
   };
   struct HitItem {
     Handle<GameObject> object;
@@ -69,15 +75,18 @@ class UiTree {
 
   void VisitRoot(Canvas& canvas);
   void Visit(GameObject& object, const Context& parent);
-  static void ApplyGroups(const UiObjectParts& parts, Context& ctx);
+  void ApplyGroups(const UiObjectParts& parts, Context& ctx);
   void Record(GameObject& object, const UiObjectParts& parts, const Context& ctx);
   int NewLayer(const Canvas& canvas);
-  void AppendMesh(const DrawItem& item, UiDrawList& out);
+  // The alpha of a group fade with those above it (1 for -1, no group).
+  float FadeAlpha(int fade) const;
+  void AppendMesh(const DrawItem& item, float alpha, UiDrawList& out);
 
   int width_ = 1080;
   int height_ = 1920;
   std::vector<Layer> layers_;
   std::vector<int> order_;  // layers in drawing order
+  std::vector<GroupFade> fades_;
   UiMeshCache meshes_;
   UiObjectPartFinder finder_;
 };

@@ -26,7 +26,7 @@ using eng::GameObject;
 
 // A screen of 1080x1920 pixels, one canvas unit per pixel, origin bottom-left.
 //   Back   full screen, below everything
-//   Panel  200x100 at the centre: x 440..640, y 910..1010
+//   Panel  200x100 at the centre: x 440..640, y 910..1010, with a canvas group
 //   Row    a row group 600x100 centred at y 1460 holding A (x 240..340) and B (x 340..440)
 //   Label  "Hello" (90 wide), its left edge at x 40, y 460, sized to its text
 //   Grid   100x100 cells from x 340, y 560 down: G0 (x 340..440), G1 (x 440..540)
@@ -44,6 +44,7 @@ class Relayout : public uitest::UiTest {
     back = MakeImage(canvas, "Back", {1080, 1920});
     panel = MakeImage(canvas, "Panel", {200, 100});
     panelRect = panel->rectTransform();
+    panelGroup = panel->gameObject()->AddComponent<eng::CanvasGroup>();
 
     row = MakeRect(canvas, "Row", {600, 100}, {0, 500});
     rowGroup = row->AddComponent<eng::HorizontalLayoutGroup>();
@@ -96,6 +97,7 @@ class Relayout : public uitest::UiTest {
   eng::Image* back = nullptr;
   eng::Image* panel = nullptr;
   eng::RectTransform* panelRect = nullptr;
+  eng::CanvasGroup* panelGroup = nullptr;
   GameObject* row = nullptr;
   eng::HorizontalLayoutGroup* rowGroup = nullptr;
   eng::Image* a = nullptr;
@@ -204,6 +206,8 @@ const LookChange kLookChanges[] = {
        t.panel->fillAmount = 0.25f;
      },
      {600, 960}},
+    {"GroupFaded", [](Relayout& t) { t.panelGroup->alpha = 0.2f; }, {540, 960}},
+    {"GroupFadedOut", [](Relayout& t) { t.panelGroup->alpha = 0.0f; }, {540, 960}},
     {"TransitionTintSet", [](Relayout& t) { t.panel->SetTransitionTint({0.2f, 0.2f, 0.2f, 1}); }, {540, 960}},
     {"CornersRounded", [](Relayout& t) { t.panel->cornerRadius = 40.0f; }, {441, 911}},
     {"SpriteSet",
@@ -228,6 +232,7 @@ TEST_P(LookOnlyChange, RebuildsTheDrawListWithoutALayout) {
   EXPECT_GT(glm::length(after - before), 0.1f) << "drawn the same before and after";
   EXPECT_EQ(ui.drawListBuildCount(), builds + 1);
   EXPECT_EQ(ui.layoutPassCount(), passes);
+  EXPECT_EQ(NameAt(change.probe), "Panel") << "a look change leaves what touches hit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, LookOnlyChange, ::testing::ValuesIn(kLookChanges),
