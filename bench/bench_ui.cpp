@@ -4,6 +4,7 @@
 
 #include "bench/BenchScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -55,22 +56,61 @@ void SetUp(eng::Runtime& rt, bool withMeshes) {
   rt.input().SetScreenSize(540, 960);
 }
 
-// CPU side: a frame of the UI system (layout, pointer, draw list) for 200 elements.
-void BM_UiFrame200Elements(benchmark::State& state) {
+// CPU side: frames of the UI system (layout, pointer, draw list) for 200 elements, with
+// `change` run before each frame.
+template <class Change>
+void RunUiFrames(benchmark::State& state, Change change) {
   eng::Runtime rt(Quiet());
   SetUp(rt, false);
   auto* source = rt.world().FindSystem<eng::UiDrawSource>();
+  auto* ui = eng::UiSystem::Find(rt);
   eng::UiDrawList list;
   rt.Frame(1.0f / 60.0f);
+  const auto passes = ui->layoutPassCount();
+  int frame = 0;
   for (auto _ : state) {
+    change(rt, frame++);
     rt.Frame(1.0f / 60.0f);
     list.Clear();
     source->CollectDrawList(list);
     benchmark::DoNotOptimize(list.batches.size());
   }
   state.counters["batches"] = static_cast<double>(list.batches.size());
+  state.counters["layouts/frame"] = static_cast<double>(ui->layoutPassCount() - passes) / std::max(1, frame);
+}
+
+eng::GameObject* FindInCanvas(eng::Runtime& rt, const std::string& name) {
+  for (eng::GameObject* root : rt.scene().roots()) {
+    if (eng::Transform* t = root->transform().FindDeep(name)) return t->gameObject();
+  }
+  return nullptr;
+}
+
+// Nothing changes: the UI is checked, not rebuilt.
+void BM_UiFrame200Elements(benchmark::State& state) {
+  RunUiFrames(state, [](eng::Runtime&, int) {});
 }
 BENCHMARK(BM_UiFrame200Elements)->Unit(benchmark::kMicrosecond);
+
+// One element moves every frame (a tweened panel): a layout pass and a new draw list.
+void BM_UiFrame200ElementsOneMoving(benchmark::State& state) {
+  eng::GameObject* moving = nullptr;
+  RunUiFrames(state, [&](eng::Runtime& rt, int frame) {
+    if (!moving) moving = FindInCanvas(rt, "Dot");
+    moving->transform().localPosition.x = -80.0f + static_cast<float>(frame % 100);
+  });
+}
+BENCHMARK(BM_UiFrame200ElementsOneMoving)->Unit(benchmark::kMicrosecond);
+
+// One bar fills every frame (a timer): only the draw list is rebuilt.
+void BM_UiFrame200ElementsOneFilling(benchmark::State& state) {
+  eng::Image* bar = nullptr;
+  RunUiFrames(state, [&](eng::Runtime& rt, int frame) {
+    if (!bar) bar = FindInCanvas(rt, "Bar")->GetComponent<eng::Image>();
+    bar->fillAmount = static_cast<float>(frame % 100) / 100.0f;
+  });
+}
+BENCHMARK(BM_UiFrame200ElementsOneFilling)->Unit(benchmark::kMicrosecond);
 
 // The whole frame in the window: 50 lit meshes and the 200 elements, on whatever GL is here.
 void BM_RenderFrame50Meshes200UiElements(benchmark::State& state) {

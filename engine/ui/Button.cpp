@@ -10,6 +10,11 @@
 
 namespace eng {
 
+void Button::WriteLayoutKey(UiChangeKey& key) const {
+  // The pressed shrink scales the button and everything on it, as drawn.
+  key.Add(scale_);
+}
+
 bool Button::IsInteractable() const {
   return interactable && enabled() && gameObject() && CanvasGroup::Combined(gameObject()).interactable;
 }

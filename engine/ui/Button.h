@@ -7,10 +7,11 @@
 #include "engine/core/Mathf.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiChangeSource.h"
 
 namespace eng {
 
-class Button : public ComponentOf<Button>, public PointerHandler {
+class Button : public ComponentOf<Button>, public PointerHandler, public UiChangeSource {
  public:
   enum class Transition { None, ColorTint };
 
@@ -43,6 +44,7 @@ class Button : public ComponentOf<Button>, public PointerHandler {
   void OnDisable() override;
   void LateUpdate() override;
   void RemapReferences(const ObjectRemap& remap) override;
+  void WriteLayoutKey(UiChangeKey& key) const override;
 
  private:
   Graphic* Target() const;

@@ -20,6 +20,11 @@ const Canvas* EnabledCanvasAbove(const Canvas& canvas) {
 
 }  // namespace
 
+void Canvas::WriteLayoutKey(UiChangeKey& key) const {
+  key.Add(sortingOrder);
+  key.Add(overrideSorting);
+}
+
 bool Canvas::isRootCanvas() const { return EnabledCanvasAbove(*this) == nullptr; }
 
 const Canvas* Canvas::sortingCanvas() const {

@@ -8,11 +8,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas : public ComponentOf<Canvas>, public UiChangeSource {
  public:
   int sortingOrder = 0;
   bool overrideSorting = false;
@@ -29,6 +30,8 @@ class Canvas : public ComponentOf<Canvas> {
   UiRect rootRect() const;       // in canvas units, origin at the centre
   glm::mat4 rootMatrix() const;  // canvas units -> screen pixels
   glm::ivec2 screenSize() const;
+
+  void WriteLayoutKey(UiChangeKey& key) const override;
 
  private:
   void EnsureScreen() const;

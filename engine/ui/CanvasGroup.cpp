@@ -7,6 +7,15 @@
 
 namespace eng {
 
+void CanvasGroup::WriteLayoutKey(UiChangeKey& key) const {
+  key.Add(interactable);
+  key.Add(blocksRaycasts);
+  key.Add(ignoreParentGroups);
+}
+
+// A fade is only drawn differently: touches still hit a group at alpha 0.
+void CanvasGroup::WriteLookKey(UiChangeKey& key) const { key.Add(alpha); }
+
 CanvasGroup::Effect CanvasGroup::Apply(const Effect& inherited) const {
   Effect out = ignoreParentGroups ? Effect{} : inherited;
   out.alpha *= std::clamp(alpha, 0.0f, 1.0f);

@@ -5,6 +5,13 @@
 
 namespace eng {
 
+void CanvasScaler::WriteLayoutKey(UiChangeKey& key) const {
+  key.Add(uiScaleMode);
+  key.Add(referenceResolution);
+  key.Add(matchWidthOrHeight);
+  key.Add(scaleFactor);
+}
+
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
   if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;

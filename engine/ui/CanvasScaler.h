@@ -5,10 +5,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChangeSource.h"
 
 namespace eng {
 
-class CanvasScaler : public ComponentOf<CanvasScaler> {
+class CanvasScaler : public ComponentOf<CanvasScaler>, public UiChangeSource {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
@@ -18,6 +19,8 @@ class CanvasScaler : public ComponentOf<CanvasScaler> {
 
   // Canvas units -> pixels for a screen of this size.
   float ScaleFor(int screenWidth, int screenHeight) const;
+
+  void WriteLayoutKey(UiChangeKey& key) const override;
 };
 
 }  // namespace eng

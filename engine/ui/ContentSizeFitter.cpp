@@ -6,6 +6,11 @@
 
 namespace eng {
 
+void ContentSizeFitter::WriteLayoutKey(UiChangeKey& key) const {
+  key.Add(horizontalFit);
+  key.Add(verticalFit);
+}
+
 void ContentSizeFitter::Fit(const UiRect& parentRect) {
   RectTransform* rt = GetComponent<RectTransform>();
   if (!rt || (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained)) return;

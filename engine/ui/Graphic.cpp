@@ -5,6 +5,13 @@
 
 namespace eng {
 
+void Graphic::WriteLayoutKey(UiChangeKey& key) const { key.Add(raycastTarget); }
+
+void Graphic::WriteLookKey(UiChangeKey& key) const {
+  key.Add(color);
+  key.Add(transitionTint_);
+}
+
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->GetComponent<RectTransform>() : nullptr; }
 
 }  // namespace eng

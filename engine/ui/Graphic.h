@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRect.h"
 
@@ -15,7 +16,7 @@ namespace eng {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public UiChangeSource {
  public:
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   bool raycastTarget = true;
@@ -32,6 +33,11 @@ class Graphic : public Component {
   virtual void PopulateMesh(UiMesh& mesh, const UiRect& rect, float pixelsPerUnit) = 0;
   // Whether a point in own space hits the graphic (its rectangle by default).
   virtual bool HitTest(glm::vec2 local, const UiRect& rect) const { return rect.Contains(local); }
+
+  // What touches can hit (layout) and the colours (look). A graphic adds every field its
+  // PopulateMesh reads, calling these first.
+  void WriteLayoutKey(UiChangeKey& key) const override;
+  void WriteLookKey(UiChangeKey& key) const override;
 
  private:
   Color transitionTint_{1.0f, 1.0f, 1.0f, 1.0f};

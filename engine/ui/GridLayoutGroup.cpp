@@ -11,6 +11,16 @@
 
 namespace eng {
 
+void GridLayoutGroup::WriteLayoutKey(UiChangeKey& key) const {
+  LayoutGroup::WriteLayoutKey(key);
+  key.Add(cellSize);
+  key.Add(spacing);
+  key.Add(startCorner);
+  key.Add(startAxis);
+  key.Add(constraint);
+  key.Add(constraintCount);
+}
+
 glm::ivec2 GridLayoutGroup::GridShape(const UiRect& rect, int count) const {
   if (count <= 0) return {0, 0};
   const int fixed = std::max(1, constraintCount);

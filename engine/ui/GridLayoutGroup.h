@@ -20,6 +20,7 @@ class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
 
   void Arrange(const UiRect& rect) override;
   glm::vec2 PreferredSize(const UiRect& rect) const override;
+  void WriteLayoutKey(UiChangeKey& key) const override;
   // Columns and rows for `count` children in `rect`.
   glm::ivec2 GridShape(const UiRect& rect, int count) const;
 };

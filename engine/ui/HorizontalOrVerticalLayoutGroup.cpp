@@ -8,6 +8,16 @@
 
 namespace eng {
 
+void HorizontalOrVerticalLayoutGroup::WriteLayoutKey(UiChangeKey& key) const {
+  LayoutGroup::WriteLayoutKey(key);
+  key.Add(isVertical());
+  key.Add(spacing);
+  key.Add(childControlWidth);
+  key.Add(childControlHeight);
+  key.Add(childForceExpandWidth);
+  key.Add(childForceExpandHeight);
+}
+
 namespace {
 
 struct Item {

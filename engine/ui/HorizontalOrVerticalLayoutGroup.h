@@ -18,6 +18,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   void Arrange(const UiRect& rect) override;
   glm::vec2 PreferredSize(const UiRect& rect) const override;
+  void WriteLayoutKey(UiChangeKey& key) const override;
 
  protected:
   virtual bool isVertical() const = 0;

@@ -8,6 +8,31 @@
 
 namespace eng {
 
+void Image::WriteLookKey(UiChangeKey& key) const {
+  Graphic::WriteLookKey(key);
+  key.AddPointer(sprite.get());
+  if (sprite) {
+    key.AddPointer(sprite->texture.get());
+    // Texture coordinates are fractions of the texture's size, which a resize changes in place.
+    if (sprite->texture) {
+      key.Add(sprite->texture->width());
+      key.Add(sprite->texture->height());
+    }
+    key.Add(sprite->rect);
+    key.Add(sprite->border);
+    key.Add(sprite->pixelsPerUnit);
+  }
+  key.Add(type);
+  key.Add(fillMethod);
+  key.Add(fillOrigin);
+  key.Add(fillAmount);
+  key.Add(fillClockwise);
+  key.Add(fillCenter);
+  key.Add(preserveAspect);
+  key.Add(pixelsPerUnitMultiplier);
+  key.Add(cornerRadius);
+}
+
 namespace {
 
 constexpr float kReferencePixelsPerUnit = 100.0f;

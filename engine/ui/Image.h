@@ -36,6 +36,7 @@ class Image : public ComponentOf<Image, Graphic> {
   void SetNativeSize();
 
   void PopulateMesh(UiMesh& mesh, const UiRect& rect, float pixelsPerUnit) override;
+  void WriteLookKey(UiChangeKey& key) const override;
 
  private:
   void PopulateSliced(UiMesh& mesh, const UiRect& rect);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ struct RectOffset {
   float vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public UiChangeSource {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -28,6 +29,7 @@ class LayoutGroup : public Component {
   virtual void Arrange(const UiRect& rect) = 0;
   // The size the group needs to hold its children when its rect is `rect`.
   virtual glm::vec2 PreferredSize(const UiRect& rect) const = 0;
+  void WriteLayoutKey(UiChangeKey& key) const override;
 
  protected:
   // Alignment as fractions: x from the left, y from the top.

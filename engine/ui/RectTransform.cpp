@@ -19,6 +19,15 @@ const Canvas* RootCanvasOn(const GameObject* object) {
 
 }  // namespace
 
+void RectTransform::WriteLayoutKey(UiChangeKey& key) const {
+  // The anchored position is not here: it lives in transform().localPosition, which the UI
+  // system reads for every object.
+  key.Add(anchorMin);
+  key.Add(anchorMax);
+  key.Add(pivot);
+  key.Add(sizeDelta);
+}
+
 glm::vec2 RectTransform::AnchorReference(const UiRect& parent) const {
   const glm::vec2 lo = parent.min() + anchorMin * parent.size();
   const glm::vec2 hi = parent.min() + anchorMax * parent.size();

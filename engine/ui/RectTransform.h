@@ -13,11 +13,12 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChangeSource.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
 
-class RectTransform : public ComponentOf<RectTransform> {
+class RectTransform : public ComponentOf<RectTransform>, public UiChangeSource {
  public:
   glm::vec2 anchorMin{0.5f, 0.5f};
   glm::vec2 anchorMax{0.5f, 0.5f};
@@ -60,6 +61,8 @@ class RectTransform : public ComponentOf<RectTransform> {
   // The rectangle children of `object` are laid out in; objects without a RectTransform pass
   // their parent's rectangle on.
   static UiRect RectOf(const GameObject* object);
+
+  void WriteLayoutKey(UiChangeKey& key) const override;
 
  private:
   glm::vec2 AnchorReference(const UiRect& parentRect) const;

@@ -8,6 +8,20 @@
 
 namespace eng {
 
+void Text::WriteLayoutKey(UiChangeKey& key) const {
+  Graphic::WriteLayoutKey(key);
+  key.AddText(text);
+  key.Add(fontSize);
+  key.Add(fontStyle);
+  key.Add(alignment);
+  key.Add(lineSpacing);
+  key.Add(horizontalOverflow);
+  key.Add(verticalOverflow);
+  key.Add(resizeTextForBestFit);
+  key.Add(resizeTextMinSize);
+  key.Add(resizeTextMaxSize);
+}
+
 namespace {
 
 TextLayoutResult Lay(const std::string& text, int size, float ppu, FontStyle style, float lineSpacing, float maxWidthPx) {

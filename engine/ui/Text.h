@@ -39,6 +39,8 @@ class Text : public ComponentOf<Text, Graphic> {
   float preferredHeight() const;
 
   void PopulateMesh(UiMesh& mesh, const UiRect& rect, float pixelsPerUnit) override;
+  // Everything about the words changes the size the text asks of its layout.
+  void WriteLayoutKey(UiChangeKey& key) const override;
 
  private:
   struct Key {

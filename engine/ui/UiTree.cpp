@@ -1,13 +1,11 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,11 +20,7 @@ namespace eng {
 
 namespace {
 
-template <class T>
-T* Enabled(const GameObject& o) {
-  T* c = o.GetComponent<T>();
-  return c && c->enabled() ? c : nullptr;
-}
+bool IsEnabled(const Component* c) { return c && c->enabled(); }
 
 UiRect ScreenBox(const glm::mat4& m, const UiRect& r) {
   glm::vec2 lo(1e30f), hi(-1e30f);
@@ -38,28 +32,16 @@ UiRect ScreenBox(const glm::mat4& m, const UiRect& r) {
   return UiRect::FromMinMax(lo, hi);
 }
 
-float PixelsPerUnit(const glm::mat4& m) {
-  const float sx = glm::length(glm::vec2(m[0][0], m[0][1]));
-  const float sy = glm::length(glm::vec2(m[1][0], m[1][1]));
-  return std::max(1e-3f, std::sqrt(sx * sy));
-}
-
 bool SameClip(const UiBatch& b, const glm::vec4& clip) { return b.clip == clip; }
 
 }  // namespace
-
-void UiTree::Build(Runtime& runtime, int screenWidth, int screenHeight) {
-  std::vector<Scene*> scenes;
-  if (Scene* active = runtime.scenes().active()) scenes.push_back(active);
-  scenes.push_back(&runtime.scenes().persistent());
-  Build(scenes, screenWidth, screenHeight);
-}
 
 void UiTree::Build(const std::vector<Scene*>& scenes, int screenWidth, int screenHeight) {
   width_ = std::max(1, screenWidth);
   height_ = std::max(1, screenHeight);
   layers_.clear();
   order_.clear();
+  fades_.clear();
   for (Scene* scene : scenes) {
     for (GameObject* root : scene->roots()) {
       if (!root->activeSelf() || root->isDestroying()) continue;
@@ -88,17 +70,17 @@ void UiTree::VisitRoot(Canvas& canvas) {
   ctx.rect = canvas.rootRect();
   ctx.layer = NewLayer(canvas);
   GameObject& object = *canvas.gameObject();
-  if (auto* rt = object.GetComponent<RectTransform>()) {
+  UiObjectParts parts;
+  finder_.Find(object, parts);
+  if (parts.rect) {
     // The canvas rect is the screen: keep its RectTransform telling the truth.
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
-    rt->sizeDelta = ctx.rect.size();
+    parts.rect->anchorMin = parts.rect->anchorMax = parts.rect->pivot = {0.5f, 0.5f};
+    parts.rect->sizeDelta = ctx.rect.size();
   }
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (g->enabled()) ctx.group = g->Apply(ctx.group);
-  }
-  Record(object, ctx);
-  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Arrange(ctx.rect);
-  if (Enabled<RectMask2D>(object)) {
+  ApplyGroups(parts, ctx);
+  Record(object, parts, ctx);
+  if (IsEnabled(parts.layoutGroup)) parts.layoutGroup->Arrange(ctx.rect);
+  if (IsEnabled(parts.rectMask)) {
     ctx.clip = ScreenBox(ctx.matrix, ctx.rect);
     ctx.clipped = true;
   }
@@ -107,25 +89,25 @@ void UiTree::VisitRoot(Canvas& canvas) {
 
 void UiTree::Visit(GameObject& object, const Context& parent) {
   if (!object.activeSelf() || object.isDestroying()) return;
+  UiObjectParts parts;
+  finder_.Find(object, parts);
   Context ctx = parent;
-  if (Canvas* canvas = Enabled<Canvas>(object); canvas && canvas->overrideSorting) ctx.layer = NewLayer(*canvas);
-  if (RectTransform* rt = object.GetComponent<RectTransform>()) {
-    if (ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(object)) fitter->Fit(parent.rect);
-    ctx.rect = rt->ApplyLayout(parent.rect);
+  if (IsEnabled(parts.canvas) && parts.canvas->overrideSorting) ctx.layer = NewLayer(*parts.canvas);
+  if (parts.rect) {
+    if (IsEnabled(parts.fitter)) parts.fitter->Fit(parent.rect);
+    ctx.rect = parts.rect->ApplyLayout(parent.rect);
   }
   const glm::mat4 local = object.transform().localMatrix();
   ctx.hitMatrix = parent.hitMatrix * local;
   ctx.matrix = parent.matrix * local;
-  if (const Button* button = Enabled<Button>(object); button && button->visualScale() != 1.0f) {
-    const float s = button->visualScale();
+  if (IsEnabled(parts.button) && parts.button->visualScale() != 1.0f) {
+    const float s = parts.button->visualScale();
     ctx.matrix = glm::scale(ctx.matrix, glm::vec3(s, s, 1.0f));
   }
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (g->enabled()) ctx.group = g->Apply(ctx.group);
-  }
-  Record(object, ctx);
-  if (LayoutGroup* group = Enabled<LayoutGroup>(object)) group->Arrange(ctx.rect);
-  if (Enabled<RectMask2D>(object)) {
+  ApplyGroups(parts, ctx);
+  Record(object, parts, ctx);
+  if (IsEnabled(parts.layoutGroup)) parts.layoutGroup->Arrange(ctx.rect);
+  if (IsEnabled(parts.rectMask)) {
     const UiRect box = ScreenBox(ctx.matrix, ctx.rect);
     ctx.clip = ctx.clipped ? ctx.clip.Intersect(box) : box;
     ctx.clipped = true;
@@ -134,15 +116,24 @@ void UiTree::Visit(GameObject& object, const Context& parent) {
   for (Transform* child : std::vector<Transform*>(object.transform().children())) Visit(*child->gameObject(), ctx);
 }
 
-void UiTree::Record(GameObject& object, const Context& ctx) {
-  Graphic* graphic = Enabled<Graphic>(object);
+void UiTree::ApplyGroups(const UiObjectParts& parts, Context& ctx) {
+  for (CanvasGroup* g : parts.groups) {
+    if (!g->enabled()) continue;
+    ctx.group = g->Apply(ctx.group);
+    fades_.push_back(GroupFade{Handle<CanvasGroup>(g), g->ignoreParentGroups ? -1 : ctx.groupFade});
+    ctx.groupFade = static_cast<int>(fades_.size() - 1);
+  }
+}
+
+void UiTree::Record(GameObject& object, const UiObjectParts& parts, const Context& ctx) {
+  Graphic* graphic = IsEnabled(parts.graphic) ? parts.graphic : nullptr;
   if (!graphic) return;
   Layer& layer = layers_[ctx.layer];
-  const Mask* mask = Enabled<Mask>(object);
+  const Mask* mask = IsEnabled(parts.mask) ? parts.mask : nullptr;
   const bool drawn = !(mask && !mask->showMaskGraphic);
   const bool visible = !ctx.clipped || !ctx.clip.Intersect(ScreenBox(ctx.matrix, ctx.rect)).empty();
-  if (drawn && visible && ctx.group.alpha > 0.0f) {
-    layer.draws.push_back(DrawItem{graphic, ctx.matrix, ctx.rect, ctx.clip, ctx.clipped, ctx.group.alpha});
+  if (drawn && visible) {
+    layer.draws.push_back(DrawItem{Handle<Graphic>(graphic), ctx.matrix, ctx.rect, ctx.clip, ctx.clipped, ctx.groupFade});
   }
   if (graphic->raycastTarget && ctx.group.blocksRaycasts) {
     layer.hits.push_back(HitItem{Handle<GameObject>(&object), glm::inverse(ctx.hitMatrix), ctx.rect, ctx.clip, ctx.clipped});
@@ -164,39 +155,41 @@ GameObject* UiTree::Raycast(glm::vec2 screen) const {
 
 int UiTree::graphicCount() const {
   int n = 0;
-  for (const Layer& l : layers_) n += static_cast<int>(l.draws.size());
+  for (const Layer& l : layers_) {
+    for (const DrawItem& item : l.draws) n += FadeAlpha(item.groupFade) > 0.0f ? 1 : 0;
+  }
   return n;
 }
 
 void UiTree::CollectDrawList(UiDrawList& out) {
   for (int index : order_) {
-    for (const DrawItem& item : layers_[index].draws) AppendMesh(item, out);
+    for (const DrawItem& item : layers_[index].draws) {
+      const float alpha = FadeAlpha(item.groupFade);
+      if (alpha > 0.0f) AppendMesh(item, alpha, out);
+    }
   }
+  meshes_.Sweep();
 }
 
-void UiTree::AppendMesh(const DrawItem& item, UiDrawList& out) {
-  scratch_.Clear();
-  item.graphic->PopulateMesh(scratch_, item.rect, PixelsPerUnit(item.matrix));
-  const Color tint = item.graphic->transitionTint() * Color(1.0f, 1.0f, 1.0f, item.alpha);
+float UiTree::FadeAlpha(int fade) const {
+  if (fade < 0) return 1.0f;
+  const CanvasGroup* group = fades_[fade].group.get();
+  const float inherited = FadeAlpha(fades_[fade].parent);
+  return group ? group->Apply(CanvasGroup::Effect{inherited, true, true}).alpha : inherited;
+}
+
+void UiTree::AppendMesh(const DrawItem& item, float alpha, UiDrawList& out) {
+  const Graphic* graphic = item.graphic.get();
+  if (!graphic) return;
   const glm::vec4 clip = item.clipped ? glm::vec4(item.clip.x, item.clip.y, item.clip.width, item.clip.height)
                                       : glm::vec4(0.0f, 0.0f, -1.0f, -1.0f);
-  const bool axisAligned = std::abs(item.matrix[0][1]) < 1e-6f && std::abs(item.matrix[1][0]) < 1e-6f;
-  for (const UiMeshPart& part : scratch_.parts()) {
-    if (part.indices.empty()) continue;
+  for (const UiMeshPart& part : meshes_.ScreenParts(*graphic, item.matrix, item.rect, alpha)) {
     if (out.batches.empty() || out.batches.back().texture != part.texture || !SameClip(out.batches.back(), clip)) {
       out.batches.push_back(UiBatch{part.texture, clip, {}, {}});
     }
     UiBatch& batch = out.batches.back();
     const std::uint32_t base = static_cast<std::uint32_t>(batch.vertices.size());
-    glm::vec2 snap(0.0f);
-    if (part.pixelSnap && axisAligned && !part.vertices.empty()) {
-      const glm::vec4 first = item.matrix * glm::vec4(part.vertices.front().position, 0.0f, 1.0f);
-      snap = glm::round(glm::vec2(first)) - glm::vec2(first);
-    }
-    for (const UiVertex& v : part.vertices) {
-      const glm::vec4 p = item.matrix * glm::vec4(v.position, 0.0f, 1.0f);
-      batch.vertices.push_back(UiVertex{glm::vec2(p) + snap, v.uv, v.color * tint});
-    }
+    batch.vertices.insert(batch.vertices.end(), part.vertices.begin(), part.vertices.end());
     for (std::uint32_t i : part.indices) batch.indices.push_back(base + i);
   }
 }
