@@ -3,7 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderQuery.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderUpdateSystem.h"
 
 namespace eng {
@@ -59,7 +59,7 @@ void CameraBrain::Apply(const Pose& pose) {
 }
 
 void CameraBrain::Tick(float dt) {
-  VirtualCamera* best = ChooseLive(RenderQuery::Collect<VirtualCamera>(runtime()));
+  VirtualCamera* best = ChooseLive(RenderRegistry::Of(runtime()).virtualCameras.items());
   if (!best) {
     // Nothing to follow: the camera stays where it is.
     live_ = nullptr;

@@ -29,12 +29,14 @@ float ParticleSystem::Pick(glm::vec2 range) {
 
 void ParticleSystem::OnEnable() {
   RenderUpdateSystem::Register(runtime(), this);
+  RenderRegistry::Of(runtime()).particleSystems.Add(this, renderSlot_);
   if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
   // A hidden effect starts over when it is shown again.
   Stop(true);
+  RenderRegistry::Of(runtime()).particleSystems.Remove(renderSlot_);
 }
 
 void ParticleSystem::Play() {
