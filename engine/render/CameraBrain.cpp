@@ -12,7 +12,12 @@ namespace {
 float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
 }  // namespace
 
-void CameraBrain::OnEnable() { RenderUpdateSystem::Register(runtime(), this); }
+void CameraBrain::OnEnable() {
+  RenderUpdateSystem::Install(runtime());
+  RenderRegistry::Of(runtime()).cameraBrains.Add(this, renderSlot_);
+}
+
+void CameraBrain::OnDisable() { RenderRegistry::Of(runtime()).cameraBrains.Remove(renderSlot_); }
 
 float CameraBrain::blendWeight() const {
   if (!blending_ || duration_ <= 0.0f) return 1.0f;

@@ -28,7 +28,7 @@ float ParticleSystem::Pick(glm::vec2 range) {
 }
 
 void ParticleSystem::OnEnable() {
-  RenderUpdateSystem::Register(runtime(), this);
+  RenderUpdateSystem::Install(runtime());
   RenderRegistry::Of(runtime()).particleSystems.Add(this, renderSlot_);
   if (playOnAwake) Play();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The render components of one runtime that take part in the frame: renderers, cameras, lights,
-// particle systems and virtual cameras add themselves here while they are enabled on an active
+// particle systems, virtual cameras and camera brains add themselves here while they are enabled on an active
 // object (OnEnable) and leave on OnDisable or destruction, so the renderer and the camera brain
 // never walk the scene to find them. Each list keeps the order of registration, which makes
 // draw order deterministic: a scene's objects register in tree order as it loads, and one
@@ -16,6 +16,7 @@ class Camera;
 class Light;
 class ParticleSystem;
 class VirtualCamera;
+class CameraBrain;
 class RenderListBase;
 
 // A component's place in one list. Copies (template instances) start unregistered; destroying a
@@ -87,6 +88,7 @@ class RenderRegistry {
   RenderList<Light> lights;
   RenderList<ParticleSystem> particleSystems;
   RenderList<VirtualCamera> virtualCameras;
+  RenderList<CameraBrain> cameraBrains;
 };
 
 }  // namespace eng
