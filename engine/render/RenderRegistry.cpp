@@ -1,8 +1,16 @@
 #include "engine/render/RenderRegistry.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 
 namespace eng {
+
+namespace {
+std::uint64_t gCreated = 0;  // components are made on the main thread only
+}  // namespace
+
+RenderSlot::RenderSlot() : sequence_(++gCreated) {}
 
 RenderSlot::~RenderSlot() {
   if (list_) list_->Remove(*this);
@@ -15,10 +23,15 @@ RenderListBase::~RenderListBase() {
 }
 
 std::size_t RenderListBase::Claim(RenderSlot& slot) {
+  Compact();
+  auto at = std::upper_bound(slots_.begin(), slots_.end(), slot.sequence_,
+                             [](std::uint64_t sequence, const RenderSlot* s) { return sequence < s->sequence_; });
+  const auto index = static_cast<std::size_t>(at - slots_.begin());
+  slots_.insert(at, &slot);
+  InsertItem(index);
   slot.list_ = this;
-  slot.index_ = slots_.size();
-  slots_.push_back(&slot);
-  return slot.index_;
+  for (std::size_t i = index; i < slots_.size(); ++i) slots_[i]->index_ = i;
+  return index;
 }
 
 void RenderListBase::Remove(RenderSlot& slot) {

@@ -1,6 +1,7 @@
 // Render components list themselves while they are enabled on an active object: the lists the
 // renderer and the camera brain read follow enabling, disabling, deactivating parents,
-// destruction and template copies, in the order the components were enabled.
+// destruction and template copies, in the order the components were created (so switching an
+// object off and on does not change which of two equal draws comes first).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ class RenderRegistryTest : public ::testing::Test {
   eng::Runtime rt_;
 };
 
-TEST_F(RenderRegistryTest, RenderersAreListedWhileEnabledInTheOrderTheyWereEnabled) {
+TEST_F(RenderRegistryTest, RenderersAreListedWhileEnabledInTheOrderTheyWereCreated) {
   auto* a = AddRenderer("a");
   auto* b = AddRenderer("b");
   auto* c = AddRenderer("c");
@@ -45,13 +46,15 @@ TEST_F(RenderRegistryTest, RenderersAreListedWhileEnabledInTheOrderTheyWereEnabl
 
   b->SetEnabled(false);
   EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{a, c}));
-  b->SetEnabled(true);  // back at the end: it was enabled last
-  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{a, c, b}));
+  b->SetEnabled(true);  // back in its place, though it was enabled last
+  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{a, b, c}));
 
   a->gameObject()->SetActive(false);
-  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{c, b}));
+  c->SetEnabled(false);
+  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{b}));
+  c->SetEnabled(true);
   a->gameObject()->SetActive(true);
-  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{c, b, a}));
+  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{a, b, c}));
 }
 
 TEST_F(RenderRegistryTest, DeactivatingAParentTakesItsWholeTreeOut) {
@@ -62,7 +65,7 @@ TEST_F(RenderRegistryTest, DeactivatingAParentTakesItsWholeTreeOut) {
   root->SetActive(false);
   EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{other}));
   root->SetActive(true);
-  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{other, child, grandchild}));
+  EXPECT_EQ(renderers(), (std::vector<eng::Renderer*>{child, grandchild, other}));
 }
 
 TEST_F(RenderRegistryTest, DestroyedComponentsLeaveAtTheEndOfTheFrame) {
@@ -148,9 +151,9 @@ TEST(RenderList, AComponentDestroyedWithoutItsWorldLeavesNoDanglingEntry) {
   int a = 1, b = 2;
   {
     eng::RenderSlot slotA;
-    list.Add(&a, slotA);
     auto slotB = std::make_unique<eng::RenderSlot>();
     list.Add(&b, *slotB);
+    list.Add(&a, slotA);  // made first: listed first
     list.Add(&b, *slotB);  // twice: listed once
     EXPECT_EQ(list.items(), (std::vector<int*>{&a, &b}));
     slotB.reset();
