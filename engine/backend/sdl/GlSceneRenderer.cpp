@@ -1,10 +1,9 @@
 #include "engine/backend/sdl/GlSceneRenderer.h"
 
-#include "engine/backend/sdl/GlShaderSources.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/GlShaderSources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
