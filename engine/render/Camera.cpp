@@ -81,7 +81,7 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 }
 
 void Camera::OnEnable() { RenderRegistry::Of(runtime()).cameras.Add(this, renderSlot_); }
-void Camera::OnDisable() { RenderRegistry::Of(runtime()).cameras.Remove(renderSlot_); }
+void Camera::OnDisable() { renderSlot_.Leave(); }
 
 bool Camera::IsDrawing() const {
   return enabled() && !isDestroying() && gameObject() && gameObject()->activeInHierarchy();

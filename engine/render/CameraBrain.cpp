@@ -17,7 +17,7 @@ void CameraBrain::OnEnable() {
   RenderRegistry::Of(runtime()).cameraBrains.Add(this, renderSlot_);
 }
 
-void CameraBrain::OnDisable() { RenderRegistry::Of(runtime()).cameraBrains.Remove(renderSlot_); }
+void CameraBrain::OnDisable() { renderSlot_.Leave(); }
 
 float CameraBrain::blendWeight() const {
   if (!blending_ || duration_ <= 0.0f) return 1.0f;

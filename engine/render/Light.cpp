@@ -13,7 +13,7 @@ bool Light::IsShining() const {
 }
 
 void Light::OnEnable() { RenderRegistry::Of(runtime()).lights.Add(this, renderSlot_); }
-void Light::OnDisable() { RenderRegistry::Of(runtime()).lights.Remove(renderSlot_); }
+void Light::OnDisable() { renderSlot_.Leave(); }
 
 Light* Light::FindKeyLight(Runtime& runtime) {
   Light* best = nullptr;

@@ -36,7 +36,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   // A hidden effect starts over when it is shown again.
   Stop(true);
-  RenderRegistry::Of(runtime()).particleSystems.Remove(renderSlot_);
+  renderSlot_.Leave();
 }
 
 void ParticleSystem::Play() {

@@ -12,7 +12,9 @@ std::uint64_t gCreated = 0;  // components are made on the main thread only
 
 RenderSlot::RenderSlot() : sequence_(++gCreated) {}
 
-RenderSlot::~RenderSlot() {
+RenderSlot::~RenderSlot() { Leave(); }
+
+void RenderSlot::Leave() {
   if (list_) list_->Remove(*this);
 }
 

@@ -31,6 +31,8 @@ class RenderSlot {
   RenderSlot& operator=(const RenderSlot&) = delete;
   ~RenderSlot();
   bool registered() const { return list_ != nullptr; }
+  // Out of whichever list holds it (nothing when unlisted).
+  void Leave();
 
  private:
   friend class RenderListBase;

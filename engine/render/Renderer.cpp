@@ -54,7 +54,7 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 }
 
 void Renderer::OnEnable() { RenderRegistry::Of(runtime()).renderers.Add(this, renderSlot_); }
-void Renderer::OnDisable() { RenderRegistry::Of(runtime()).renderers.Remove(renderSlot_); }
+void Renderer::OnDisable() { renderSlot_.Leave(); }
 
 bool Renderer::IsVisible() const {
   return enabled() && !isDestroying() && gameObject() && gameObject()->activeInHierarchy();

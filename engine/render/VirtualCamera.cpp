@@ -18,7 +18,7 @@ void VirtualCamera::OnEnable() {
   RenderRegistry::Of(runtime()).virtualCameras.Add(this, renderSlot_);
 }
 
-void VirtualCamera::OnDisable() { RenderRegistry::Of(runtime()).virtualCameras.Remove(renderSlot_); }
+void VirtualCamera::OnDisable() { renderSlot_.Leave(); }
 
 void VirtualCamera::MoveToTopOfPrioritySubqueue() { activationStamp_ = ++gActivations; }
 
