@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/GameIdentity.h"
 #include "content/GameContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessAudio.h"
@@ -46,9 +47,9 @@ void InstallDevices(eng::Runtime& runtime, bool headless) {
 
 std::string DefaultDataDir() {
   std::string xdg = EnvOr("XDG_DATA_HOME", "");
-  if (!xdg.empty()) return (std::filesystem::path(xdg) / "nailsalon").string();
+  if (!xdg.empty()) return (std::filesystem::path(xdg) / game_identity::kDataFolderName).string();
   std::string home = EnvOr("HOME", ".");
-  return (std::filesystem::path(home) / ".local" / "share" / "nailsalon").string();
+  return (std::filesystem::path(home) / ".local" / "share" / game_identity::kDataFolderName).string();
 }
 
 std::string SystemLanguage() {
@@ -62,6 +63,7 @@ std::string SystemLanguage() {
 int GameApp::Run(const CommandLineOptions& options) {
   eng::RuntimeSettings settings;
   settings.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  settings.logFileName = game_identity::kLogFileName;
   settings.seed = options.seed ? *options.seed
                                : static_cast<std::uint64_t>(
                                      std::chrono::steady_clock::now().time_since_epoch().count());
@@ -74,6 +76,8 @@ int GameApp::Run(const CommandLineOptions& options) {
   eng::Runtime runtime(settings);
   std::unique_ptr<eng::Platform> platform = options.headless ? eng::MakeHeadlessPlatform() : eng::MakeSdlPlatform();
   eng::PlatformOptions platformOptions;
+  platformOptions.title = game_identity::kWindowTitle;
+  platformOptions.preferGles = EnvOr(game_identity::kGlFlavourVariable, "") == "es";
   if (!platform->Init(runtime, platformOptions)) {
     std::cerr << "nailsalon: the window couldn't be opened (see the log above); --headless runs without one\n";
     return 1;

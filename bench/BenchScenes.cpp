@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/hand/NailPlateBuilder.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -22,7 +23,7 @@ void BuildFiftyLitMeshes(eng::Scene& scene) {
   auto* light = scene.CreateObject("Light");
   light->AddComponent<eng::Light>();
   light->transform().SetLocalEulerAngles({40, 30, 0});
-  std::shared_ptr<eng::Mesh> meshes[3] = {eng::MeshBuilder::Sphere(0.5f, 32, 16), eng::MeshBuilder::Nail(),
+  std::shared_ptr<eng::Mesh> meshes[3] = {eng::MeshBuilder::Sphere(0.5f, 32, 16), NailPlateBuilder::Build(),
                                           eng::MeshBuilder::Box({0.8f, 0.8f, 0.8f})};
   for (int i = 0; i < 50; ++i) {
     auto mat = std::make_shared<eng::Material>("Standard");

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "content/hand/NailPlateBuilder.h"
 #include "engine/core/Runtime.h"
 #include "engine/painting/MeshRaycast.h"
 #include "engine/painting/PaintCanvas.h"
@@ -50,7 +51,7 @@ BENCHMARK(BM_Stroke60UvDabs1024)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond
 struct NailScene {
   NailScene(int size) : rt(Quiet()) {
     obj = rt.scene().CreateObject("nail");
-    obj->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Nail(), std::make_shared<eng::Material>("Standard"));
+    obj->AddComponent<eng::MeshRenderer>(NailPlateBuilder::Build(), std::make_shared<eng::Material>("Standard"));
     paint = obj->AddComponent<eng::PaintableTexture>();
     paint->SetSize(size, size);
     paint->Activate();
@@ -96,7 +97,7 @@ void BM_BlurDabOnNail(benchmark::State& state) {
 BENCHMARK(BM_BlurDabOnNail)->Arg(128)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 void BM_TexelMapBuildNail(benchmark::State& state) {
-  auto nail = eng::MeshBuilder::Nail();
+  auto nail = NailPlateBuilder::Build();
   const int size = static_cast<int>(state.range(0));
   for (auto _ : state) {
     eng::TexelMap map;
@@ -107,7 +108,7 @@ void BM_TexelMapBuildNail(benchmark::State& state) {
 BENCHMARK(BM_TexelMapBuildNail)->Arg(128)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 void BM_RaycastNail(benchmark::State& state) {
-  auto nail = eng::MeshBuilder::Nail();
+  auto nail = NailPlateBuilder::Build();
   int i = 0;
   for (auto _ : state) {
     const float y = 0.1f + 1.2f * static_cast<float>(i++ % 100) / 100.0f;

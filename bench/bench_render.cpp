@@ -1,5 +1,6 @@
 // Renderer costs: a frame of 50 lit meshes and 200 UI quads through the GL path (offscreen when
-// there is no display), and the CPU blend-shape morph of a 2,000-vertex mesh.
+// there is no display), the same 50 meshes inside a scene of 10,000 objects (the frame must not
+// grow with the objects that draw nothing), and the CPU blend-shape morph of a 2,000-vertex mesh.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScenes.h"
@@ -7,7 +8,10 @@
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -59,6 +63,53 @@ void BM_RenderFrame50Meshes200UiQuads(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RenderFrame50Meshes200UiQuads)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// 10,000 objects that draw nothing (100 groups of 100, like a big scene's props and UI roots),
+// plus the camera following one of two virtual cameras, as the game's camera does.
+void AddQuietCrowd(eng::Scene& scene) {
+  for (int g = 0; g < 100; ++g) {
+    auto* group = scene.CreateObject("Group" + std::to_string(g));
+    for (int i = 0; i < 100; ++i) scene.CreateObject("Prop" + std::to_string(i), &group->transform());
+  }
+  auto* cam = scene.Find("Main Camera");
+  cam->AddComponent<eng::CameraBrain>();
+  for (int v = 0; v < 2; ++v) {
+    auto* vcam = scene.CreateObject("View" + std::to_string(v));
+    vcam->transform().localPosition = {0, 0, -14};
+    vcam->AddComponent<eng::VirtualCamera>()->priority = 10 + v;
+  }
+}
+
+void BM_RenderFrame50MeshesIn10kObjects(benchmark::State& state) {
+  eng::Runtime rt(QuietSettings());
+  bench::TimeGlFrames(state, rt, [&] {
+    rt.scenes().Register("Bench", [](eng::Scene& scene) {
+      bench::BuildFiftyLitMeshes(scene);
+      AddQuietCrowd(scene);
+    });
+    rt.scenes().LoadSceneNow("Bench");
+  });
+}
+BENCHMARK(BM_RenderFrame50MeshesIn10kObjects)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The same scene without a window: the per-frame work of the render components (the camera
+// brain choosing its view, main-camera and key-light lookups) next to 10,000 quiet objects.
+void BM_SceneFrame50MeshesIn10kObjects(benchmark::State& state) {
+  eng::RuntimeSettings s;
+  s.logToStderr = false;
+  eng::Runtime rt(s);
+  rt.scenes().Register("Bench", [](eng::Scene& scene) {
+    bench::BuildFiftyLitMeshes(scene);
+    AddQuietCrowd(scene);
+  });
+  rt.scenes().LoadSceneNow("Bench");
+  rt.Frame(1.0f / 60);
+  for (auto _ : state) {
+    rt.Frame(1.0f / 60);
+    benchmark::DoNotOptimize(eng::Camera::FindMain(rt));
+  }
+}
+BENCHMARK(BM_SceneFrame50MeshesIn10kObjects)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A 40 x 50 grid (2,000 vertices) with three shapes, all weights changing every frame.
 std::shared_ptr<eng::Mesh> MorphMesh() {

@@ -1,12 +1,14 @@
 #include "content/GameContent.h"
 
 #include "content/scenes/MainSceneBuilder.h"
+#include "content/shaders/GameShaders.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/UiSprites.h"
 #include "content/scenes/SplashSceneBuilder.h"
 #include "engine/core/Runtime.h"
 
 void InstallGameContent(eng::Runtime& runtime) {
+  RegisterGameShaders();
   RegisterSounds(runtime.assets());
   RegisterUiSprites(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);

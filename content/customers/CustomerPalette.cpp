@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/salon/SalonProps.h"
+#include "content/shaders/GameShaders.h"
 #include "engine/core/Log.h"
-#include "engine/render/ShaderLibrary.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::shared_ptr<eng::Material> CustomerPalette::NaturalNailMaterial() {
 }
 
 std::shared_ptr<eng::Material> CustomerPalette::NailColorLayerMaterial() {
-  auto m = std::make_shared<eng::Material>(std::string(eng::shaders::kNailColorLayer));
+  auto m = MakeGameMaterial(game_shaders::kNailColorLayer);
   m->name = "NailColorLayer";
   m->SetFloat("_Amount", 1.0f);
   m->SetFloat("_Smoothness", 0.9f);

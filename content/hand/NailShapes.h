@@ -2,7 +2,7 @@
 // The nail plates of the seven nail shapes, built by code: one curved plate with thickness per
 // shape, the same mesh small on the customer's hand and big as the single nail being worked on.
 //
-// A plate lies like the engine's own nail (MeshBuilder::Nail): x across the width (centred on 0),
+// A plate lies like the simple nail plate (NailPlateBuilder): x across the width (centred on 0),
 // y from the cuticle (y = 0) to the tip (y = length), the top arching towards -z and the
 // thickness below it towards +z. Uvs are planar over the outline's box: u = 0..1 across
 // (left to right), v = 0..1 from cuticle to tip, so stencils and painted patterns keep their

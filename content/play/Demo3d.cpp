@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/hand/NailPlateBuilder.h"
+#include "content/shaders/GameShaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
@@ -105,7 +107,7 @@ void AddNail(eng::GameObject* root) {
   pivot->transform().localPosition = {0.0f, 0.78f, 0.0f};
   auto* turn = pivot->AddComponent<DemoNailTurn>();
 
-  eng::NailShapeParams shape;
+  NailShapeParams shape;
   shape.width = 0.92f;
   shape.length = 1.55f;
   shape.arch = 0.2f;
@@ -118,7 +120,7 @@ void AddNail(eng::GameObject* root) {
   base->SetFloat("_Glossiness", 0.93f);
   base->SetFloat("_Metallic", 0.05f);
 
-  auto dots = std::make_shared<eng::Material>(std::string(eng::shaders::kNailColorLayer));
+  auto dots = MakeGameMaterial(game_shaders::kNailColorLayer);
   dots->name = "NailDots";
   dots->SetMainColor(Rgb(255, 250, 240));
   dots->SetTexture("_StencilAlpha", PolkaDots());
@@ -128,7 +130,7 @@ void AddNail(eng::GameObject* root) {
   turn->colorLayer = dots;
 
   auto* renderer = nail->AddComponent<eng::MeshRenderer>();
-  renderer->mesh = eng::MeshBuilder::Nail(shape);
+  renderer->mesh = NailPlateBuilder::Build(shape);
   renderer->SetSharedMaterials({base, dots});
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/hand/NailPlateBuilder.h"
 #include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
 #include "engine/core/GameObject.h"
@@ -341,12 +342,12 @@ GameObject* SalonProps::NailPoster(GameObject* parent, glm::vec3 at, float yaw, 
   auto* g = Group(parent, "NailPoster", at, yaw);
   Part(g, "Frame", Meshes::RoundedBox({0.5f, 0.66f, 0.03f}, 0.012f), Gold(), {0, 0, -0.015f});
   Part(g, "Print", Meshes::RoundedBox({0.43f, 0.59f, 0.01f}, 0.004f), Paint(back, 0.15f), {0, 0, -0.032f});
-  eng::NailShapeParams shape;
+  NailShapeParams shape;
   shape.width = 0.15f;
   shape.length = 0.27f;
   shape.thickness = 0.01f;
   shape.arch = 0.02f;
-  Part(g, "Nail", eng::MeshBuilder::Nail(shape), Paint(nail, 0.9f), {0, -0.14f, -0.04f});
+  Part(g, "Nail", NailPlateBuilder::Build(shape), Paint(nail, 0.9f), {0, -0.14f, -0.04f});
   auto dot = Paint(kWhite, 0.5f);
   for (int i = 0; i < 3; ++i) {
     Part(g, "Shine", eng::MeshBuilder::Sphere(0.012f - i * 0.003f, 10, 6), dot, {0.12f - i * 0.04f, 0.2f - i * 0.03f, -0.04f});

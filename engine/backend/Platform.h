@@ -12,8 +12,11 @@ class Runtime;
 struct PlatformOptions {
   int width = 540;
   int height = 960;
-  std::string title = "Nail Salon";
+  std::string title = "Game";  // the window's caption, set by the application
   bool fullscreen = false;
+  // Ask for an OpenGL ES 3.0 context first (the phone's flavour, to check the shaders against
+  // GLSL ES); desktop GL 3.3 core first otherwise. Either falls back to the other.
+  bool preferGles = false;
 };
 
 class Platform {

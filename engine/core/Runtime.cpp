@@ -14,7 +14,7 @@ Runtime::Runtime(RuntimeSettings settings)
   log_.AddSink(memoryLog_);
   if (settings_.logToStderr) log_.AddSink(std::make_shared<StderrLogSink>(settings_.stderrLevel));
   if (!settings_.dataDir.empty()) {
-    auto file = std::make_shared<FileLogSink>(settings_.dataDir / "logs" / "nailsalon.log");
+    auto file = std::make_shared<FileLogSink>(settings_.dataDir / "logs" / settings_.logFileName);
     if (file->IsOpen()) {
       log_.AddSink(file);
     } else {

@@ -26,6 +26,7 @@ namespace eng {
 
 struct RuntimeSettings {
   std::filesystem::path dataDir;  // empty: nothing is written to disk
+  std::string logFileName = "game.log";  // under dataDir/logs
   std::uint64_t seed = 1;
   std::string language = "en";
   std::string channel = "desktop";

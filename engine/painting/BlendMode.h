@@ -6,7 +6,7 @@ namespace eng {
 
 enum class BlendMode {
   AlphaBlend,     // straight-alpha "over": colour shows through by its alpha, no dark fringe
-  Premultiplied,  // premultiplied "over" on all four channels (the nail polish brush)
+  Premultiplied,  // premultiplied "over" on all four channels (a polish-like brush)
   Replace,        // moves all four channels toward the brush colour
   Additive,       // adds colour × alpha; alpha grows by the dab's alpha
   Multiply,       // multiplies colour toward the brush colour; alpha kept

@@ -2,7 +2,7 @@
 // A mesh the painters can aim at: the renderer on this object, hit-tested by ray, painting into
 // the PaintableTexture components on the same object.
 //
-//   if (auto hit = nail->GetComponent<eng::PaintableMesh>()->Raycast(ray)) mesh->PaintAt(*hit, brush);
+//   if (auto hit = plate->GetComponent<eng::PaintableMesh>()->Raycast(ray)) mesh->PaintAt(*hit, brush);
 #include <limits>
 #include <optional>
 #include <vector>

@@ -3,7 +3,7 @@
 // it (it replaces the texture in `textureProperty`), paint into it, Reset() it to how it began.
 // Painting from many painters in one frame uploads once, at the end of the frame.
 //
-//   auto* paint = nail->AddComponent<eng::PaintableTexture>();
+//   auto* paint = plate->AddComponent<eng::PaintableTexture>();
 //   paint->SetSize(512, 512);
 //   paint->Activate();
 //   paint->PaintUv({0.5f, 0.5f}, brush);

@@ -10,7 +10,7 @@ namespace eng {
 
 namespace {
 
-constexpr int kGridCellsAlongLongestSide = 48;
+constexpr int kGridCellsOnLongestSide = 48;
 enum : std::int8_t { kEmpty = 0, kBorder = 1, kInside = 2 };
 
 }  // namespace
@@ -118,7 +118,7 @@ void TexelMap::BuildGrid(const std::vector<std::int8_t>& state, const std::vecto
   }
   if (used == 0) return;
   const glm::vec3 size = hi - lo;
-  cellSize_ = std::max(std::max({size.x, size.y, size.z}) / kGridCellsAlongLongestSide, 1e-6f);
+  cellSize_ = std::max(std::max({size.x, size.y, size.z}) / kGridCellsOnLongestSide, 1e-6f);
   gridMin_ = lo;
   cells_ = glm::max(glm::ivec3(glm::floor(size / cellSize_)) + 1, glm::ivec3(1));
   const std::size_t cellCount = static_cast<std::size_t>(cells_.x) * cells_.y * cells_.z;

@@ -40,7 +40,7 @@ class TexelMap {
   int width() const { return width_; }
   int height() const { return height_; }
   // A mask of the islands: alpha 1 on covered texels, 0 elsewhere (a coverage mask: "how much
-  // of the nail is painted").
+  // of the surface is painted").
   std::shared_ptr<Texture> IslandMask() const;
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
 // A collider shaped like a mesh. It watches the mesh's version: when code rewrites the vertices
-// (a deforming blob, a filed nail) the collider takes the new shape before the next step or
+// (a deforming blob, a surface filed down) the collider takes the new shape before the next step or
 // query. A changed triangle list rebuilds it; moved vertices only refit it.
 //
 // Not convex: exact triangles, hits report the triangle, its corner weights and the uv; static

@@ -3,7 +3,7 @@
 //
 //   eng::RaycastHit hit;
 //   if (eng::Physics::SphereCast(tip.position(), radius, tip.forward(), hit, eng::kInfiniteDistance,
-//                                eng::LayerMask::GetMask({"Nail"}))) {
+//                                eng::LayerMask::GetMask({"Paintable"}))) {
 //     paint(hit.textureCoord);
 //   }
 //

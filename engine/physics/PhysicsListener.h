@@ -3,7 +3,7 @@
 //
 //   class SandingTip : public eng::ComponentOf<SandingTip>, public eng::PhysicsListener {
 //     void OnTriggerEnter(eng::Collider* other) override {
-//       if (other->CompareTag("dirtNail")) ...
+//       if (other->CompareTag("Dirt")) ...
 //     }
 //   };
 //

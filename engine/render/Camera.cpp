@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/RenderQuery.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace eng {
 
@@ -80,6 +80,9 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
   return {nearPoint, glm::normalize(farPoint - nearPoint)};
 }
 
+void Camera::OnEnable() { RenderRegistry::Of(runtime()).cameras.Add(this, renderSlot_); }
+void Camera::OnDisable() { renderSlot_.Leave(); }
+
 bool Camera::IsDrawing() const {
   return enabled() && !isDestroying() && gameObject() && gameObject()->activeInHierarchy();
 }
@@ -91,7 +94,7 @@ Camera* Camera::main() {
 
 Camera* Camera::FindMain(Runtime& runtime) {
   Camera* first = nullptr;
-  for (Camera* c : RenderQuery::Collect<Camera>(runtime)) {
+  for (Camera* c : RenderRegistry::Of(runtime).cameras.items()) {
     if (!c->IsDrawing()) continue;
     if (c->gameObject()->CompareTag("MainCamera")) return c;
     if (!first) first = c;

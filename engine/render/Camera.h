@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace eng {
 
@@ -49,6 +50,12 @@ class Camera : public ComponentOf<Camera> {
   // The camera tagged "MainCamera" in the active or kept scenes, else the first enabled one.
   static Camera* main();
   static Camera* FindMain(Runtime& runtime);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  RenderSlot renderSlot_;
 };
 
 }  // namespace eng

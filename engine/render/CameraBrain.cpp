@@ -3,7 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderQuery.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderUpdateSystem.h"
 
 namespace eng {
@@ -12,7 +12,12 @@ namespace {
 float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
 }  // namespace
 
-void CameraBrain::OnEnable() { RenderUpdateSystem::Register(runtime(), this); }
+void CameraBrain::OnEnable() {
+  RenderUpdateSystem::Install(runtime());
+  RenderRegistry::Of(runtime()).cameraBrains.Add(this, renderSlot_);
+}
+
+void CameraBrain::OnDisable() { renderSlot_.Leave(); }
 
 float CameraBrain::blendWeight() const {
   if (!blending_ || duration_ <= 0.0f) return 1.0f;
@@ -59,7 +64,7 @@ void CameraBrain::Apply(const Pose& pose) {
 }
 
 void CameraBrain::Tick(float dt) {
-  VirtualCamera* best = ChooseLive(RenderQuery::Collect<VirtualCamera>(runtime()));
+  VirtualCamera* best = ChooseLive(RenderRegistry::Of(runtime()).virtualCameras.items());
   if (!best) {
     // Nothing to follow: the camera stays where it is.
     live_ = nullptr;

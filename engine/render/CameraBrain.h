@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ class CameraBrain : public ComponentOf<CameraBrain> {
   static VirtualCamera* ChooseLive(const std::vector<VirtualCamera*>& candidates);
 
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Pose {
@@ -46,6 +48,7 @@ class CameraBrain : public ComponentOf<CameraBrain> {
   float elapsed_ = 0.0f;
   float duration_ = 0.0f;
   bool blending_ = false;
+  RenderSlot renderSlot_;
 };
 
 }  // namespace eng

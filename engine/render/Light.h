@@ -3,6 +3,7 @@
 // light), shining along its object's forward axis.
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace eng {
 
@@ -20,6 +21,12 @@ class Light : public ComponentOf<Light> {
   bool IsShining() const;
   // The key light of the active and kept scenes, or null.
   static Light* FindKeyLight(Runtime& runtime);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  RenderSlot renderSlot_;
 };
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-// Ready-made meshes built by code: quad, box, sphere, cylinder and the rounded nail plate.
+// Ready-made meshes built by code: quad, box, grid, sphere and cylinder.
 // All have normals, uvs, white vertex colours, tangents and bounds, one submesh, clockwise
 // front faces.
 #include <memory>
@@ -7,17 +7,6 @@
 #include "engine/render/Mesh.h"
 
 namespace eng {
-
-struct NailShapeParams {
-  float width = 1.0f;        // across the plate (x)
-  float length = 1.4f;       // from cuticle (y = 0) to tip (y = length)
-  float thickness = 0.08f;
-  float arch = 0.18f;        // how far the middle bulges towards -z above the sides
-  float tipRoundness = 1.0f; // 0: square tip, 1: round (half circle)
-  float baseRoundness = 0.25f;
-  int segmentsAcross = 24;
-  int segmentsAlong = 32;
-};
 
 class MeshBuilder {
  public:
@@ -30,10 +19,6 @@ class MeshBuilder {
   static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 32, int rings = 16);
   // Axis along y, centred on the origin, with caps.
   static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 32);
-  // A curved nail plate lying in the xy plane with its top facing -z; uvs are planar over the
-  // outline's box (u across the width, v from cuticle to tip). The rim and underside share the
-  // submesh.
-  static std::shared_ptr<Mesh> Nail(const NailShapeParams& params = {});
 };
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a mesh with one material per submesh slot. Extra materials beyond the submesh count
-// draw the last submesh again (how a colour layer is laid over a nail's base).
+// draw the last submesh again (how a colour layer is laid over an object's base material).
 #include <memory>
 
 #include "engine/render/Mesh.h"

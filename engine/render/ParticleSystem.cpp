@@ -28,13 +28,15 @@ float ParticleSystem::Pick(glm::vec2 range) {
 }
 
 void ParticleSystem::OnEnable() {
-  RenderUpdateSystem::Register(runtime(), this);
+  RenderUpdateSystem::Install(runtime());
+  RenderRegistry::Of(runtime()).particleSystems.Add(this, renderSlot_);
   if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
   // A hidden effect starts over when it is shown again.
   Stop(true);
+  renderSlot_.Leave();
 }
 
 void ParticleSystem::Play() {

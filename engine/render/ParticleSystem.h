@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -99,6 +100,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   void OnDisable() override;
 
  private:
+  RenderSlot renderSlot_;
   void Seed();
   float Pick(glm::vec2 range);
   void Spawn();

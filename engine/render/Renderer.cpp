@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {
@@ -51,6 +52,9 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
   }
   return materials_;
 }
+
+void Renderer::OnEnable() { RenderRegistry::Of(runtime()).renderers.Add(this, renderSlot_); }
+void Renderer::OnDisable() { renderSlot_.Leave(); }
 
 bool Renderer::IsVisible() const {
   return enabled() && !isDestroying() && gameObject() && gameObject()->activeInHierarchy();

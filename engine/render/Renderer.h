@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace eng {
 
@@ -42,9 +43,14 @@ class Renderer : public Component {
 
   int sortingOrder = 0;
 
+  // Listed for the renderer while enabled on an active object.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;  // slot holds a copy made for this renderer
+  RenderSlot renderSlot_;
 };
 
 }  // namespace eng

@@ -1,49 +1,73 @@
 #include "engine/render/ShaderLibrary.h"
 
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/render/BuiltinShaders.h"
+
 namespace eng {
 
 namespace {
 
-using K = ShaderPropertyDefault::Kind;
-ShaderPropertyDefault F(std::string name, float v) { return {K::Float, std::move(name), v, Color(1.0f)}; }
-ShaderPropertyDefault C(std::string name, Color c) { return {K::Color, std::move(name), 0.0f, c}; }
-ShaderPropertyDefault T(std::string name) { return {K::Texture, std::move(name), 0.0f, Color(1.0f)}; }
+// Entries never move, so pointers handed out by Find stay good when more are registered.
+struct Registry {
+  std::vector<std::unique_ptr<ShaderInfo>> shaders;
+  std::uint64_t revisions = 0;
 
-std::vector<ShaderInfo> Build() {
-  std::vector<ShaderInfo> all;
-  all.push_back({shaders::kStandard, 2000, ShaderBlend::Opaque, true,
-                 {C("_Color", Color(1)), T("_MainTex"), F("_Metallic", 0.0f), F("_Glossiness", 0.5f),
-                  T("_BumpMap"), F("_BumpScale", 1.0f), C("_EmissionColor", Color(0, 0, 0, 1)),
-                  T("_DetailAlbedoMap")}});
-  all.push_back({shaders::kNailColorLayer, 2450, ShaderBlend::Alpha, true,
-                 {C("_Color", Color(1)), T("_MainTex"), F("_Amount", 0.0f), T("_StencilAlpha"),
-                  F("_Metalic", 0.0f), F("_Smoothness", 0.8f), T("_NormalMap")}});
-  all.push_back({shaders::kUnlitColor, 2000, ShaderBlend::Opaque, false, {C("_Color", Color(1))}});
-  all.push_back({shaders::kUnlitTexture, 2000, ShaderBlend::Opaque, false, {C("_Color", Color(1)), T("_MainTex")}});
-  all.push_back({shaders::kUnlitTransparent, 3000, ShaderBlend::Alpha, false,
-                 {C("_Color", Color(1)), T("_MainTex")}});
-  all.push_back({shaders::kOutlinePulse, 3000, ShaderBlend::Alpha, false,
-                 {C("_Color", Color(1)), T("_MainTex"), F("_Alpha", 1.0f)}});
-  all.push_back({shaders::kRingSurface, 2000, ShaderBlend::Opaque, false, {C("_Color", Color(1))}});
-  all.push_back({shaders::kGradientReveal, 2000, ShaderBlend::Opaque, true,
-                 {C("_Color", Color(1)), T("_Gradient"), F("_Reveal", 0.0f), F("_Glossiness", 0.7f)}});
-  return all;
+  ShaderInfo* Lookup(std::string_view name) {
+    for (auto& s : shaders) {
+      if (s->name == name) return s.get();
+    }
+    return nullptr;
+  }
+  void Put(ShaderInfo info) {
+    ShaderInfo* existing = Lookup(info.name);
+    const bool sameSources = existing && existing->vertexSource == info.vertexSource &&
+                             existing->fragmentSource == info.fragmentSource;
+    info.revision = sameSources ? existing->revision : ++revisions;
+    if (existing) {
+      info.order = existing->order;
+      *existing = std::move(info);
+      return;
+    }
+    info.order = static_cast<int>(shaders.size());
+    shaders.push_back(std::make_unique<ShaderInfo>(std::move(info)));
+  }
+};
+
+Registry& TheRegistry() {
+  static Registry registry = [] {
+    Registry r;
+    for (ShaderInfo& s : BuiltinShaders::All()) r.Put(std::move(s));
+    return r;
+  }();
+  return registry;
 }
 
 }  // namespace
 
-const std::vector<ShaderInfo>& ShaderLibrary::All() {
-  static const std::vector<ShaderInfo> all = Build();
-  return all;
-}
-
-const ShaderInfo* ShaderLibrary::Find(std::string_view name) {
-  for (auto& s : All()) {
-    if (s.name == name) return &s;
+bool ShaderLibrary::Register(ShaderInfo info) {
+  if (info.name.empty() || info.fragmentSource.empty()) {
+    Debug::LogError("Shader \"" + info.name + "\" has no name or no fragment source; not registered");
+    return false;
   }
-  return nullptr;
+  Registry& registry = TheRegistry();
+  if (const ShaderInfo* existing = registry.Lookup(info.name);
+      existing && (existing->vertexSource != info.vertexSource || existing->fragmentSource != info.fragmentSource)) {
+    Debug::Log("Shader \"" + info.name + "\" registered again with new sources");
+  }
+  registry.Put(std::move(info));
+  return true;
 }
 
-const ShaderInfo& ShaderLibrary::Default() { return All().front(); }
+const ShaderInfo* ShaderLibrary::Find(std::string_view name) { return TheRegistry().Lookup(name); }
+
+const ShaderInfo& ShaderLibrary::Default() { return *TheRegistry().shaders.front(); }
+
+std::vector<std::string> ShaderLibrary::Names() {
+  std::vector<std::string> out;
+  for (auto& s : TheRegistry().shaders) out.push_back(s->name);
+  return out;
+}
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace eng {
 
@@ -19,9 +20,12 @@ class VirtualCamera : public ComponentOf<VirtualCamera> {
   // Makes this one the most recently activated of its priority.
   void MoveToTopOfPrioritySubqueue();
 
-  void OnEnable() override { MoveToTopOfPrioritySubqueue(); }
+  // Listed for the camera brains while live.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  RenderSlot renderSlot_;
   std::uint64_t activationStamp_ = 0;
 };
 

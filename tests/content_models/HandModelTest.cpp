@@ -9,6 +9,7 @@
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
 #include "content/salon/SalonStage.h"
+#include "content/shaders/GameShaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,7 +117,7 @@ TEST_F(HandModelTest, NailsDrawTheirBaseAndAHiddenColourLayer) {
     EXPECT_EQ(mats[0]->shaderName(), eng::shaders::kStandard);
     EXPECT_GT(mats[0]->GetFloat("_Glossiness"), 0.6f);
     EXPECT_GT(mats[0]->color().r, mats[0]->color().g);  // a pink natural nail
-    EXPECT_EQ(mats[1]->shaderName(), eng::shaders::kNailColorLayer);
+    EXPECT_EQ(mats[1]->shaderName(), game_shaders::kNailColorLayer);
     EXPECT_FLOAT_EQ(mats[1]->GetFloat("_Amount"), 1.0f);
     // Every nail has its own materials, so a design can be laid on each.
     for (int j = 0; j < i; ++j) {

@@ -12,6 +12,23 @@ namespace {
 
 using eng::Material;
 
+// A layer shader of the test's own, registered the way game content registers its shaders.
+const char* RegisterLayerShader() {
+  static const bool registered = [] {
+    using K = eng::ShaderPropertyDefault::Kind;
+    eng::ShaderInfo s;
+    s.name = "Test/Layer";
+    s.renderQueue = 2450;
+    s.blend = eng::ShaderBlend::Alpha;
+    s.properties = {{K::Color, "_Color", 0.0f, eng::Color(1)}, {K::Texture, "_MainTex"},
+                    {K::Float, "_Amount", 0.0f}, {K::Float, "_Smoothness", 0.8f}};
+    s.samplers = {{"_MainTex"}};
+    s.fragmentSource = "void main() { fragColor = _Color; }";
+    return eng::ShaderLibrary::Register(std::move(s));
+  }();
+  return registered ? "Test/Layer" : "";
+}
+
 struct DefaultCase {
   const char* shader;
   const char* property;
@@ -22,6 +39,7 @@ void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.shader << " " <<
 class MaterialDefaultTest : public ::testing::TestWithParam<DefaultCase> {};
 
 TEST_P(MaterialDefaultTest, KnownShadersStartWithTheirDefaults) {
+  RegisterLayerShader();
   Material m{std::string(GetParam().shader)};
   EXPECT_TRUE(m.HasProperty(GetParam().property));
   EXPECT_FLOAT_EQ(m.GetFloat(GetParam().property), GetParam().value);
@@ -29,10 +47,9 @@ TEST_P(MaterialDefaultTest, KnownShadersStartWithTheirDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(Shaders, MaterialDefaultTest,
                          ::testing::Values(DefaultCase{"Standard", "_Glossiness", 0.5f}, DefaultCase{"Standard", "_Metallic", 0.0f},
-                                           DefaultCase{"Nail/ColorLayer", "_Amount", 0.0f},
-                                           DefaultCase{"Nail/ColorLayer", "_Smoothness", 0.8f},
-                                           DefaultCase{"Outline/Pulse", "_Alpha", 1.0f},
-                                           DefaultCase{"Reveal/Gradient", "_Reveal", 0.0f}));
+                                           DefaultCase{"Test/Layer", "_Amount", 0.0f},
+                                           DefaultCase{"Test/Layer", "_Smoothness", 0.8f},
+                                           DefaultCase{"Outline/Pulse", "_Alpha", 1.0f}));
 
 TEST(Material, UnknownShaderHasNoPropertiesAndReadsZero) {
   Material m{"Custom/Nothing"};
@@ -70,7 +87,7 @@ TEST(Material, KeywordsToggle) {
 }
 
 TEST(Material, TextureScaleAndOffsetDefaultAndMayBeSetBeforeTheTexture) {
-  Material m{"Nail/ColorLayer"};
+  Material m{RegisterLayerShader()};
   EXPECT_EQ(m.GetTextureScale("_StencilAlpha"), glm::vec2(1.0f));
   EXPECT_EQ(m.GetTextureOffset("_StencilAlpha"), glm::vec2(0.0f));
   m.SetTextureScale("_StencilAlpha", {1.2f, 0.8f});
@@ -100,13 +117,13 @@ TEST(Material, CopiesAreIndependent) {
 TEST(Material, SwitchingShaderKeepsWhatWasSet) {
   Material m{"Unlit/Color"};
   m.SetColor("_Color", {1, 0, 0, 1});
-  m.SetShader("Nail/ColorLayer");
+  m.SetShader(RegisterLayerShader());
   EXPECT_EQ(m.GetColor("_Color"), eng::Color(1, 0, 0, 1));
   EXPECT_TRUE(m.HasProperty("_Amount"));
 }
 
 TEST(Material, ColourArraysBecomeOneRowTexturesAndCopiesDoNotShareThem) {
-  Material rings{"Fluid/Rings"};
+  Material rings{"Unlit/Color"};
   std::vector<eng::Color> colors(256, {0, 0, 1, 1});
   colors[0] = {1, 0, 0, 1};
   rings.SetColorArray("_ColorsArray", colors);
@@ -164,7 +181,7 @@ TEST(RendererMaterials, SlotListsCanBeReplaced) {
   s.logToStderr = false;
   eng::Runtime rt(s);
   auto base = std::make_shared<Material>();
-  auto layer = std::make_shared<Material>("Nail/ColorLayer");
+  auto layer = std::make_shared<Material>(RegisterLayerShader());
   auto* r = rt.scene().CreateObject("nail")->AddComponent<eng::MeshRenderer>();
   r->SetSharedMaterials({base, layer});
   auto mats = r->materials();

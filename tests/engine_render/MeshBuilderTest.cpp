@@ -55,26 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Meshes, PrimitiveTest,
                                            PrimitiveCase{"Box", [] { return eng::MeshBuilder::Box({1, 2, 3}); }},
                                            PrimitiveCase{"Sphere", [] { return eng::MeshBuilder::Sphere(0.5f, 12, 8); }},
                                            PrimitiveCase{"Cylinder", [] { return eng::MeshBuilder::Cylinder(0.5f, 2, 16); }},
-                                           PrimitiveCase{"Nail", [] { return eng::MeshBuilder::Nail(); }}),
+                                           PrimitiveCase{"Grid", [] { return eng::MeshBuilder::Grid(4, 2.0f); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MeshBuilder, QuadFacesMinusZAndTheNailTopLooksTheSameWay) {
+TEST(MeshBuilder, QuadFacesMinusZ) {
   auto quad = eng::MeshBuilder::Quad();
-  EXPECT_EQ(quad->normals()[0], glm::vec3(0, 0, -1));
-  auto nail = eng::MeshBuilder::Nail();
-  // The vertex at the middle of the top surface points towards -z.
-  glm::vec3 mid(0, 0.7f, -1);
-  float best = 1e9f;
-  glm::vec3 normal(0);
-  for (std::size_t i = 0; i < nail->vertices().size(); ++i) {
-    float d = glm::distance(nail->vertices()[i], mid);
-    if (d < best) {
-      best = d;
-      normal = nail->normals()[i];
-    }
-  }
-  EXPECT_LT(normal.z, -0.9f);
-  EXPECT_NEAR(nail->bounds.size().x, 1.0f, 1e-3f);
+  for (const auto& n : quad->normals()) EXPECT_EQ(n, glm::vec3(0, 0, -1));
 }
 
 TEST(CameraProjection, LeftHandedViewPutsPlusXOnTheRightAndRaysGoForward) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/hand/NailPlateBuilder.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStage.h"
 #include "content/salon/SalonStageMeshes.h"
@@ -59,12 +60,12 @@ eng::GameObject* StandInHand(eng::Transform& anchor, const char* name) {
   for (int i = 0; i < 4; ++i) {
     const float mid = 0.058f + lens[i] * 0.5f;
     Props::Part(g, "Finger", Meshes::Capsule(0.0085f, lens[i]), skin, {xs[i], 0.012f, mid}, {90, 0, 0});
-    eng::NailShapeParams shape;
+    NailShapeParams shape;
     shape.width = 0.013f;
     shape.length = 0.016f;
     shape.thickness = 0.0012f;
     shape.arch = 0.003f;
-    Props::Part(g, "Nail", eng::MeshBuilder::Nail(shape), polish, {xs[i], 0.0205f, 0.058f + lens[i] - 0.019f}, {90, 0, 0});
+    Props::Part(g, "Nail", NailPlateBuilder::Build(shape), polish, {xs[i], 0.0205f, 0.058f + lens[i] - 0.019f}, {90, 0, 0});
   }
   Props::Part(g, "Thumb", Meshes::Capsule(0.01f, 0.06f), skin, {-0.042f, 0.01f, 0.04f}, {90, -35, 0});
   return g;

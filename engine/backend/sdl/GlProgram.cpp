@@ -66,10 +66,11 @@ bool GlProgram::Build(const std::string& label, const std::string& vertex, const
 }
 
 GLint GlProgram::Location(std::string_view name) {
-  auto it = locations_.find(std::string(name));
+  auto it = locations_.find(name);
   if (it != locations_.end()) return it->second;
-  GLint loc = glGetUniformLocation(id_, std::string(name).c_str());
-  locations_.emplace(std::string(name), loc);
+  std::string key(name);
+  const GLint loc = glGetUniformLocation(id_, key.c_str());
+  locations_.emplace(std::move(key), loc);
   return loc;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // One linked GL program with its uniform locations looked up once per name.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,8 +32,13 @@ class GlProgram {
   void Set(std::string_view name, const glm::mat4& m);
 
  private:
+  // Looked up by string_view without making a string: uniforms are set many times a frame.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   GLuint id_ = 0;
-  std::unordered_map<std::string, GLint> locations_;
+  std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/GlShaderSources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -10,47 +11,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderQuery.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
 
 namespace {
-
-struct SamplerSlot {
-  const char* name;
-  enum class Fallback { White, FlatNormal } fallback;
-  const char* presenceFlag;  // uniform set to 1 when the material has the texture, or null
-};
-
-std::vector<SamplerSlot> SamplersOf(GlShaderKind kind) {
-  using F = SamplerSlot::Fallback;
-  switch (kind) {
-    case GlShaderKind::Lit:
-      return {{"_MainTex", F::White, nullptr}, {"_BumpMap", F::FlatNormal, "uHasBumpMap"}, {"_DetailAlbedoMap", F::White, nullptr}};
-    case GlShaderKind::NailLayer:
-      return {{"_MainTex", F::White, nullptr}, {"_StencilAlpha", F::White, nullptr}, {"_NormalMap", F::FlatNormal, "uHasNormalMap"}};
-    case GlShaderKind::Unlit:
-    case GlShaderKind::Outline:
-      return {{"_MainTex", F::White, nullptr}};
-    case GlShaderKind::Reveal:
-      return {{"_Gradient", F::White, nullptr}};
-    default:
-      return {};
-  }
-}
-
-std::string_view CanonicalShader(GlShaderKind kind) {
-  switch (kind) {
-    case GlShaderKind::NailLayer: return shaders::kNailColorLayer;
-    case GlShaderKind::Unlit: return shaders::kUnlitTexture;
-    case GlShaderKind::Outline: return shaders::kOutlinePulse;
-    case GlShaderKind::Rings: return shaders::kRingSurface;
-    case GlShaderKind::Reveal: return shaders::kGradientReveal;
-    default: return shaders::kStandard;
-  }
-}
 
 glm::vec3 Rgb(const Color& c, float scale = 1.0f) { return glm::vec3(c) * scale; }
 
@@ -59,17 +26,13 @@ constexpr int kParticleFloats = 9;  // position 3, uv 2, colour 4
 }  // namespace
 
 GlSceneRenderer::GlSceneRenderer(bool gles, GlTextureCache& textures, GlMeshCache& meshes)
-    : textures_(textures), meshes_(meshes) {
-  const std::string header = GlShaderSources::VersionHeader(gles);
-  ok_ = true;
-  for (int k = 0; k < static_cast<int>(GlShaderKind::Count); ++k) {
-    auto kind = static_cast<GlShaderKind>(k);
-    if (kind == GlShaderKind::Ui) continue;
-    if (!programs_[static_cast<std::size_t>(k)].Build(GlShaderSources::Name(kind), header + GlShaderSources::Vertex(kind),
-                                                      header + GlShaderSources::Fragment(kind))) {
-      ok_ = false;
-    }
-  }
+    : textures_(textures), meshes_(meshes), versionHeader_(GlShaderSources::VersionHeader(gles)) {
+  // The default shader and the particles must build: everything else falls back on them.
+  ShaderProgram& standard = ProgramFor(ShaderLibrary::Default());
+  defaultProgram_ = &standard;
+  const bool particlesBuilt = particleProgram_.program.Build(
+      "particles", versionHeader_ + GlShaderSources::ParticleVertex(), versionHeader_ + GlShaderSources::ParticleFragment());
+  ok_ = !standard.failed && particlesBuilt;
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleVbo_);
   glBindVertexArray(particleVao_);
@@ -90,10 +53,9 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 void GlSceneRenderer::Render(Runtime& runtime, int width, int height) {
-  ++frame_;
   drawCalls_ = 0;
   std::vector<Camera*> cameras;
-  for (Camera* c : RenderQuery::Collect<Camera>(runtime)) {
+  for (Camera* c : RenderRegistry::Of(runtime).cameras.items()) {
     if (c->IsDrawing()) cameras.push_back(c);
   }
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -147,7 +109,7 @@ void GlSceneRenderer::RenderCamera(Runtime& runtime, Camera& camera, int width, 
   const glm::vec3 cameraPos = camera.gameObject()->transform().position();
   lighting_.viewProj = camera.projectionMatrix(static_cast<float>(vw) / static_cast<float>(vh)) * view;
   lighting_.cameraPos = cameraPos;
-  programFrame_.fill(0);  // camera changed: frame uniforms go again
+  ++pass_;  // camera changed: frame uniforms go again
 
   CollectDraws(runtime, camera, cameraPos);
   glEnable(GL_DEPTH_TEST);
@@ -161,29 +123,39 @@ void GlSceneRenderer::RenderCamera(Runtime& runtime, Camera& camera, int width, 
   SetBlend(ShaderBlend::Opaque);
 }
 
-GlShaderKind GlSceneRenderer::KindFor(const Material& material, const ShaderInfo*& info) {
+const ShaderInfo& GlSceneRenderer::ShaderFor(const Material& material) {
   const std::string& name = material.shaderName();
-  info = ShaderLibrary::Find(name);
-  if (!info) {
-    if (unknownShaders_.insert(name).second) {
-      Debug::LogWarning("Shader \"" + name + "\" is not known; drawing with \"Standard\"");
-    }
-    info = &ShaderLibrary::Default();
-    return GlShaderKind::Lit;
+  if (const ShaderInfo* info = ShaderLibrary::Find(name)) return *info;
+  if (unknownShaders_.insert(name).second) {
+    Debug::LogWarning("Shader \"" + name + "\" is not known; drawing with \"" + ShaderLibrary::Default().name + "\"");
   }
-  if (info->name == shaders::kNailColorLayer) return GlShaderKind::NailLayer;
-  if (info->name == shaders::kUnlitColor || info->name == shaders::kUnlitTexture || info->name == shaders::kUnlitTransparent) {
-    return GlShaderKind::Unlit;
+  return ShaderLibrary::Default();
+}
+
+GlSceneRenderer::ShaderProgram& GlSceneRenderer::ProgramFor(const ShaderInfo& shader) {
+  auto& slot = programs_[shader.name];
+  if (!slot) slot = std::make_unique<ShaderProgram>();
+  ShaderProgram& entry = *slot;
+  if (entry.revision != shader.revision) {
+    entry.revision = shader.revision;
+    entry.failed = !BuildProgram(entry, shader);
   }
-  if (info->name == shaders::kOutlinePulse) return GlShaderKind::Outline;
-  if (info->name == shaders::kRingSurface) return GlShaderKind::Rings;
-  if (info->name == shaders::kGradientReveal) return GlShaderKind::Reveal;
-  return GlShaderKind::Lit;
+  if (entry.failed && defaultProgram_ && &entry != defaultProgram_) return *defaultProgram_;
+  return entry;
+}
+
+bool GlSceneRenderer::BuildProgram(ShaderProgram& entry, const ShaderInfo& shader) {
+  const std::string vertex = shader.vertexSource.empty() ? GlShaderSources::MeshVertex() : shader.vertexSource;
+  const std::string fragment = GlShaderSources::FragmentPrelude(shader.lit) + shader.fragmentSource;
+  entry.frameStamp = 0;
+  if (entry.program.Build(shader.name, versionHeader_ + vertex, versionHeader_ + fragment)) return true;
+  Debug::LogWarning("Shader \"" + shader.name + "\" does not build; drawing it with \"" + ShaderLibrary::Default().name + "\"");
+  return false;
 }
 
 void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const glm::vec3& cameraPos) {
   draws_.clear();
-  for (Renderer* renderer : RenderQuery::Collect<Renderer>(runtime)) {
+  for (Renderer* renderer : RenderRegistry::Of(runtime).renderers.items()) {
     if (!renderer->IsVisible()) continue;
     const int layer = renderer->gameObject()->layer;
     if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
@@ -200,12 +172,15 @@ void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const
       const std::size_t sub = std::min(slot, gl->submeshes.size() - 1);
       const GlMesh::Range range = gl->submeshes[sub];
       if (range.count == 0) continue;
-      const ShaderInfo* info = nullptr;
-      const GlShaderKind kind = KindFor(*material, info);
-      ShaderBlend blend = info->blend;
+      const ShaderInfo* shader = &ShaderFor(*material);
+      ShaderProgram& program = ProgramFor(*shader);
+      ShaderBlend blend = shader->blend;
+      // A shader that does not build draws as the default, with the default's properties.
+      if (&program == defaultProgram_) shader = &ShaderLibrary::Default();
       const int queue = material->renderQueue();
       if (blend == ShaderBlend::Opaque && queue >= 2500) blend = ShaderBlend::Alpha;
-      draws_.push_back({gl, range.first, range.count, material, kind, blend, model, queue, renderer->sortingOrder, distance});
+      draws_.push_back({gl, range.first, range.count, material, shader, &program, blend, model, queue,
+                        renderer->sortingOrder, distance});
     }
   }
   // Opaque by queue then shader (fewer switches); blended by queue, order, then far to near.
@@ -213,18 +188,17 @@ void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const
     const bool ta = a.queue >= 2500, tb = b.queue >= 2500;
     if (ta != tb) return !ta;
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (!ta) return static_cast<int>(a.kind) < static_cast<int>(b.kind);
+    if (!ta) return a.shader->order < b.shader->order;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
   });
 }
 
-GlProgram& GlSceneRenderer::UseProgram(GlShaderKind kind) {
-  GlProgram& p = programs_[static_cast<std::size_t>(kind)];
+GlProgram& GlSceneRenderer::UseProgram(ShaderProgram& entry) {
+  GlProgram& p = entry.program;
   p.Use();
-  auto& stamp = programFrame_[static_cast<std::size_t>(kind)];
-  if (stamp != frame_) {
-    stamp = frame_;
+  if (entry.frameStamp != pass_) {
+    entry.frameStamp = pass_;
     p.Set("uViewProj", lighting_.viewProj);
     p.Set("uCameraPos", lighting_.cameraPos);
     p.Set("uLightDir", lighting_.lightDir);
@@ -238,40 +212,35 @@ GlProgram& GlSceneRenderer::UseProgram(GlShaderKind kind) {
   return p;
 }
 
-void GlSceneRenderer::BindMaterial(GlProgram& program, GlShaderKind kind, const Material& material) {
+void GlSceneRenderer::BindMaterial(GlProgram& program, const ShaderInfo& shader, const Material& material) {
   // Defaults first, so a property the material lacks never keeps the previous draw's value.
-  if (const ShaderInfo* canonical = ShaderLibrary::Find(CanonicalShader(kind))) {
-    for (const auto& d : canonical->properties) {
-      if (d.kind == ShaderPropertyDefault::Kind::Float) program.Set(d.name, d.value);
-      if (d.kind == ShaderPropertyDefault::Kind::Color) program.Set(d.name, glm::vec4(d.color));
-    }
+  for (const auto& d : shader.properties) {
+    if (d.kind == ShaderPropertyDefault::Kind::Float) program.Set(d.name, d.value);
+    if (d.kind == ShaderPropertyDefault::Kind::Color) program.Set(d.name, glm::vec4(d.color));
   }
   for (const auto& [name, v] : material.floats()) program.Set(name, v);
   for (const auto& [name, c] : material.colors()) program.Set(name, glm::vec4(c));
   for (const auto& [name, v] : material.vectors()) program.Set(name, v);
 
   int unit = 0;
-  for (const SamplerSlot& s : SamplersOf(kind)) {
-    auto tex = material.GetTexture(s.name);
-    GLuint fallback = s.fallback == SamplerSlot::Fallback::FlatNormal ? textures_.flatNormal() : textures_.white();
+  for (const ShaderSampler& s : shader.samplers) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(tex, fallback));
     program.Set(s.name, unit);
-    const glm::vec2 scale = material.GetTextureScale(s.name), offset = material.GetTextureOffset(s.name);
-    program.Set(std::string(s.name) + "_ST", glm::vec4(scale, offset));
-    if (s.presenceFlag) program.Set(s.presenceFlag, tex ? 1.0f : 0.0f);
     ++unit;
+    if (s.source == ShaderSampler::Source::ColorArray) {
+      glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetColorArrayTexture(s.name), textures_.white()));
+      continue;
+    }
+    auto tex = material.GetTexture(s.name);
+    const GLuint fallback = s.fallback == ShaderSampler::Fallback::FlatNormal ? textures_.flatNormal() : textures_.white();
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(tex, fallback));
+    const glm::vec2 scale = material.GetTextureScale(s.name), offset = material.GetTextureOffset(s.name);
+    program.Set(s.name + "_ST", glm::vec4(scale, offset));
+    if (!s.presenceFlag.empty()) program.Set(s.presenceFlag, tex ? 1.0f : 0.0f);
   }
-  if (kind == GlShaderKind::Lit) {
-    program.Set("uDetailMulX2", material.IsKeywordEnabled("_DETAIL_MULX2") && material.GetTexture("_DetailAlbedoMap") ? 1.0f : 0.0f);
-    program.Set("uEmission", material.IsKeywordEnabled("_EMISSION") ? 1.0f : 0.0f);
-  }
-  if (kind == GlShaderKind::Rings) {
-    auto rings = material.GetColorArrayTexture("_ColorsArray");
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(rings, textures_.white()));
-    program.Set("_ColorsArray", unit);
-    program.Set("uRingCount", rings ? rings->width() : 1);
+  for (const ShaderKeywordSwitch& k : shader.switches) {
+    const bool on = material.IsKeywordEnabled(k.keyword) && (k.requiredTexture.empty() || material.GetTexture(k.requiredTexture));
+    program.Set(k.uniform, on ? 1.0f : 0.0f);
   }
   glActiveTexture(GL_TEXTURE0);
 }
@@ -296,7 +265,7 @@ void GlSceneRenderer::SetBlend(ShaderBlend blend) {
 }
 
 void GlSceneRenderer::DrawItem_(const DrawItem& item) {
-  GlProgram& program = UseProgram(item.kind);
+  GlProgram& program = UseProgram(*item.program);
   SetBlend(item.blend);
   program.Set("uAlphaBlend", item.blend == ShaderBlend::Opaque ? 0.0f : 1.0f);
   program.Set("uModel", item.model);
@@ -304,7 +273,7 @@ void GlSceneRenderer::DrawItem_(const DrawItem& item) {
   program.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
   // A mirrored object turns its triangles around.
   glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-  BindMaterial(program, item.kind, *item.material);
+  BindMaterial(program, *item.shader, *item.material);
   glBindVertexArray(item.mesh->vao);
   glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * sizeof(std::uint32_t)));
@@ -318,18 +287,18 @@ void GlSceneRenderer::DrawParticles(Runtime& runtime, const Camera& camera, cons
   };
   std::vector<Batch> batches;
   const glm::vec3 cameraPos = camera.gameObject()->transform().position();
-  for (ParticleSystem* ps : RenderQuery::Collect<ParticleSystem>(runtime)) {
-    if (!ps->enabled() || ps->particleCount() == 0) continue;
+  for (ParticleSystem* ps : RenderRegistry::Of(runtime).particleSystems.items()) {
+    if (!ps->isActiveAndEnabled() || ps->particleCount() == 0) continue;
     const int layer = ps->gameObject()->layer;
     if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
     batches.push_back({ps, glm::length(ps->gameObject()->transform().position() - cameraPos)});
   }
   if (batches.empty()) return;
-  std::sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
+  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
 
   const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
-  GlProgram& program = UseProgram(GlShaderKind::Particle);
+  GlProgram& program = UseProgram(particleProgram_);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(particleVao_);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);

@@ -1,17 +1,18 @@
 #pragma once
-// Draws the 3D part of a frame: every enabled camera of the active and kept scenes in order of
-// depth, each with its renderers (opaque first, then blended ones back to front) and particle
-// systems as camera-facing billboards.
-#include <array>
+// Draws the 3D part of a frame: every enabled camera in order of depth, each with the enabled
+// renderers (opaque first, then blended ones back to front) and particle systems as
+// camera-facing billboards. What it draws comes from the runtime's RenderRegistry; each
+// material's shader from the ShaderLibrary, built into a GL program on first use.
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/backend/sdl/GlMeshCache.h"
 #include "engine/backend/sdl/GlProgram.h"
-#include "engine/backend/sdl/GlShaderSources.h"
 #include "engine/backend/sdl/GlTextureCache.h"
 #include "engine/render/ShaderLibrary.h"
 
@@ -41,11 +42,19 @@ class GlSceneRenderer {
     int ambientMode = 1;
     glm::vec3 ambientFlat{0.5f}, ambientSky{0.5f}, ambientEquator{0.5f}, ambientGround{0.5f};
   };
+  // One shader's GL program, rebuilt when the shader is registered again with new sources.
+  struct ShaderProgram {
+    GlProgram program;
+    std::uint64_t revision = 0;
+    std::uint64_t frameStamp = 0;  // frame uniforms set for this camera pass
+    bool failed = false;
+  };
   struct DrawItem {
     const GlMesh* mesh;
     GLsizei first, count;
     const Material* material;
-    GlShaderKind kind;
+    const ShaderInfo* shader;
+    ShaderProgram* program;
     ShaderBlend blend;
     glm::mat4 model;
     int queue;
@@ -57,16 +66,22 @@ class GlSceneRenderer {
   void CollectDraws(Runtime& runtime, const Camera& camera, const glm::vec3& cameraPos);
   void DrawItem_(const DrawItem& item);
   void DrawParticles(Runtime& runtime, const Camera& camera, const glm::mat4& view);
-  GlShaderKind KindFor(const Material& material, const ShaderInfo*& info);
-  GlProgram& UseProgram(GlShaderKind kind);
-  void BindMaterial(GlProgram& program, GlShaderKind kind, const Material& material);
+  // The registered shader a material names (the default after one warning for an unknown name)
+  // and its program (the default's when the shader's own does not build).
+  const ShaderInfo& ShaderFor(const Material& material);
+  ShaderProgram& ProgramFor(const ShaderInfo& shader);
+  bool BuildProgram(ShaderProgram& entry, const ShaderInfo& shader);
+  GlProgram& UseProgram(ShaderProgram& entry);
+  void BindMaterial(GlProgram& program, const ShaderInfo& shader, const Material& material);
   void SetBlend(ShaderBlend blend);
 
   GlTextureCache& textures_;
   GlMeshCache& meshes_;
-  std::array<GlProgram, static_cast<std::size_t>(GlShaderKind::Count)> programs_;
-  std::array<std::uint64_t, static_cast<std::size_t>(GlShaderKind::Count)> programFrame_{};
-  std::uint64_t frame_ = 0;
+  std::string versionHeader_;
+  std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs_;
+  ShaderProgram* defaultProgram_ = nullptr;
+  ShaderProgram particleProgram_;
+  std::uint64_t pass_ = 0;  // camera passes drawn so far
   FrameLighting lighting_;
   std::vector<DrawItem> draws_;
   std::set<std::string, std::less<>> unknownShaders_;

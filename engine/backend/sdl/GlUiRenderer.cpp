@@ -10,7 +10,7 @@ namespace eng {
 
 GlUiRenderer::GlUiRenderer(bool gles, GlTextureCache& textures) : textures_(textures) {
   const std::string header = GlShaderSources::VersionHeader(gles);
-  program_.Build("ui", header + GlShaderSources::Vertex(GlShaderKind::Ui), header + GlShaderSources::Fragment(GlShaderKind::Ui));
+  program_.Build("ui", header + GlShaderSources::UiVertex(), header + GlShaderSources::UiFragment());
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);

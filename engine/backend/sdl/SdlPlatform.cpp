@@ -60,9 +60,7 @@ bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
     return false;
   }
   sdlStarted_ = true;
-  // NAILSALON_GL=es asks for the phone's flavour first (to check the shaders against GLSL ES).
-  const char* wanted = std::getenv("NAILSALON_GL");
-  const bool esFirst = wanted && std::strcmp(wanted, "es") == 0;
+  const bool esFirst = options.preferGles;
   if (!CreateWindowAndContext(options, esFirst)) {
     const std::string coreError = SDL_GetError();
     if (!CreateWindowAndContext(options, !esFirst)) {
