@@ -150,6 +150,29 @@ void BuildBubble(GameObject* bottom, bool vip) {
   Ring(bottom, "Waistband", 0.1f, 0.014f, trim, {0.0f, 0.005f, 0.0f}, 0.78f);
 }
 
+// A fluffy feather stole over the shoulders, dipping at the front: the mark of a star.
+void BuildBoa(GameObject* top) {
+  auto feathers = Props::Paint(Rgb(255, 222, 238), 0.04f);
+  feathers->name = "Boa";
+  auto tips = Props::Paint(Rgb(255, 246, 250), 0.04f);
+  auto* boa = top->CreateChild("Boa");
+  // Two loose layers of small puffs, jittered, so it reads as feathers rather than beads.
+  constexpr int kPuffs = 44;
+  for (int layer = 0; layer < 2; ++layer) {
+    for (int i = 0; i < kPuffs; ++i) {
+      const float a = 6.2831853f * (i + 0.5f * layer) / kPuffs;  // 0 at the front
+      const float jitter = std::sin(i * 12.9898f + layer * 78.233f);
+      const float front = 0.5f + 0.5f * std::cos(a);
+      const float spread = 1.0f + 0.06f * layer;
+      const glm::vec3 at(0.155f * spread * std::sin(a), 0.128f - 0.05f * front * front + 0.012f * jitter + 0.01f * layer,
+                         0.108f * spread * std::cos(a) - 0.004f);
+      const float size = 0.042f + 0.01f * jitter;
+      Props::Part(boa, "Puff", UnitSphere(), layer == 0 ? feathers : tips, at, {a * 57.0f, jitter * 90.0f, 0.0f},
+                  {size, size * 0.7f, size * 1.2f});
+    }
+  }
+}
+
 }  // namespace
 
 void CustomerOutfits::StripDress(GameObject* customer) {
@@ -178,6 +201,7 @@ std::vector<GameObject*> CustomerOutfits::BuildTops(GameObject* chest, bool vip)
   for (std::size_t i = 0; i < std::size(kCustomerTopStyles); ++i) {
     auto* top = Style(chest, kCustomerTopStyles[i]);
     builders[i](top, vip);
+    if (vip) BuildBoa(top);
     out.push_back(top);
   }
   return out;
