@@ -1,17 +1,23 @@
 #include "content/customers/CustomerSpot.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/customers/CustomerAnimations.h"
 #include "content/customers/CustomerTemplates.h"
+#include "content/salon/SalonProps.h"
 #include "content/salon/SalonTextures.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "hub/CharacterHandler.h"
+#include "hub/CustomerDoor.h"
 
 namespace {
 
@@ -66,6 +72,35 @@ eng::GameObject* BuildConfetti(eng::GameObject* spot) {
   return confetti;
 }
 
+// The salon door's leaf on a hinge at its left edge, swinging open for the customers, with the
+// bright daylight of the street behind it (in front of the wall's panelling, shown only while
+// the door is open).
+void HangDoor(eng::GameObject* parent, eng::GameObject* spot) {
+  eng::Transform* door = parent->transform().FindDeep("Door");
+  if (!door) {
+    eng::Debug::LogWarning("CustomerSpot: no salon door found; customers walk in without it opening");
+    return;
+  }
+  constexpr float kHalfLeaf = 0.51f;
+  auto* doorway = door->gameObject()->CreateChild("Doorway");
+  SalonProps::Part(doorway, "Daylight", eng::MeshBuilder::Quad(2.0f * kHalfLeaf, 1.9f),
+                   SalonProps::Glow(Rgb(238, 247, 255), Rgb(205, 222, 236)), {0.0f, 1.27f, -0.062f});
+  SalonProps::Part(doorway, "Street", eng::MeshBuilder::Quad(2.0f * kHalfLeaf, 0.32f),
+                   SalonProps::Glow(Rgb(214, 208, 200), Rgb(150, 144, 138)), {0.0f, 0.16f, -0.062f});
+  auto* leaf = door->gameObject()->CreateChild("DoorLeaf");
+  leaf->transform().localPosition = {-kHalfLeaf, 0.0f, 0.0f};
+  const std::vector<eng::Transform*> parts = door->children();
+  for (eng::Transform* part : parts) {
+    const std::string& name = part->gameObject()->name();
+    if (name == "Jamb" || name == "Header" || name == "Mat" || name == "Doorway" || name == "DoorLeaf") continue;
+    part->SetParent(&leaf->transform(), true);
+  }
+  doorway->SetActive(false);
+  auto* swing = leaf->AddComponent<CustomerDoor>();
+  swing->customers = &spot->transform();
+  swing->doorway = doorway;
+}
+
 }  // namespace
 
 eng::GameObject* CustomerTemplate(eng::Runtime& runtime, bool vip) {
@@ -92,5 +127,6 @@ CharacterHandler* BuildCustomerSpot(eng::GameObject* parent, CameraManager* came
   handler->pf_vipCharacter = CustomerTemplate(rt, true);
   handler->cameraManager = cameraManager;
   handler->happyConfetti = BuildConfetti(spot);
+  HangDoor(parent, spot);
   return handler;
 }

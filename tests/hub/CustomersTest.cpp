@@ -26,6 +26,7 @@
 #include "hub/CelebrityBursh.h"
 #include "hub/Character.h"
 #include "hub/CharacterHandler.h"
+#include "hub/CustomerDoor.h"
 #include "hub/HubState.h"
 #include "progress/Progress.h"
 #include "progress/ProgressUtils.h"
@@ -316,6 +317,36 @@ TEST(CustomerSpotTest, TheWalkEndsOnTheSalonChairAndStartsBehindTheDoor) {
   ASSERT_NE(door, nullptr);
   EXPECT_NEAR(path.doorToChair.front().x, door->localPosition.x, 0.05f);
   EXPECT_GT(path.doorToChair.front().z, door->localPosition.z);  // outside the back wall
+}
+
+TEST(CustomerSpotTest, TheDoorOpensForACustomerAndClosesBehindHer) {
+  eng::Runtime rt(Quiet());
+  SalonStage stage = BuildSalonStage(rt.scene());
+  CharacterHandler* handler = BuildCustomerSpot(stage.root, nullptr);
+  eng::Transform* leaf = stage.root->transform().FindDeep("DoorLeaf");
+  ASSERT_NE(leaf, nullptr);
+  auto* door = leaf->gameObject()->GetComponent<CustomerDoor>();
+  ASSERT_NE(door, nullptr);
+  rt.RunSeconds(0.5f);
+  EXPECT_NEAR(door->angle(), 0.0f, 1e-3f);
+  EXPECT_FALSE(door->doorway->activeSelf());
+
+  eng::Handle<Character> c(handler->SpawnCharacter()->GetComponent<Character>());
+  rt.RunSeconds(0.8f);
+  EXPECT_GT(door->angle(), 45.0f);
+  EXPECT_TRUE(door->doorway->activeSelf());
+  ASSERT_TRUE(rt.RunUntil([&] { return c->GetComponent<eng::Animator>()->IsInState("sitting"); }, 20.0f));
+  EXPECT_LT(door->angle(), 1.0f);
+  EXPECT_FALSE(door->doorway->activeSelf());
+  // The swing carries the door's panel, glass and handle, but not its frame.
+  EXPECT_NE(leaf->Find("Handle"), nullptr);
+  EXPECT_EQ(leaf->Find("Jamb"), nullptr);
+
+  c->MoveCharaterOut();
+  ASSERT_TRUE(rt.RunUntil([&] { return door->angle() > 45.0f; }, 20.0f));
+  ASSERT_TRUE(rt.RunUntil([&] { return !c; }, 10.0f));
+  rt.RunSeconds(2.0f);
+  EXPECT_LT(door->angle(), 1.0f);
 }
 
 // ---- the drag mover -----------------------------------------------------------------------

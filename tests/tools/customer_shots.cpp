@@ -86,7 +86,9 @@ int main(int argc, char** argv) {
   // A regular customer: in through the door, onto the chair, then out again with a cheer.
   progress.skinColorForNextCharacter = 2;
   handler->SpawnCharacter();
-  shots.Run(1.6f);
+  shots.Run(0.45f);
+  shots.Shoot("walk_in_doorway");
+  shots.Run(1.1f);
   shots.Shoot("walk_in_door");
   shots.Run(1.2f);
   shots.Shoot("walk_in_mid");
