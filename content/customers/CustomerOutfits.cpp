@@ -96,9 +96,8 @@ void BuildTee(GameObject* top, bool vip) {
   Ring(top, "NeckBand", 0.056f, 0.007f, trim, {0.0f, 0.16f, 0.01f}, 0.82f);
   Shoulders(top, cloth, {0.1f, 0.092f, 0.094f});
   // A heart on the chest.
-  auto heart = Props::Part(top, "Heart", Meshes::Tube(Meshes::HeartOutline(0.06f, 40), 0.006f, true, 8), trim,
-                           {0.045f, 0.055f, 0.097f}, {-8.0f, 14.0f, 0.0f});
-  (void)heart;
+  Props::Part(top, "Heart", Meshes::Tube(Meshes::HeartOutline(0.06f, 40), 0.006f, true, 8), trim,
+              {0.045f, 0.055f, 0.097f}, {-8.0f, 14.0f, 0.0f});
 }
 
 void BuildSweater(GameObject* top, bool vip) {

@@ -1,5 +1,7 @@
 #include "content/customers/CustomerSpot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "hub/CharacterHandler.h"
 #include "hub/CustomerDoor.h"
 
@@ -34,6 +37,20 @@ class CustomerPrefab : public eng::Prefab {
   eng::GameObject* customer = nullptr;
 };
 
+// A paper strip, twice as long as it is wide, with softened edges; particles spin it round.
+std::shared_ptr<eng::Texture> ConfettiStrip() {
+  constexpr int kSize = 32;
+  auto tex = std::make_shared<eng::Texture>(kSize, kSize, eng::Color(1.0f, 1.0f, 1.0f, 0.0f));
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float u = std::abs((x + 0.5f) / kSize * 2.0f - 1.0f), v = std::abs((y + 0.5f) / kSize * 2.0f - 1.0f);
+      const float edge = std::min((0.8f - u) * kSize * 0.5f, (0.4f - v) * kSize * 0.5f);
+      tex->SetPixel(x, y, eng::Color(1.0f, 1.0f, 1.0f, std::clamp(edge + 0.5f, 0.0f, 1.0f)));
+    }
+  }
+  return tex;
+}
+
 void ConfettiFountain(eng::GameObject* parent, const char* name, eng::Color a, eng::Color b, float tilt,
                       bool stars) {
   auto* obj = parent->CreateChild(name);
@@ -50,7 +67,7 @@ void ConfettiFountain(eng::GameObject* parent, const char* name, eng::Color a, e
   ps->shapeRadius = 0.15f;
   ps->startSpeed = {2.2f, 3.6f};
   ps->startLifetime = {1.8f, 2.6f};
-  ps->startSize = stars ? glm::vec2{0.07f, 0.12f} : glm::vec2{0.045f, 0.075f};
+  ps->startSize = stars ? glm::vec2{0.1f, 0.16f} : glm::vec2{0.08f, 0.12f};
   ps->startRotation = {0.0f, 360.0f};
   ps->startColor = a;
   ps->startColorMax = b;
@@ -59,7 +76,7 @@ void ConfettiFountain(eng::GameObject* parent, const char* name, eng::Color a, e
   ps->drag = 0.9f;
   ps->endSizeFactor = 0.7f;
   ps->maxParticles = 400;
-  if (stars) ps->texture = SalonTextures::Sparkle();
+  ps->texture = stars ? SalonTextures::Sparkle() : ConfettiStrip();
 }
 
 eng::GameObject* BuildConfetti(eng::GameObject* spot) {

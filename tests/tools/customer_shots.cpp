@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   shots.Run(0.1f);
 
   // A line-up of outfits, standing still in the middle of the room.
-  auto* close = CloseView(stage, {-0.7f, 1.25f, -2.2f}, {-0.7f, 0.85f, 2.4f}, 30.0f);
+  auto* close = CloseView(stage, {-0.7f, 1.25f, -3.4f}, {-0.7f, 0.85f, 2.4f}, 28.0f);
   for (eng::GameObject* v : stage.Views()) v->SetActive(false);
   close->SetActive(true);
   stage.mainCamera->GetComponent<eng::CameraBrain>()->defaultBlendTime = 0.0f;
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   vip->GetComponent<eng::Animator>()->SetEnabled(false);
   vip->transform().localPosition = {-0.6f, 0.0f, 1.2f};
   vip->transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
-  close->transform().localPosition = {-0.6f, 1.35f, -0.4f};
+  close->transform().localPosition = {-0.45f, 1.3f, -1.4f};
   close->transform().LookAt(stage.root->transform().TransformPoint({-0.6f, 1.05f, 1.2f}), {0, 1, 0});
   shots.Run(0.5f);
   shots.Shoot("vip_close");
