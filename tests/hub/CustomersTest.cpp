@@ -200,6 +200,32 @@ TEST_F(CustomersTest, TheKeyFramesCallTheHubAndTheCamerasInOrder) {
   EXPECT_EQ(entered, 1);
 }
 
+TEST_F(CustomersTest, WalkingSwingsHerLegsAndArmsAndBobsHerBody) {
+  Character* c = Spawn();
+  eng::Transform* legL = c->transform().FindDeep("LegL");
+  eng::Transform* legR = c->transform().FindDeep("LegR");
+  eng::Transform* armL = c->transform().FindDeep("ArmL");
+  eng::Transform* hips = c->transform().FindDeep("Hips");
+  const auto pitch = [](eng::Transform* t) { return std::remainder(t->localEulerAngles().x, 360.0f); };
+  float legMin = 1e9f, legMax = -1e9f, armMin = 1e9f, armMax = -1e9f, hipMin = 1e9f, hipMax = -1e9f;
+  bool opposite = false;
+  rt.RunSeconds(0.6f);  // into her stride
+  for (int i = 0; i < 90; ++i) {
+    rt.RunFrames(1);
+    legMin = std::min(legMin, pitch(legL));
+    legMax = std::max(legMax, pitch(legL));
+    armMin = std::min(armMin, pitch(armL));
+    armMax = std::max(armMax, pitch(armL));
+    hipMin = std::min(hipMin, hips->localPosition.y);
+    hipMax = std::max(hipMax, hips->localPosition.y);
+    opposite |= pitch(legL) * pitch(legR) < -100.0f;  // one leg forward while the other is back
+  }
+  EXPECT_GT(legMax - legMin, 30.0f);
+  EXPECT_GT(armMax - armMin, 20.0f);
+  EXPECT_GT(hipMax - hipMin, 0.01f);
+  EXPECT_TRUE(opposite);
+}
+
 TEST_F(CustomersTest, SittingBendsTheLegsOntoTheChair) {
   Character* c = Spawn();
   Seat(c);
