@@ -108,7 +108,7 @@ class FloorPath {
 
 // A stride of `amount` (0 standing .. 1 a full step) at walk phase `phase`.
 PoseFrame Stride(float phase, float amount) {
-  return BlendPoses(SamplePose(Pose::Stand, phase * 0.3f), SamplePose(Pose::Walk, phase), amount);
+  return BlendPoses(SamplePose(Pose::Stand, 0.0f), SamplePose(Pose::Walk, phase), amount);
 }
 
 // Writes the motion into a clip: one key per sample for every joint angle, the hips, the
@@ -179,9 +179,8 @@ Walk WalkAlong(std::vector<glm::vec3> points, float speed, glm::vec3 endAt, floa
       m.root = path->At(s);
       // Unwrapped against the first heading (the paths turn less than half a turn).
       m.yaw = NearestAngle(firstHeading, path->HeadingAt(s));
-      // Ease into the stride at the start (unless she was already shuffling) and down to the
-      // turning steps at the end.
-      const float in = turnFirst ? 1.0f : Smooth(tw / 0.35f);
+      // Ease into the stride at the start and down to the turning steps at the end.
+      const float in = Smooth(tw / 0.35f);
       const float out = kShuffle + (1.0f - kShuffle) * Smooth((walkTime - tw) / 0.35f);
       m.pose = Stride(s / kWalkCycleLength, std::min(in, out));
       return m;

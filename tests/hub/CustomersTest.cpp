@@ -375,6 +375,43 @@ TEST(CustomerSpotTest, TheDoorOpensForACustomerAndClosesBehindHer) {
   EXPECT_LT(door->angle(), 1.0f);
 }
 
+// Where one clip hands over to the next without a cross-fade, her pose must not jump.
+TEST(CustomerClipsTest, ClipsThatFollowEachOtherJoinWithoutAJump) {
+  const CustomerClips clips = BuildCustomerClips(SalonCustomerPath());
+  const std::pair<const eng::AnimationClip*, const eng::AnimationClip*> joins[] = {
+      {clips.walkIn.get(), clips.sitDown.get()}, {clips.sitDown.get(), clips.sitting.get()}};
+  for (const auto& [from, to] : joins) {
+    ASSERT_EQ(from->curves().size(), to->curves().size());
+    for (const auto& a : from->curves()) {
+      const eng::AnimationCurveBinding* b = nullptr;
+      for (const auto& c : to->curves()) {
+        if (c.binding == a.binding) b = &c;
+      }
+      ASSERT_NE(b, nullptr) << a.binding.Describe();
+      const float tolerance = a.binding.property == eng::AnimatedProperty::LocalEuler ? 0.5f : 0.005f;
+      EXPECT_NEAR(a.curve.Evaluate(from->length()), b->curve.Evaluate(0.0f), tolerance)
+          << from->name << " -> " << to->name << ": " << a.binding.Describe();
+    }
+  }
+  // The walks end where the next part of her visit begins: at the chair, and behind the door.
+  const auto rootAt = [](const eng::AnimationClip& clip, float t) {
+    glm::vec3 p{0.0f};
+    for (const auto& c : clip.curves()) {
+      if (c.binding.path.empty() && c.binding.property == eng::AnimatedProperty::LocalPosition) {
+        p[c.binding.index] = c.curve.Evaluate(t);
+      }
+    }
+    return p;
+  };
+  const CustomerWalkPath path = SalonCustomerPath();
+  EXPECT_NEAR(glm::distance(rootAt(*clips.walkIn, clips.walkIn->length()), path.chairFront), 0.0f, 1e-3f);
+  for (const auto* out : {clips.walkOut.get(), clips.skipWalkOut.get()}) {
+    EXPECT_NEAR(glm::distance(rootAt(*out, 0.0f), path.seat), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(rootAt(*out, out->length()), path.doorToChair.front()), 0.0f, 1e-3f);
+  }
+  EXPECT_GT(clips.walkOut->length(), clips.skipWalkOut->length());  // the cheer
+}
+
 // ---- the drag mover -----------------------------------------------------------------------
 
 TEST(CelebrityBurshTest, FollowsTheFingerInTheHorizontalPlane) {
