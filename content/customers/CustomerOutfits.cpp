@@ -239,12 +239,12 @@ GameObject* CustomerOutfits::BuildVipSparkle(GameObject* customer) {
   ps->playOnAwake = true;
   ps->looping = true;
   ps->duration = 2.0f;
-  ps->rateOverTime = 14.0f;
+  ps->rateOverTime = 22.0f;
   ps->shape = eng::ParticleSystem::Shape::Sphere;
   ps->shapeRadius = 0.42f;
   ps->startSpeed = {0.02f, 0.1f};
   ps->startLifetime = {0.6f, 1.2f};
-  ps->startSize = {0.035f, 0.07f};
+  ps->startSize = {0.05f, 0.09f};
   ps->startRotation = {0.0f, 45.0f};
   ps->startColor = Rgb(255, 255, 255, 230);
   ps->startColorMax = Rgb(255, 220, 140, 230);
