@@ -1,5 +1,6 @@
 #pragma once
 // The salon front between levels. For now: the hub screen and the back key's quit dialog.
+#include "engine/core/Event.h"
 #include "framework/State.h"
 
 class ConfirmationUi;
@@ -10,6 +11,9 @@ class HubState : public eng::ComponentOf<HubState, State> {
   eng::GameObject* hubScreen = nullptr;
   eng::GameObject* hubScenery = nullptr;
   ConfirmationUi* mConfirmationUi = nullptr;
+  // Raised on a hub entry that brings a new customer, just before her spawn is scheduled; the
+  // customer already in the salon reacts to it.
+  eng::Event<> OnHubEntered;
 
   void Awake() override;
   void OnEnter() override;

@@ -1,5 +1,6 @@
 #include "content/scenes/MainSceneBuilder.h"
 
+#include "content/customers/CustomerSpot.h"
 #include "content/play/Demo3d.h"
 #include "content/play/DemoUi.h"
 #include "content/scenes/MainScreens.h"
@@ -56,7 +57,9 @@ void BuildMainScene(eng::Scene& scene) {
   playScreen->SetActive(false);
   SalonStage stage = BuildSalonStage(scene);
   stage.root->SetActive(false);
-  WireCameraManager(stage, *scene.CreateObject("CameraManager")->AddComponent<CameraManager>());
+  auto* cameraManager = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
+  WireCameraManager(stage, *cameraManager);
+  BuildCustomerSpot(stage.root, cameraManager);
 
   MainScreens screens = BuildMainScreens(scene);
   GameFlow* flow = BuildFlow(scene, screens, playScreen, playScenery, stage.root);
