@@ -1,0 +1,45 @@
+#pragma once
+// Lets the finger push a scene object around in the horizontal plane: the object keeps its
+// height, its x follows the finger's sideways moves and its z the finger's up and down moves.
+// Switches the tools' touch input on while active.
+#include <glm/vec3.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class ParticleSystem;
+class Renderer;
+}  // namespace eng
+class SandingHandler;
+
+class CelebrityBursh : public eng::ComponentOf<CelebrityBursh> {
+ public:
+  // Kept for the scene's tools; the mover itself does not use them.
+  eng::Renderer* skinnedMeshRenderer = nullptr;
+  eng::ParticleSystem* particles = nullptr;
+  eng::GameObject* brushTip = nullptr;
+  float blendWeight = 0.0f;
+  eng::GameObject* acrylicNailPos = nullptr;
+  eng::GameObject* brushModel = nullptr;
+  eng::GameObject* onRightSide = nullptr;
+  eng::GameObject* onLeftSide = nullptr;
+  SandingHandler* sandingHandler = nullptr;
+
+  float _sensitivity = 1.0f;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  void StartMove(glm::vec2 startPos);
+  void Move(glm::vec2 currentScreenPos);
+
+ private:
+  glm::vec3 WorldPoint(glm::vec2 screenPos) const;
+
+  glm::vec3 _lastPos{0.0f};
+  float _camDist = 0.0f;
+  class InputManager* subscribedTo_ = nullptr;
+};
