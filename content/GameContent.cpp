@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/hub/HubPictures.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/UiSprites.h"
@@ -9,6 +10,7 @@
 void InstallGameContent(eng::Runtime& runtime) {
   RegisterSounds(runtime.assets());
   RegisterUiSprites(runtime.assets());
+  RegisterHubPictures(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/MainScreens.h"
 
+#include "content/hub/HubScreenBuilder.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +12,7 @@
 #include "framework/FadeOverlay.h"
 #include "framework/HeaderUi.h"
 #include "framework/PopupManager.h"
+#include "hub/ItemsPopupUi.h"
 
 using namespace ui::palette;
 
@@ -29,16 +31,6 @@ eng::GameObject* BuildHeader(eng::GameObject* canvas) {
   eng::Text* count = ui::Label(pill->gameObject(), "CoinText", "0", 58, kPlum, {kCenter, {200, 90}, {40, 0}}, true);
   header->AddComponent<HeaderUi>()->mCurrencyText = count;
   return header;
-}
-
-eng::GameObject* BuildHub(eng::GameObject* canvas, eng::GameObject*& playButton) {
-  eng::GameObject* hub = ui::Stretched(canvas, "HubScreen");
-  eng::Image* card = ui::Panel(hub, "TitleCard", {kTop, {860, 200}, {0, -330}}, kCard, 70.0f);
-  card->raycastTarget = false;
-  ui::LocalizedLabel(card->gameObject(), "Title", "game_title", 110, kPlum, {kCenter, {800, 170}, {0, 0}}, true);
-  eng::Button* play = ui::Button(hub, "PlayButton", "play", {kBottom, {600, 180}, {0, 360}}, kPink, true, 84);
-  playButton = play->gameObject();
-  return hub;
 }
 
 // The holder darkens the screen behind every popup and takes the touches meant for the game.
@@ -76,7 +68,9 @@ eng::GameObject* BuildFadeIn(eng::GameObject* canvas) {
 MainScreens BuildMainScreens(eng::Scene& scene) {
   MainScreens s;
   s.canvas = ui::Canvas(scene, "MainCanvas", 10);
-  s.hubScreen = BuildHub(s.canvas, s.playButton);
+  s.hub = BuildHubScreen(s.canvas);
+  s.hubScreen = s.hub.root;
+  s.playButton = s.hub.playButton;
   s.header = BuildHeader(s.canvas);
   s.popupHolder = BuildPopupHolder(s.canvas, s.confirmation);
   s.fadeIn = BuildFadeIn(s.canvas);
@@ -86,5 +80,6 @@ MainScreens BuildMainScreens(eng::Scene& scene) {
   manager->mHolder = s.popupHolder;
   auto* config = s.canvas->AddComponent<PopupManagerConfig>();
   config->mConfirmationPopup = s.confirmation;
+  config->mItemsPopup = BuildItemsPopup(s.popupHolder, s.itemsClose);
   return s;
 }

@@ -140,7 +140,7 @@ TEST_F(GameFlowTest, ThePlayButtonOfTheSalonFrontStartsTheLevel) {
   rt.RunFrames(4);
   EXPECT_NE(dynamic_cast<GameplayState*>(flow->CurrentState()), nullptr);
   EXPECT_FALSE(rt.scenes().Find("HubScreen"));
-  EXPECT_TRUE(rt.scenes().Find("DemoCanvas"));
+  EXPECT_TRUE(rt.scenes().Find("SalonStage"));
 }
 
 TEST_F(GameFlowTest, ARewardedVideoShowsThePlayerAndClosingItEarlyGivesNoReward) {
