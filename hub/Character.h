@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationEventListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Object.h"
 #include "engine/render/Material.h"
 
 namespace eng {
@@ -42,6 +43,7 @@ class Character : public eng::ComponentOf<Character>, public eng::AnimationEvent
   int myMilestone = 0;
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
   void OnAnimationEvent(std::string_view function) override;
@@ -62,10 +64,18 @@ class Character : public eng::ComponentOf<Character>, public eng::AnimationEvent
   const Outfit& outfit() const { return outfit_; }
 
  private:
+  // Where she is in her visit; an animator starts over each time it is switched on (the hub
+  // scenery is hidden during a level), so she takes up her place again from this.
+  enum class Visit { WalkingIn, Arrived, WalkingOut, Skipped };
+
   void SetCharacter();
+  void Dress(eng::GameObject* style, const std::vector<eng::Color>& colors, int& pick, const char* material);
+  void SetSkin();
   void OnHubEntered();
   class CharacterHandler* Handler() const;
   eng::Animator* animator() const;
 
   Outfit outfit_;
+  Visit visit_ = Visit::WalkingIn;
+  eng::Handle<HubState> hubWatch_;
 };

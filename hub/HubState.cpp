@@ -51,7 +51,7 @@ constexpr int FIRST_CLAIMABLE_TOOL = 3;
 
 void HubState::Awake() {
   mGameFlow = GetComponent<GameFlow>();
-  FindCustomerSpot();
+  if (!characterHandler) eng::Debug::LogWarning("HubState: no customer spot in the scene, no customer will come");
   Subscribe(true);
   Show(mHubUi, false);
   Progress& p = Progress::Instance();
@@ -66,19 +66,6 @@ void HubState::Awake() {
 }
 
 void HubState::OnDestroy() { Subscribe(false); }
-
-// The customer spot is built with the salon; when the scene did not hand it over, look for it
-// once here and share it with the screen.
-void HubState::FindCustomerSpot() {
-  if (!characterHandler) {
-    for (eng::GameObject* root : gameObject()->scene()->roots()) {
-      if ((characterHandler = root->GetComponentInChildren<CharacterHandler>(true))) break;
-    }
-  }
-  if (!characterHandler) eng::Debug::LogWarning("HubState: no customer spot in the scene, no customer will come");
-  HubUi* ui = hubUi();
-  if (ui && !ui->characterHandler) ui->characterHandler = characterHandler;
-}
 
 void HubState::Subscribe(bool on) {
   if (on == subscribed_) return;

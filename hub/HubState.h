@@ -53,7 +53,6 @@ class HubState : public eng::ComponentOf<HubState, State> {
 
  private:
   void Subscribe(bool on);
-  void FindCustomerSpot();
   void RebuildClaimedTools();
   void ShowHub(bool shown);
   void KeepVipLevelOnlyWithVideo();

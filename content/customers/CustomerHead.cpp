@@ -155,8 +155,8 @@ void CustomerHead::BuildFace(GameObject* skull, const CustomerLook& look) {
               lips, {});
 }
 
-void CustomerHead::BuildHair(GameObject* skull, const CustomerLook& look) {
-  auto* hair = skull->CreateChild("Hair");
+GameObject* CustomerHead::BuildHair(GameObject* skull, const CustomerLook& look, const char* name) {
+  auto* hair = skull->CreateChild(name);
   const Color color = CustomerPalette::HairColor(look.hairColor);
   auto mat = Props::Paint(color, 0.45f);
   mat->name = "Hair";
@@ -203,6 +203,7 @@ void CustomerHead::BuildHair(GameObject* skull, const CustomerLook& look) {
     case HairStyle::Bob:
       break;
   }
+  return hair;
 }
 
 void CustomerHead::BuildTiara(GameObject* skull) {

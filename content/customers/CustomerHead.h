@@ -15,10 +15,12 @@ class GameObject;
 class CustomerHead {
  public:
   static void Build(eng::GameObject* head, const CustomerLook& look, const std::shared_ptr<eng::Material>& skin);
+  // The hair of `look` under the skull as a child named `name`, with a material of its own.
+  static eng::GameObject* BuildHair(eng::GameObject* skull, const CustomerLook& look, const char* name = "Hair");
+  // VIP headwear on the skull.
+  static void BuildTiara(eng::GameObject* skull);
+  static void BuildSunglasses(eng::GameObject* skull);
 
  private:
   static void BuildFace(eng::GameObject* skull, const CustomerLook& look);
-  static void BuildHair(eng::GameObject* skull, const CustomerLook& look);
-  static void BuildTiara(eng::GameObject* skull);
-  static void BuildSunglasses(eng::GameObject* skull);
 };

@@ -7,9 +7,10 @@
 #include "engine/ui/Button.h"
 #include "framework/GameFlow.h"
 #include "hub/HubState.h"
+#include "hub/HubUi.h"
 #include "hub/ItemsState.h"
 
-void WireHubState(HubState& hub, const MainScreens& screens, const SalonStage& stage) {
+void WireHubState(HubState& hub, const MainScreens& screens, const SalonStage& stage, CharacterHandler* customers) {
   hub.mHubUi = screens.hub.root;
   hub.mHubUiEvents = screens.hub.events;
   hub.mainHubScene = stage.root;
@@ -20,6 +21,8 @@ void WireHubState(HubState& hub, const MainScreens& screens, const SalonStage& s
   hub.btn_salon = screens.hub.btn_salon;
   hub.btn_tools = screens.hub.btn_tools;
   hub.mConfirmationUi = screens.confirmation;
+  hub.characterHandler = customers;
+  if (screens.hub.ui) screens.hub.ui->characterHandler = customers;
 }
 
 void WireItemsState(ItemsState& items, const MainScreens& screens, GameFlow& flow) {

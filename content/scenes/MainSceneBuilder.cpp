@@ -1,5 +1,6 @@
 #include "content/scenes/MainSceneBuilder.h"
 
+#include "content/customers/CustomerSpot.h"
 #include "content/hub/HubSceneWiring.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/ProcessServices.h"
@@ -21,11 +22,12 @@
 
 namespace {
 
-GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, const SalonStage& stage) {
+GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, const SalonStage& stage,
+                    CharacterHandler* customers) {
   auto* root = scene.CreateObject("GameFlow");
   auto* play = root->AddComponent<GameplayState>();
   play->playScenery = stage.root;
-  WireHubState(*root->AddComponent<HubState>(), screens, stage);
+  WireHubState(*root->AddComponent<HubState>(), screens, stage, customers);
   auto* items = root->AddComponent<ItemsState>();
   root->AddComponent<SalonState>();
   root->AddComponent<CollectionState>();
@@ -46,8 +48,10 @@ void BuildMainScene(eng::Scene& scene) {
 
   SalonStage stage = BuildSalonStage(scene);
   stage.root->SetActive(false);
-  WireCameraManager(stage, *scene.CreateObject("CameraManager")->AddComponent<CameraManager>());
+  auto* cameraManager = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
+  WireCameraManager(stage, *cameraManager);
+  CharacterHandler* customers = BuildCustomerSpot(stage.root, cameraManager);
 
   MainScreens screens = BuildMainScreens(scene);
-  BuildFlow(scene, screens, stage);
+  BuildFlow(scene, screens, stage, customers);
 }
