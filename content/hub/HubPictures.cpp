@@ -198,7 +198,7 @@ std::shared_ptr<eng::Sprite> MakeRequestNailSprite(NailShape shape) {
 }
 
 std::shared_ptr<eng::Sprite> MakeNailShapeSprite(NailShape shape) {
-  return DrawNail(shape, eng::mathf::Rgb(250, 206, 204), eng::mathf::Rgb(255, 252, 250), 0.7f);
+  return DrawNail(shape, eng::mathf::Rgb(238, 164, 168), eng::mathf::Rgb(255, 250, 250), 0.72f);
 }
 
 std::shared_ptr<eng::Sprite> MakePowderTinSprite(Powder powder) { return DrawTin(powder); }

@@ -25,8 +25,9 @@ const glm::vec2 kCenter{0.5f, 0.5f};
 const glm::vec2 kLeft{0.0f, 0.5f};
 const eng::Color kTeal = eng::mathf::Rgb(52, 81, 85);
 const eng::Color kBadgeRed = eng::mathf::Rgb(236, 72, 96);
-const eng::Color kSky = eng::mathf::Rgb(126, 178, 232);
-const eng::Color kLilac = eng::mathf::Rgb(178, 140, 220);
+const eng::Color kSky = eng::mathf::Rgb(96, 156, 226);
+const eng::Color kLilac = eng::mathf::Rgb(160, 118, 210);
+const eng::Color kCoral = eng::mathf::Rgb(242, 138, 104);
 const eng::Color kVipGold = eng::mathf::Rgb(236, 168, 40);
 
 // The day, the level within it and one pip per level of the day.
@@ -90,7 +91,7 @@ eng::GameObject* MenuButton(eng::GameObject* hub, const std::string& name, const
 
 void BuildMenu(eng::GameObject* hub, HubUi& ui, HubUiEvents& events, HubScreen& s) {
   ui.btn_settings = MenuButton(hub, "SettingsButton", "hub_settings", -250, kLavender, false);
-  ui.btn_salon = MenuButton(hub, "SalonButton", "hub_salon", -410, kPeach, true);
+  ui.btn_salon = MenuButton(hub, "SalonButton", "hub_salon", -410, kCoral, true);
   ui.btn_tools = MenuButton(hub, "ToolsButton", "hub_tools", -570, kSky, true);
   eng::GameObject* shapes = MenuButton(hub, "NailShapesButton", "hub_nail_shapes", -730, kPink, false);
   ui.btn_collection = MenuButton(hub, "CollectionButton", "hub_collection", -890, kLilac, false);
@@ -106,7 +107,7 @@ void BuildMenu(eng::GameObject* hub, HubUi& ui, HubUiEvents& events, HubScreen& 
 
 // The speech bubble by the customer's head with the nail or powder she asks for.
 void BuildRequestBubble(eng::GameObject* hub, HubUi& ui) {
-  eng::Image* bubble = ui::Circle(hub, "CustomerRequest", {kCenter, {250, 250}, {-250, 330}}, kWhite);
+  eng::Image* bubble = ui::Circle(hub, "CustomerRequest", {kCenter, {260, 260}, {-40, 300}}, kWhite);
   bubble->raycastTarget = false;
   ui::Circle(bubble->gameObject(), "Tail", {kCenter, {60, 60}, {95, -120}}, kWhite)->raycastTarget = false;
   ui::Circle(bubble->gameObject(), "TailEnd", {kCenter, {30, 30}, {135, -165}}, kWhite)->raycastTarget = false;
@@ -137,15 +138,16 @@ eng::GameObject* OfferButton(eng::GameObject* hub, const std::string& name, cons
 void BuildOffer(eng::GameObject* hub, HubUi& ui, bool layered) {
   const std::string prefix = layered ? "LayeredNail" : "Vip";
   const std::string keys = layered ? "hub_layered" : "hub_vip";
-  eng::Image* head = ui::Panel(hub, prefix + "Head", {kBottom, {900, 150}, {0, 980}}, kCard, 64.0f);
+  // The head is the card the message sits on, below the customer and above the two buttons.
+  eng::Image* head = ui::Panel(hub, prefix + "Head", {kBottom, {940, 270}, {0, 640}}, kCard, 64.0f);
   head->raycastTarget = false;
-  ui::LocalizedLabel(head->gameObject(), "Label", keys + "_head", 78, layered ? kLavender : kVipGold,
-                     {kCenter, {840, 120}, {0, 0}}, true);
-  eng::Text* message = ui::LocalizedLabel(hub, prefix + "Message", keys + "_message", 52, kPlum,
-                                          {kBottom, {900, 110}, {0, 850}}, true);
-  eng::GameObject* start = OfferButton(hub, prefix + "Button", keys + "_start", layered ? kLilac : kVipGold, 600);
-  eng::Button* skip = ui::Button(hub, prefix + "SkipButton", "hub_skip", {kBottom, {380, 120}, {0, 420}},
-                                 eng::mathf::Rgb(190, 176, 200), true, 54);
+  ui::LocalizedLabel(head->gameObject(), "Label", keys + "_head", 80, layered ? kLavender : kVipGold,
+                     {kTop, {860, 110}, {0, -70}}, true);
+  eng::Text* message = ui::LocalizedLabel(hub, prefix + "Message", keys + "_message", 48, kPlum,
+                                          {kBottom, {860, 120}, {0, 580}}, true);
+  eng::GameObject* start = OfferButton(hub, prefix + "Button", keys + "_start", layered ? kLilac : kVipGold, 380);
+  eng::Button* skip = ui::Button(hub, prefix + "SkipButton", "hub_skip", {kBottom, {380, 110}, {0, 180}},
+                                 eng::mathf::Rgb(176, 160, 190), true, 52);
   start->GetComponent<eng::Button>()->onClick.Add(&ui, &HubUi::OnVipClicked);
   skip->onClick.Add(&ui, &HubUi::OnVipSkipClicked);
   if (layered) {
@@ -174,8 +176,9 @@ HubScreen BuildHubScreen(eng::GameObject* canvas) {
   BuildDayCard(s.root, ui);
   BuildUnlockPanel(s.root, ui);
   BuildRequestBubble(s.root, ui);
-  eng::Text* tap = ui::LocalizedLabel(s.root, "TapToStart", "hub_tap_to_start", 54, kPlum,
-                                      {kBottom, {900, 90}, {0, 560}}, true);
+  eng::Image* tap = ui::Panel(s.root, "TapToStart", {kBottom, {820, 96}, {0, 560}}, kCard, 48.0f);
+  tap->raycastTarget = false;
+  ui::LocalizedLabel(tap->gameObject(), "Label", "hub_tap_to_start", 50, kPlum, {kCenter, {780, 80}, {0, 0}}, true);
   ui.tapToStart = tap->gameObject();
   eng::Button* play = ui::Button(s.root, "PlayButton", "play", {kBottom, {600, 180}, {0, 360}}, kPink, true, 84);
   s.playButton = ui.btn_play = play->gameObject();
