@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "hub/Character.h"
+#include "hub/CharacterHandler.h"
 #include "engine/ui/Text.h"
 #include "framework/PopupManager.h"
 #include "tests/hub/HubTestSupport.h"
@@ -275,6 +277,55 @@ TEST_F(HubTest, TheHubTellsThePublisherItsLevelAndDay) {
   EXPECT_TRUE(number);
   EXPECT_TRUE(day);
   EXPECT_TRUE(home);
+}
+
+}  // namespace
+}  // namespace hubtest
+
+// With the real customers: who is in the salon after each hub entry.
+namespace hubtest {
+namespace {
+
+std::vector<Character*> Customers(HubState* hub) {
+  return hub->characterHandler->gameObject()->GetComponentsInChildren<Character>();
+}
+
+TEST_F(HubTest, TheFirstCustomerWalksInHalfASecondAfterTheHubOpens) {
+  progress().SetCurrentLevel(5);
+  Start();
+  ASSERT_NE(hub->characterHandler, nullptr);
+  rt.RunSeconds(0.4f);
+  EXPECT_TRUE(Customers(hub).empty());
+  rt.RunSeconds(0.15f);
+  EXPECT_EQ(Customers(hub).size(), 1u);
+}
+
+TEST_F(HubTest, ANewDaySendsYesterdaysCustomerAwayAtOnce) {
+  progress().SetCurrentLevel(6);  // the last level of day 2
+  Start();
+  rt.RunSeconds(1.0f);
+  ASSERT_EQ(Customers(hub).size(), 1u);
+  flow->_SwitchState(GameState::Play);
+  progress().SetCurrentLevel(7);
+  flow->_SwitchState(GameState::Hub);
+  EXPECT_EQ(Lines("pppp Its a new day"), 1);
+  rt.RunFrames(1);
+  EXPECT_TRUE(Customers(hub).empty());
+  rt.RunSeconds(0.55f);
+  EXPECT_EQ(Customers(hub).size(), 1u);  // today's customer
+}
+
+TEST_F(HubTest, OnTheSameDayTheLastCustomerWalksOutAsTheNextComesIn) {
+  progress().SetCurrentLevel(4);
+  Start();
+  rt.RunSeconds(1.0f);
+  flow->_SwitchState(GameState::Play);
+  progress().SetCurrentLevel(5);
+  flow->_SwitchState(GameState::Hub);
+  EXPECT_EQ(Lines("pppp Its an old day"), 1);
+  rt.RunSeconds(1.05f);
+  EXPECT_EQ(Customers(hub).size(), 2u);  // one leaving, one coming in
+  EXPECT_TRUE(rt.memoryLog().Contains("<---> move character out"));
 }
 
 }  // namespace
