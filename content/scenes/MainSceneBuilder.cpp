@@ -1,6 +1,7 @@
 #include "content/scenes/MainSceneBuilder.h"
 
 #include "content/customers/CustomerSpot.h"
+#include "content/hub/HubMenuScreens.h"
 #include "content/hub/HubSceneWiring.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/ProcessServices.h"
@@ -36,6 +37,7 @@ GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, const SalonSt
   auto* flow = root->AddComponent<GameFlow>();
   flow->fadeIn = screens.fadeIn;
   WireItemsState(*items, screens, *flow);
+  WireMenuScreens(screens.hubScreen, root);
   return flow;
 }
 

@@ -330,3 +330,39 @@ TEST_F(HubTest, OnTheSameDayTheLastCustomerWalksOutAsTheNextComesIn) {
 
 }  // namespace
 }  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+struct MenuCase {
+  const char* button;
+  const char* screen;
+};
+
+class HubMenuTest : public HubTest, public ::testing::WithParamInterface<MenuCase> {};
+
+// The menu's screens open from the hub and come back to it, without a second customer.
+TEST_P(HubMenuTest, AMenuButtonOpensItsScreenAndBackReturns) {
+  progress().SetCurrentLevel(5);
+  Start();
+  rt.RunSeconds(1.0f);
+  ui->PlayerEntered();
+  Click(GetParam().button);
+  EXPECT_FALSE(HubCurrent());
+  EXPECT_FALSE(Shown("HubScreen"));
+  EXPECT_TRUE(Shown(GetParam().screen));
+  Click(std::string(GetParam().screen) + "/BackButton");
+  EXPECT_TRUE(HubCurrent());
+  EXPECT_FALSE(Shown(GetParam().screen));
+  EXPECT_EQ(rt.memoryLog().Count("first character"), 1);
+  EXPECT_FALSE(hub->IsInvoking("SpawnDelay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HubMenuTest,
+                         ::testing::Values(MenuCase{"SalonButton", "SalonScreen"},
+                                           MenuCase{"ToolsButton", "ToolsScreen"},
+                                           MenuCase{"SettingsButton", "SettingsScreen"},
+                                           MenuCase{"CollectionButton", "CollectionScreen"}));
+
+}  // namespace
+}  // namespace hubtest

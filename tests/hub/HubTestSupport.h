@@ -65,8 +65,16 @@ class HubTest : public ::testing::Test {
     eng::GameObject* o = Find(name);
     return o && o->activeInHierarchy();
   }
+  // Clicks a button by name, or by "Parent/Child" path.
   void Click(const std::string& name) {
-    eng::GameObject* o = Find(name);
+    eng::GameObject* o = nullptr;
+    if (auto slash = name.find('/'); slash != std::string::npos) {
+      eng::GameObject* parent = Find(name.substr(0, slash));
+      eng::Transform* child = parent ? parent->transform().Find(name.substr(slash + 1)) : nullptr;
+      o = child ? child->gameObject() : nullptr;
+    } else {
+      o = Find(name);
+    }
     ASSERT_NE(o, nullptr) << name;
     ASSERT_TRUE(o->activeInHierarchy()) << name;
     o->GetComponent<eng::Button>()->Press();
