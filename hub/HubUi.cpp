@@ -56,6 +56,8 @@ void HubUi::OnDestroy() {
 }
 
 void HubUi::OnEnable() {
+  // Play waits only while a special customer's offer is up (it may have been left unanswered).
+  Show(btn_play, !OfferShown());
   if (DNVelaManager* vela = DNVelaManager::instance()) vela->OnTjCustom("app_home_show");
   if (eng::Text* label = ChildAt(btn_rvVIP, 2) ? ChildAt(btn_rvVIP, 2)->GetComponent<eng::Text>() : nullptr) {
     label->text = "+" + Localised("bonus", "Bonus") + "$" + std::to_string(ProgressUtils::GetVipLevelReward());
@@ -65,6 +67,13 @@ void HubUi::OnEnable() {
                                                                            : eng::mathf::Rgb(52, 81, 85);
   }
   Invoke("ShowHT", SHOW_HT_DELAY, [this] { ShowHT(); });
+}
+
+bool HubUi::OfferShown() const {
+  for (eng::GameObject* o : {btn_rvVIP, btn_rvLayeredNail}) {
+    if (o && o->activeSelf()) return true;
+  }
+  return false;
 }
 
 void HubUi::OnDisable() {

@@ -83,6 +83,7 @@ class HubUi : public eng::ComponentOf<HubUi> {
   void ShowMenuButtons(bool shown);
   void ShowRequest();
   void ShowSpecialOffer();
+  bool OfferShown() const;
   void ShowPicture(eng::Image* image, const std::string& path);
   const std::string& DayFormat();
 

@@ -194,9 +194,10 @@ HubScreen BuildHubScreen(eng::GameObject* canvas) {
 ItemsPopupUi* BuildItemsPopup(eng::GameObject* popupHolder, eng::GameObject*& close) {
   eng::GameObject* popup = ui::Stretched(popupHolder, "ItemsPopup");
   auto* items = popup->AddComponent<ItemsPopupUi>();
-  eng::Image* panel = ui::Panel(popup, "Panel", {kCenter, {900, 1500}, {0, -40}}, kCard, 64.0f);
+  eng::Image* panel = ui::Panel(popup, "Panel", {kCenter, {900, 1500}, {0, -40}}, eng::mathf::Rgb(255, 247, 250), 64.0f);
   eng::GameObject* p = panel->gameObject();
-  ui::LocalizedLabel(p, "Title", "items_title", 74, kPlum, {kTop, {800, 120}, {0, -100}}, true);
+  ui::Panel(p, "TitleBand", {kTop, {900, 190}, {0, -95}}, eng::mathf::Rgb(255, 226, 238), 64.0f)->raycastTarget = false;
+  ui::LocalizedLabel(p, "Title", "items_title", 70, kPlum, {kTop, {640, 120}, {-50, -95}}, true);
   eng::Text* list = ui::Label(p, "List", "", 50, kLavender, {kCenter, {780, 1220}, {0, -40}});
   list->resizeTextForBestFit = true;
   list->resizeTextMinSize = 24;

@@ -366,3 +366,26 @@ INSTANTIATE_TEST_SUITE_P(Table, HubMenuTest,
 
 }  // namespace
 }  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// After the special customer's level the counter stays: no customer comes, but Play is there.
+TEST_F(HubTest, AfterAVipLevelThePlayButtonIsBack) {
+  progress().SetCurrentLevel(7);
+  progress().SetIS_VIP_LEVEL(true);
+  Start();
+  rt.RunSeconds(1.0f);
+  ui->PlayerEntered();
+  ASSERT_FALSE(Shown("PlayButton"));
+  Click("VipButton");
+  rt.RunSeconds(4.0f);
+  ASSERT_FALSE(HubCurrent());
+  progress().SetIS_VIP_LEVEL(false);  // the level is over
+  flow->_SwitchState(GameState::Hub);
+  rt.RunFrames(2);
+  EXPECT_TRUE(Shown("PlayButton"));
+}
+
+}  // namespace
+}  // namespace hubtest
