@@ -46,8 +46,8 @@ glm::vec3 CelebrityBursh::WorldPoint(glm::vec2 screenPos) const {
 }
 
 void CelebrityBursh::StartMove(glm::vec2 startPos) {
-  // The sanding machine's grab also ends the sanding tutorial's hint loop; that hint belongs to
-  // the sanding step, which fades it out itself when its handler is wired in.
+  // Grabbing the "SandingMachine" also ends the sanding hint loop (FadeoutTutorialLoop of
+  // sandingHandler); that call joins here together with the sanding step's handler.
   _lastPos = WorldPoint(startPos);
 }
 

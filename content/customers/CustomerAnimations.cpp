@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "content/customers/CustomerPose.h"
 #include "engine/animation/AnimationClip.h"
@@ -107,7 +108,7 @@ class FloorPath {
 
 // A stride of `amount` (0 standing .. 1 a full step) at walk phase `phase`.
 PoseFrame Stride(float phase, float amount) {
-  return BlendPoses(SamplePose(Pose::Stand, phase * 0.3f), SamplePose(Pose::Walk, phase), amount);
+  return BlendPoses(SamplePose(Pose::Stand, 0.0f), SamplePose(Pose::Walk, phase), amount);
 }
 
 // Writes the motion into a clip: one key per sample for every joint angle, the hips, the
@@ -178,9 +179,8 @@ Walk WalkAlong(std::vector<glm::vec3> points, float speed, glm::vec3 endAt, floa
       m.root = path->At(s);
       // Unwrapped against the first heading (the paths turn less than half a turn).
       m.yaw = NearestAngle(firstHeading, path->HeadingAt(s));
-      // Ease into the stride at the start (unless she was already shuffling) and down to the
-      // turning steps at the end.
-      const float in = turnFirst ? 1.0f : Smooth(tw / 0.35f);
+      // Ease into the stride at the start and down to the turning steps at the end.
+      const float in = Smooth(tw / 0.35f);
       const float out = kShuffle + (1.0f - kShuffle) * Smooth((walkTime - tw) / 0.35f);
       m.pose = Stride(s / kWalkCycleLength, std::min(in, out));
       return m;
@@ -197,13 +197,26 @@ Walk WalkAlong(std::vector<glm::vec3> points, float speed, glm::vec3 endAt, floa
   return w;
 }
 
+// Sitting on the salon's chair: the seat is a little high for her, so her thighs slope down
+// from it and her shins stand straight, keeping her feet on the floor.
+PoseFrame SitOnChair(float phase) {
+  PoseFrame f = SamplePose(Pose::Sit, phase);
+  for (std::size_t i = 0; i < kCustomerJointCount; ++i) {
+    const std::string_view joint = kCustomerJoints[i];
+    if (joint == "LegL" || joint == "LegR") f.euler[i].x = -72.0f;
+    if (joint == "ShinL" || joint == "ShinR") f.euler[i].x = 70.0f;
+    if (joint == "FootL" || joint == "FootR") f.euler[i].x = 2.0f;
+  }
+  return f;
+}
+
 // From standing in front of the chair down onto the seat (u 0..1); reversed, standing up.
 Moment SitDown(const CustomerWalkPath& p, float u) {
   Moment m;
   const float k = Smooth(u);
   m.root = p.chairFront + (p.seat - p.chairFront) * k;
   m.yaw = p.seatYaw;
-  m.pose = BlendPoses(SamplePose(Pose::Stand, 0.0f), SamplePose(Pose::Sit, 0.0f), k);
+  m.pose = BlendPoses(SamplePose(Pose::Stand, 0.0f), SitOnChair(0.0f), k);
   return m;
 }
 
@@ -254,7 +267,7 @@ CustomerClips BuildCustomerClips(const CustomerWalkPath& p) {
 
   clips.sitting = Record("sitting", kSittingLoop, true, [&p](float t) {
     Moment m = SitDown(p, 1.0f);
-    m.pose = SamplePose(Pose::Sit, t / kSittingLoop);
+    m.pose = SitOnChair(t / kSittingLoop);
     return m;
   });
 

@@ -96,9 +96,8 @@ void BuildTee(GameObject* top, bool vip) {
   Ring(top, "NeckBand", 0.056f, 0.007f, trim, {0.0f, 0.16f, 0.01f}, 0.82f);
   Shoulders(top, cloth, {0.1f, 0.092f, 0.094f});
   // A heart on the chest.
-  auto heart = Props::Part(top, "Heart", Meshes::Tube(Meshes::HeartOutline(0.06f, 40), 0.006f, true, 8), trim,
-                           {0.045f, 0.055f, 0.097f}, {-8.0f, 14.0f, 0.0f});
-  (void)heart;
+  Props::Part(top, "Heart", Meshes::Tube(Meshes::HeartOutline(0.06f, 40), 0.006f, true, 8), trim,
+              {0.045f, 0.055f, 0.097f}, {-8.0f, 14.0f, 0.0f});
 }
 
 void BuildSweater(GameObject* top, bool vip) {
@@ -150,6 +149,29 @@ void BuildBubble(GameObject* bottom, bool vip) {
   Ring(bottom, "Waistband", 0.1f, 0.014f, trim, {0.0f, 0.005f, 0.0f}, 0.78f);
 }
 
+// A fluffy feather stole over the shoulders, dipping at the front: the mark of a star.
+void BuildBoa(GameObject* top) {
+  auto feathers = Props::Paint(Rgb(255, 222, 238), 0.04f);
+  feathers->name = "Boa";
+  auto tips = Props::Paint(Rgb(255, 246, 250), 0.04f);
+  auto* boa = top->CreateChild("Boa");
+  // Two loose layers of small puffs, jittered, so it reads as feathers rather than beads.
+  constexpr int kPuffs = 44;
+  for (int layer = 0; layer < 2; ++layer) {
+    for (int i = 0; i < kPuffs; ++i) {
+      const float a = 6.2831853f * (i + 0.5f * layer) / kPuffs;  // 0 at the front
+      const float jitter = std::sin(i * 12.9898f + layer * 78.233f);
+      const float front = 0.5f + 0.5f * std::cos(a);
+      const float spread = 1.0f + 0.06f * layer;
+      const glm::vec3 at(0.155f * spread * std::sin(a), 0.128f - 0.05f * front * front + 0.012f * jitter + 0.01f * layer,
+                         0.108f * spread * std::cos(a) - 0.004f);
+      const float size = 0.042f + 0.01f * jitter;
+      Props::Part(boa, "Puff", UnitSphere(), layer == 0 ? feathers : tips, at, {a * 57.0f, jitter * 90.0f, 0.0f},
+                  {size, size * 0.7f, size * 1.2f});
+    }
+  }
+}
+
 }  // namespace
 
 void CustomerOutfits::StripDress(GameObject* customer) {
@@ -178,6 +200,7 @@ std::vector<GameObject*> CustomerOutfits::BuildTops(GameObject* chest, bool vip)
   for (std::size_t i = 0; i < std::size(kCustomerTopStyles); ++i) {
     auto* top = Style(chest, kCustomerTopStyles[i]);
     builders[i](top, vip);
+    if (vip) BuildBoa(top);
     out.push_back(top);
   }
   return out;
@@ -216,12 +239,12 @@ GameObject* CustomerOutfits::BuildVipSparkle(GameObject* customer) {
   ps->playOnAwake = true;
   ps->looping = true;
   ps->duration = 2.0f;
-  ps->rateOverTime = 14.0f;
+  ps->rateOverTime = 22.0f;
   ps->shape = eng::ParticleSystem::Shape::Sphere;
   ps->shapeRadius = 0.42f;
   ps->startSpeed = {0.02f, 0.1f};
   ps->startLifetime = {0.6f, 1.2f};
-  ps->startSize = {0.035f, 0.07f};
+  ps->startSize = {0.05f, 0.09f};
   ps->startRotation = {0.0f, 45.0f};
   ps->startColor = Rgb(255, 255, 255, 230);
   ps->startColorMax = Rgb(255, 220, 140, 230);

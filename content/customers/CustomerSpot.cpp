@@ -1,17 +1,26 @@
 #include "content/customers/CustomerSpot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/customers/CustomerAnimations.h"
 #include "content/customers/CustomerTemplates.h"
+#include "content/salon/SalonProps.h"
 #include "content/salon/SalonTextures.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "hub/CharacterHandler.h"
+#include "hub/CustomerDoor.h"
 
 namespace {
 
@@ -27,6 +36,20 @@ class CustomerPrefab : public eng::Prefab {
   using eng::Prefab::Prefab;
   eng::GameObject* customer = nullptr;
 };
+
+// A paper strip, twice as long as it is wide, with softened edges; particles spin it round.
+std::shared_ptr<eng::Texture> ConfettiStrip() {
+  constexpr int kSize = 32;
+  auto tex = std::make_shared<eng::Texture>(kSize, kSize, eng::Color(1.0f, 1.0f, 1.0f, 0.0f));
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float u = std::abs((x + 0.5f) / kSize * 2.0f - 1.0f), v = std::abs((y + 0.5f) / kSize * 2.0f - 1.0f);
+      const float edge = std::min((0.8f - u) * kSize * 0.5f, (0.4f - v) * kSize * 0.5f);
+      tex->SetPixel(x, y, eng::Color(1.0f, 1.0f, 1.0f, std::clamp(edge + 0.5f, 0.0f, 1.0f)));
+    }
+  }
+  return tex;
+}
 
 void ConfettiFountain(eng::GameObject* parent, const char* name, eng::Color a, eng::Color b, float tilt,
                       bool stars) {
@@ -44,7 +67,7 @@ void ConfettiFountain(eng::GameObject* parent, const char* name, eng::Color a, e
   ps->shapeRadius = 0.15f;
   ps->startSpeed = {2.2f, 3.6f};
   ps->startLifetime = {1.8f, 2.6f};
-  ps->startSize = stars ? glm::vec2{0.07f, 0.12f} : glm::vec2{0.045f, 0.075f};
+  ps->startSize = stars ? glm::vec2{0.1f, 0.16f} : glm::vec2{0.08f, 0.12f};
   ps->startRotation = {0.0f, 360.0f};
   ps->startColor = a;
   ps->startColorMax = b;
@@ -53,7 +76,7 @@ void ConfettiFountain(eng::GameObject* parent, const char* name, eng::Color a, e
   ps->drag = 0.9f;
   ps->endSizeFactor = 0.7f;
   ps->maxParticles = 400;
-  if (stars) ps->texture = SalonTextures::Sparkle();
+  ps->texture = stars ? SalonTextures::Sparkle() : ConfettiStrip();
 }
 
 eng::GameObject* BuildConfetti(eng::GameObject* spot) {
@@ -64,6 +87,35 @@ eng::GameObject* BuildConfetti(eng::GameObject* spot) {
   ConfettiFountain(confetti, "Stars", Rgb(255, 255, 255), Rgb(255, 226, 150), 0.0f, true);
   confetti->SetActive(false);
   return confetti;
+}
+
+// The salon door's leaf on a hinge at its left edge, swinging open for the customers, with the
+// bright daylight of the street behind it (in front of the wall's panelling, shown only while
+// the door is open).
+void HangDoor(eng::GameObject* parent, eng::GameObject* spot) {
+  eng::Transform* door = parent->transform().FindDeep("Door");
+  if (!door) {
+    eng::Debug::LogWarning("CustomerSpot: no salon door found; customers walk in without it opening");
+    return;
+  }
+  constexpr float kHalfLeaf = 0.51f;
+  auto* doorway = door->gameObject()->CreateChild("Doorway");
+  SalonProps::Part(doorway, "Daylight", eng::MeshBuilder::Quad(2.0f * kHalfLeaf, 1.9f),
+                   SalonProps::Glow(Rgb(238, 247, 255), Rgb(205, 222, 236)), {0.0f, 1.27f, -0.062f});
+  SalonProps::Part(doorway, "Street", eng::MeshBuilder::Quad(2.0f * kHalfLeaf, 0.32f),
+                   SalonProps::Glow(Rgb(214, 208, 200), Rgb(150, 144, 138)), {0.0f, 0.16f, -0.062f});
+  auto* leaf = door->gameObject()->CreateChild("DoorLeaf");
+  leaf->transform().localPosition = {-kHalfLeaf, 0.0f, 0.0f};
+  const std::vector<eng::Transform*> parts = door->children();
+  for (eng::Transform* part : parts) {
+    const std::string& name = part->gameObject()->name();
+    if (name == "Jamb" || name == "Header" || name == "Mat" || name == "Doorway" || name == "DoorLeaf") continue;
+    part->SetParent(&leaf->transform(), true);
+  }
+  doorway->SetActive(false);
+  auto* swing = leaf->AddComponent<CustomerDoor>();
+  swing->customers = &spot->transform();
+  swing->doorway = doorway;
 }
 
 }  // namespace
@@ -92,5 +144,6 @@ CharacterHandler* BuildCustomerSpot(eng::GameObject* parent, CameraManager* came
   handler->pf_vipCharacter = CustomerTemplate(rt, true);
   handler->cameraManager = cameraManager;
   handler->happyConfetti = BuildConfetti(spot);
+  HangDoor(parent, spot);
   return handler;
 }
