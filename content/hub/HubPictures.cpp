@@ -30,9 +30,12 @@ class Canvas {
  public:
   Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), eng::Color(0.0f)) {}
 
-  void Fill(const Shape& inside, const Paint& paint) {
-    for (int y = 0; y < h_; ++y) {
-      for (int x = 0; x < w_; ++x) {
+  // Paints the shape; only pixels within the box (lo, hi) are looked at.
+  void Fill(const Shape& inside, const Paint& paint, glm::vec2 lo = glm::vec2(0.0f), glm::vec2 hi = glm::vec2(1e9f)) {
+    const int x0 = std::max(0, static_cast<int>(lo.x) - 1), y0 = std::max(0, static_cast<int>(lo.y) - 1);
+    const int x1 = std::min(w_, static_cast<int>(hi.x) + 2), y1 = std::min(h_, static_cast<int>(hi.y) + 2);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
         float cover = Coverage(inside, x, y);
         if (cover <= 0.0f) continue;
         eng::Color c = paint(x + 0.5f, y + 0.5f);
@@ -50,7 +53,13 @@ class Canvas {
   }
 
  private:
+  // The pixel's corners first: where they agree the pixel is wholly in or out (every shape here
+  // is wider than a pixel); only edge pixels are supersampled.
   static float Coverage(const Shape& inside, int x, int y) {
+    int corners = 0;
+    for (int c = 0; c < 4; ++c) corners += inside(x + (c & 1), y + (c >> 1)) ? 1 : 0;
+    if (corners == 0) return 0.0f;
+    if (corners == 4) return 1.0f;
     int hits = 0;
     for (int sy = 0; sy < kSamples; ++sy) {
       for (int sx = 0; sx < kSamples; ++sx) {
@@ -114,7 +123,14 @@ std::shared_ptr<eng::Sprite> DrawNail(NailShape shape, eng::Color base, eng::Col
   const NailFrame inner{outer.cx, outer.bottom + rim, outer.length - 2.0f * rim, outer.halfWidth - rim};
   const eng::Color rimColor = Mix(base, eng::mathf::Rgb(107, 74, 110), 0.55f);
   canvas.Fill(NailInside(shape, outer), [rimColor](float, float) { return rimColor; });
-  canvas.Fill(NailInside(shape, inner), [=](float x, float y) {
+  // The plate proper keeps a rim's width from the outline sideways and at the tip, even where the
+  // tip ends in a sharp corner.
+  const Shape outerInside = NailInside(shape, outer), innerInside = NailInside(shape, inner);
+  const Shape plate = [=](float x, float y) {
+    return innerInside(x, y) && outerInside(x - rim, y) && outerInside(x + rim, y) && outerInside(x, y + rim) &&
+           outerInside(x - rim * 0.7f, y + rim * 0.7f) && outerInside(x + rim * 0.7f, y + rim * 0.7f);
+  };
+  canvas.Fill(plate, [=](float x, float y) {
     glm::vec2 uv = inner.Uv(x, y);
     eng::Color c = uv.y >= tipFrom ? tip : base;
     // Rounded across: a little darker towards the sides.
@@ -155,38 +171,39 @@ std::shared_ptr<eng::Sprite> DrawTin(Powder powder) {
 
   // Glass jar: outline, then the powder inside, shaded like a cylinder.
   canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, jarLo - 6.0f, jarHi + 6.0f, 40); },
-              [=](float, float) { return outline; });
+              [=](float, float) { return outline; }, jarLo - 6.0f, jarHi + 6.0f);
   canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, jarLo, jarHi, 34); }, [=](float x, float y) {
     float t = (y - jarLo.y) / (jarHi.y - jarLo.y);
     eng::Color c = Mix(bottom, top, t);
     float across = (x - (jarLo.x + jarHi.x) * 0.5f) / ((jarHi.x - jarLo.x) * 0.5f);
     float shade = 1.0f - 0.22f * across * across;
     return eng::Color(glm::vec3(c) * shade, 1.0f);
-  });
+  }, jarLo, jarHi);
   if (Sparkles(powder)) {
     canvas.Fill([=](float x, float y) {
       int cx = static_cast<int>(x) / 14, cy = static_cast<int>(y) / 14;
       glm::vec2 centre{cx * 14 + 3 + Hash(cx, cy) * 8, cy * 14 + 3 + Hash(cy, cx) * 8};
       return Hash(cx + 7, cy + 3) > 0.45f && InRoundedRect(x, y, jarLo + 8.0f, jarHi - 8.0f, 28) &&
              glm::length(glm::vec2(x, y) - centre) < 2.2f;
-    }, [](float, float) { return eng::Color(1.0f, 1.0f, 0.95f, 0.9f); });
+    }, [](float, float) { return eng::Color(1.0f, 1.0f, 0.95f, 0.9f); }, jarLo, jarHi);
   }
   // Glass shine.
   canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, {62, 40}, {80, 150}, 9); },
-              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.45f); });
+              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.45f); }, {62, 40}, {80, 150});
   canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, {90, 120}, {99, 150}, 4); },
-              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.35f); });
+              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.35f); }, {90, 120}, {99, 150});
   // Silver screw lid with ridges.
   canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, lidLo - 6.0f, lidHi + 6.0f, 20); },
-              [=](float, float) { return outline; });
+              [=](float, float) { return outline; }, lidLo - 6.0f, lidHi + 6.0f);
   canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, lidLo, lidHi, 14); }, [=](float x, float y) {
     float t = (y - lidLo.y) / (lidHi.y - lidLo.y);
     eng::Color c = Mix(eng::mathf::Rgb(176, 178, 196), eng::mathf::Rgb(238, 238, 246), t);
     bool ridge = static_cast<int>(x - lidLo.x) % 16 < 3;
     return ridge ? c * 0.88f + eng::Color(0, 0, 0, 0.12f) : c;
-  });
-  canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, {lidLo.x + 14, lidHi.y - 16}, {lidHi.x - 14, lidHi.y - 8}, 4); },
-              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.6f); });
+  }, lidLo, lidHi);
+  const glm::vec2 shineLo{lidLo.x + 14, lidHi.y - 16}, shineHi{lidHi.x - 14, lidHi.y - 8};
+  canvas.Fill([=](float x, float y) { return InRoundedRect(x, y, shineLo, shineHi, 4); },
+              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.6f); }, shineLo, shineHi);
   return canvas.ToSprite();
 }
 
