@@ -135,15 +135,17 @@ std::shared_ptr<eng::Sprite> DrawNail(NailShape shape, eng::Color base, eng::Col
     eng::Color c = uv.y >= tipFrom ? tip : base;
     // Rounded across: a little darker towards the sides.
     return eng::Color(glm::vec3(Mix(c, c * 0.82f, uv.x * uv.x * 0.6f)), 1.0f);
-  });
-  // The cuticle's soft half moon.
-  canvas.Fill([=](float x, float y) { return InEllipse(x, y, {inner.cx, inner.bottom}, {inner.halfWidth * 0.7f, 34}); },
-              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.28f); });
+  }, {inner.cx - inner.halfWidth, inner.bottom}, {inner.cx + inner.halfWidth, inner.bottom + inner.length});
+  // The cuticle's soft half moon, on the plate only.
+  const glm::vec2 moon{inner.halfWidth * 0.7f, 34.0f};
+  canvas.Fill([=](float x, float y) { return InEllipse(x, y, {inner.cx, inner.bottom}, moon) && plate(x, y); },
+              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.28f); },
+              {inner.cx - moon.x, inner.bottom}, {inner.cx + moon.x, inner.bottom + moon.y});
   // Gloss.
-  canvas.Fill([=](float x, float y) {
-    return InEllipse(x, y, {inner.cx - inner.halfWidth * 0.42f, inner.bottom + inner.length * 0.5f},
-                     {inner.halfWidth * 0.14f, inner.length * 0.28f});
-  }, [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.55f); });
+  const glm::vec2 glossAt{inner.cx - inner.halfWidth * 0.42f, inner.bottom + inner.length * 0.5f};
+  const glm::vec2 gloss{inner.halfWidth * 0.14f, inner.length * 0.28f};
+  canvas.Fill([=](float x, float y) { return InEllipse(x, y, glossAt, gloss); },
+              [](float, float) { return eng::Color(1.0f, 1.0f, 1.0f, 0.55f); }, glossAt - gloss, glossAt + gloss);
   return canvas.ToSprite();
 }
 
