@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/hub/HubPictures.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/shaders/GameShaders.h"
 #include "content/sounds/Sounds.h"
@@ -11,6 +12,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   RegisterGameShaders();
   RegisterSounds(runtime.assets());
   RegisterUiSprites(runtime.assets());
+  RegisterHubPictures(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }

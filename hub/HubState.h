@@ -1,29 +1,80 @@
 #pragma once
-// The salon front between levels. For now: the hub screen and the back key's quit dialog.
+// The salon front between levels: it shows the hub scenery, screen and camera, makes the
+// level's customer walk in (once per level, again after a restart), offers the special customer
+// when her video is ready, marks the salon and tools buttons when something can be bought or
+// claimed, and turns the hub's buttons into screen switches.
 #include "engine/core/Event.h"
 #include "framework/State.h"
 
+class CharacterHandler;
 class ConfirmationUi;
 class GameFlow;
+class HubUi;
+class HubUiEvents;
 
 class HubState : public eng::ComponentOf<HubState, State> {
  public:
-  eng::GameObject* hubScreen = nullptr;
-  eng::GameObject* hubScenery = nullptr;
+  static constexpr float FIRST_SPAWN_DELAY = 0.5f;
+  static constexpr float NEXT_SPAWN_DELAY = 1.0f;
+  static constexpr int SKIN_COLOR_COUNT = 6;
+
+  eng::GameObject* mHubUi = nullptr;  // carries HubUi
+  HubUiEvents* mHubUiEvents = nullptr;
+  eng::GameObject* mainHubScene = nullptr;
+  eng::GameObject* hubCamera = nullptr;
+  eng::GameObject* hubCamera_zoomedIn = nullptr;
+  eng::GameObject* coinsObj = nullptr;
+  eng::GameObject* fadeIn = nullptr;
+  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
+  CharacterHandler* characterHandler = nullptr;
+  eng::GameObject* btn_salon = nullptr;   // first child: the badge
+  eng::GameObject* btn_tools = nullptr;   // first child: the badge
   ConfirmationUi* mConfirmationUi = nullptr;
+
+  bool isFirstCharacterDone = false;
+  bool isVIPSpawned = false;
+  int lastLevelOfCharacterSpawning = 0;
+  int lastMilestone = 0;
   // Raised on a hub entry that brings a new customer, just before her spawn is scheduled; the
   // customer already in the salon reacts to it.
   eng::Event<> OnHubEntered;
 
   void Awake() override;
+  void OnDestroy() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Scene bindings.
+  void OnLevelSkipped();
+  void Delay();
   void StopPlay();
 
  private:
+  void Subscribe(bool on);
+  void RebuildClaimedTools();
+  void ShowHub(bool shown);
+  void KeepVipLevelOnlyWithVideo();
+  void ScheduleCustomer();
+  void ScheduleRegularCustomer();
+  void ScheduleSpecialCustomer();
+  void ShowSalonBadge();
+  void ShowToolsBadge();
+  void SpawnDelay();
+  void VipSpawnDelay();
+
+  void OnPlayClicked();
+  void OnNailShapesClicked();
+  void OnToolsClicked();
+  void OnSalonClicked();
+  void OnSettingsClicked();
+  void OnCollectionClicked();
+  void OnVipStarted();
+  void OnVipSkipped();
+
+  HubUi* hubUi() const;
+
   GameFlow* mGameFlow = nullptr;
+  bool subscribed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "content/scenes/MainScreens.h"
 
+#include "content/hub/HubScreenBuilder.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,7 +12,7 @@
 #include "framework/FadeOverlay.h"
 #include "framework/HeaderUi.h"
 #include "framework/PopupManager.h"
-#include "framework/ScreenPopup.h"
+#include "hub/ItemsPopupUi.h"
 
 using namespace ui::palette;
 
@@ -32,37 +33,10 @@ eng::GameObject* BuildHeader(eng::GameObject* canvas) {
   return header;
 }
 
-eng::GameObject* BuildHub(eng::GameObject* canvas, eng::GameObject*& playButton) {
-  eng::GameObject* hub = ui::Stretched(canvas, "HubScreen");
-  eng::Image* card = ui::Panel(hub, "TitleCard", {kTop, {860, 200}, {0, -330}}, kCard, 70.0f);
-  card->raycastTarget = false;
-  ui::LocalizedLabel(card->gameObject(), "Title", "game_title", 110, kPlum, {kCenter, {800, 170}, {0, 0}}, true);
-  eng::Button* play = ui::Button(hub, "PlayButton", "play", {kBottom, {600, 180}, {0, 360}}, kPink, true, 84);
-  playButton = play->gameObject();
-  return hub;
-}
-
-// The items popup: a tall card with its title; the items screen fills `content_items` with the
-// days on which the nail shapes and powders arrive.
-ScreenPopup* BuildItemsPopup(eng::GameObject* holder) {
-  eng::GameObject* window = ui::Stretched(holder, "ItemsPopup");
-  auto* popup = window->AddComponent<ScreenPopup>();
-  // Opaque, so the list reads cleanly over the salon.
-  eng::Image* card = ui::Panel(window, "Panel", {kCenter, {920, 1400}, {0, -40}}, eng::mathf::Rgb(255, 250, 252), 64.0f);
-  eng::GameObject* c = card->gameObject();
-  ui::LocalizedLabel(c, "Title", "items_title", 72, kPlum, {kTop, {840, 130}, {0, -110}}, true);
-  eng::GameObject* content = ui::Stretched(c, "Content");
-  content->GetComponent<eng::RectTransform>()->Stretch(60.0f, 70.0f, 60.0f, 210.0f);
-  popup->panel_window = c;
-  popup->content_items = content;
-  return popup;
-}
-
 // The holder darkens the screen behind every popup and takes the touches meant for the game.
-eng::GameObject* BuildPopupHolder(eng::GameObject* canvas, ScreenPopup*& items, ConfirmationUi*& confirmation) {
+eng::GameObject* BuildPopupHolder(eng::GameObject* canvas, ConfirmationUi*& confirmation) {
   eng::GameObject* holder = ui::Stretched(canvas, "PopupHolder");
   holder->AddComponent<eng::Image>()->color = kDim;
-  items = BuildItemsPopup(holder);
 
   eng::GameObject* dialog = ui::Stretched(holder, "ConfirmationPopup");
   confirmation = dialog->AddComponent<ConfirmationUi>();
@@ -94,16 +68,18 @@ eng::GameObject* BuildFadeIn(eng::GameObject* canvas) {
 MainScreens BuildMainScreens(eng::Scene& scene) {
   MainScreens s;
   s.canvas = ui::Canvas(scene, "MainCanvas", 10);
-  s.hubScreen = BuildHub(s.canvas, s.playButton);
+  s.hub = BuildHubScreen(s.canvas);
+  s.hubScreen = s.hub.root;
+  s.playButton = s.hub.playButton;
   s.header = BuildHeader(s.canvas);
-  s.popupHolder = BuildPopupHolder(s.canvas, s.itemsPopup, s.confirmation);
+  s.popupHolder = BuildPopupHolder(s.canvas, s.confirmation);
   s.fadeIn = BuildFadeIn(s.canvas);
   s.hubScreen->SetActive(false);
 
   auto* manager = s.canvas->AddComponent<PopupManager>();
   manager->mHolder = s.popupHolder;
   auto* config = s.canvas->AddComponent<PopupManagerConfig>();
-  config->mItemsPopup = s.itemsPopup;
   config->mConfirmationPopup = s.confirmation;
+  config->mItemsPopup = BuildItemsPopup(s.popupHolder, s.itemsClose);
   return s;
 }

@@ -82,28 +82,31 @@ TEST(SdlFont, InstalledFontServesTheUiAndResettingRestoresTheMetricFont) {
 }  // namespace
 
 #include "UiTestKit.h"
-#include "content/play/DemoUi.h"
+#include "content/ui/UiKit.h"
 
 namespace {
 
-class SdlDemoPicture : public uitest::UiTest {
+class SdlLabelPicture : public uitest::UiTest {
  protected:
-  ~SdlDemoPicture() override { eng::Fonts::Set(nullptr); }
+  ~SdlLabelPicture() override { eng::Fonts::Set(nullptr); }
 };
 
-// The demo overlay with the real fonts, drawn in software: the labels have ink where the
-// layout puts them. Writes build/ui_demo_sdl.png.
-TEST_F(SdlDemoPicture, DemoLabelsDrawWithTheRealFonts) {
+// A Latin and a Chinese caption with the real fonts, drawn in software: the labels have ink
+// where the layout puts them. Writes build/ui_labels_sdl.png.
+TEST_F(SdlLabelPicture, LabelsDrawWithTheRealFonts) {
   auto font = eng::SdlFont::Create();
   ASSERT_NE(font, nullptr);
   eng::Fonts::Set(font);
   canvas->SetActive(false);
-  BuildDemoUi(runtime.scene());
+  eng::GameObject* labels = ui::Canvas(runtime.scene(), "Labels");
+  ui::Label(labels, "Latin", "Nail Salon", 90, ui::palette::kPlum, {{0.5f, 1.0f}, {900, 120}, {0, -300}}, true);
+  // Centred on y 410 of the 1920-high canvas: row 205 from the top of the 540x960 picture.
+  ui::Label(labels, "Chinese", "美甲沙龙", 90, ui::palette::kPlum, {{0.5f, 1.0f}, {600, 120}, {0, -410}}, true);
   SetScreen(540, 960);
   eng::UiDrawList list;
   ui.CollectDrawList(list);
   const uitest::SoftImage img = uitest::Rasterize(list, 540, 960, eng::mathf::Rgb(250, 236, 240));
-  EXPECT_TRUE(img.WritePng(std::filesystem::path(NAILSALON_BINARY_DIR) / "ui_demo_sdl.png"));
+  EXPECT_TRUE(img.WritePng(std::filesystem::path(NAILSALON_BINARY_DIR) / "ui_labels_sdl.png"));
   // Ink of the Chinese line: its row (y 960 - 205) holds dark pixels across its middle.
   int ink = 0;
   for (int x = 200; x < 340; ++x) ink += img.At(x, 960 - 205).r < 0.75f ? 1 : 0;

@@ -90,8 +90,8 @@ TEST_F(GameFlowTest, SplashLoadsTheGameSceneAndTellsThePublisher) {
   int load = rt.memoryLog().Find("ZP_DEBUG:: SplashScreen: LoadMainGameScene...");
   ASSERT_GE(load, 0);
   EXPECT_GT(rt.memoryLog().Find("ZP_DEBUG:: State: SwitchState -> stateId = Hub"), load);
-  EXPECT_EQ(sdk->CustomEvents().size(), 1u);
-  EXPECT_EQ(sdk->CustomEvents()[0].eventId, "app_loading_show");
+  ASSERT_FALSE(sdk->CustomEvents().empty());
+  EXPECT_EQ(sdk->CustomEvents()[0].eventId, "app_loading_show");  // the salon front's own come after
   EXPECT_EQ(rt.scenes().Find("SplashScreen"), nullptr);
   EXPECT_NE(rt.scenes().Find("AudioController"), nullptr);  // kept from the splash
 }
@@ -140,7 +140,7 @@ TEST_F(GameFlowTest, ThePlayButtonOfTheSalonFrontStartsTheLevel) {
   rt.RunFrames(4);
   EXPECT_NE(dynamic_cast<GameplayState*>(flow->CurrentState()), nullptr);
   EXPECT_FALSE(rt.scenes().Find("HubScreen"));
-  EXPECT_TRUE(rt.scenes().Find("DemoCanvas"));
+  EXPECT_TRUE(rt.scenes().Find("SalonStage"));
 }
 
 TEST_F(GameFlowTest, ARewardedVideoShowsThePlayerAndClosingItEarlyGivesNoReward) {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/PopupManager.h"
-#include "framework/ScreenPopup.h"
+#include "hub/ItemsPopupUi.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(ItemsPopup, OpensAboveTheDimmedHolderAndClosesThroughThePopupManager) {
   ASSERT_NE(manager, nullptr);
   eng::GameObject* window = rt.scene().FindIncludingInactive("ItemsPopup");
   ASSERT_NE(window, nullptr);
-  auto* popup = window->GetComponent<ScreenPopup>();
+  auto* popup = window->GetComponent<ItemsPopupUi>();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(window->activeInHierarchy());  // registered popups start closed
   EXPECT_FALSE(rt.memoryLog().Contains(eng::LogLevel::Warning, "PopupManager"));
@@ -41,11 +41,10 @@ TEST(ItemsPopup, OpensAboveTheDimmedHolderAndClosesThroughThePopupManager) {
   rt.Frame(1.0f / 60);
   EXPECT_EQ(manager->Top(), popup);
   EXPECT_TRUE(window->activeInHierarchy());
-  ASSERT_NE(popup->content_items, nullptr);
-  EXPECT_EQ(popup->content_items->name(), "Content");
-  EXPECT_TRUE(popup->content_items->activeInHierarchy());
-  ASSERT_NE(popup->panel_window, nullptr);
-  eng::Transform* title = popup->panel_window->transform().Find("Title");
+  ASSERT_NE(popup->mText, nullptr);
+  EXPECT_TRUE(popup->mText->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(popup->mText->text.empty());  // the list is filled as the popup opens
+  eng::Transform* title = window->transform().Find("Panel/Title");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->gameObject()->GetComponent<eng::Text>()->text, "Nail shapes & powders");
 

@@ -1,8 +1,0 @@
-#include "framework/ScreenPopup.h"
-
-#include "engine/core/Scene.h"
-
-void ScreenPopup::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(panel_window);
-  remap(content_items);
-}
