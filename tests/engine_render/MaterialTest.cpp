@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderLibrary.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Shaders, MaterialDefaultTest,
                                            DefaultCase{"Nail/ColorLayer", "_Amount", 0.0f},
                                            DefaultCase{"Nail/ColorLayer", "_Smoothness", 0.8f},
                                            DefaultCase{"Outline/Pulse", "_Alpha", 1.0f},
-                                           DefaultCase{"Reveal/Gradient", "_Reveal", 0.0f}));
+                                           DefaultCase{"Reveal/Gradient", "_Reveal", 0.0f}),
+                         [](const auto& info) {
+                           return TestCaseName(std::string(info.param.shader) + " " + info.param.property);
+                         });
 
 TEST(Material, UnknownShaderHasNoPropertiesAndReadsZero) {
   Material m{"Custom/Nothing"};

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/GameData.h"
 #include "framework/LocalizationManager.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalizationLanguageTest,
                                            LanguageCase{"ja", "localization_jpn.json", "オーバル"},
                                            LanguageCase{"zh_CN", "localization_chn.json", "椭圆形"},
                                            LanguageCase{"en_GB", "localization_en.json", "Oval"},
-                                           LanguageCase{"de", "localization_en.json", "Oval"}));
+                                           LanguageCase{"de", "localization_en.json", "Oval"}),
+                         [](const auto& info) { return TestCaseName(info.param.code); });
 
 TEST(LocalizationTables, EveryLanguageHasTheSameKeysAndParses) {
   std::set<std::string> reference;
