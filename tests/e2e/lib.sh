@@ -12,14 +12,18 @@ start_game() {
   local out="$1"; shift
   rm -f "$scratch/display" "$scratch/xauth"
   GAME_OUT="$out"
+  GAME_GONE_REPORTED=""
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'echo "$XAUTHORITY" > "'"$scratch"'/xauth"; echo "$DISPLAY" > "'"$scratch"'/display"; exec "$@"' _ "$bin" "$@" > "$out" 2>&1 &
   GAME_PID=$!
 }
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
-# Says that the game is gone, with the end of what it printed.
+# Says once per run that the game is gone, with the end of what it printed; later waits on the
+# same run fail quietly.
 report_early_exit() {
+  [ "$GAME_GONE_REPORTED" = "$GAME_PID" ] && return 0
+  GAME_GONE_REPORTED="$GAME_PID"
   local code=0
   wait "$GAME_PID" 2>/dev/null || code=$?
   echo "FAIL: the game exited (code $code) while the test was waiting for $1; its last lines:"
@@ -60,8 +64,10 @@ wait_for_exit() {
   local code=0
   wait "$GAME_PID" 2>/dev/null || code=$?
   if [ "$code" -ne 0 ]; then
-    echo "FAIL: the game exited with code $code; its last lines:"
-    tail -n 15 "$GAME_OUT" 2>/dev/null | sed 's/^/  | /'
+    if [ "$GAME_GONE_REPORTED" != "$GAME_PID" ]; then
+      echo "FAIL: the game exited with code $code; its last lines:"
+      tail -n 15 "$GAME_OUT" 2>/dev/null | sed 's/^/  | /'
+    fi
     return 1
   fi
 }
@@ -155,6 +161,9 @@ region_difference() {
 # A player at level 5 has seen the first customers and starts at the salon front:
 # make_hub_player DATA_DIR writes such a record.
 make_hub_player() {
-  "$bin" --headless --frames 2 --data-dir "$1" > /dev/null 2>&1
+  if ! "$bin" --headless --frames 2 --data-dir "$1" > "$scratch/first_run.txt" 2>&1 || [ ! -f "$1/preferences.jsonl" ]; then
+    echo "FAIL: the headless run that writes a new record failed:"; sed 's/^/  | /' "$scratch/first_run.txt"
+    exit 1
+  fi
   sed -i 's/currentLevel\\":1,/currentLevel\\":5,/' "$1/preferences.jsonl"
 }
