@@ -21,11 +21,11 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# Sanitizers at -O1 with asserts on; any report fails the test that caused it. The window tests
-# stay out (Mesa's GL driver is not built for it); every unit and flow test runs.
+# Sanitizers at -O1 with asserts on; any report fails the test that caused it. Every unit and
+# flow test runs; the end-to-end scripts stay out (minutes each under the sanitizers).
 ASAN_BUILD ?= build-asan
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DNAILSALON_SANITIZE=ON > /dev/null

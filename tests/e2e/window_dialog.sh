@@ -26,9 +26,9 @@ if [ -s "$shot" ]; then
   read -r r _ _ < <(pixel "$shot" 20 900)
   [ "$r" -lt 215 ] || { echo "FAIL: the screen behind the dialog is not dimmed ($r)"; fail=1; }
   pixel_near "$shot" 175 550 118 205 178 40 || { echo "FAIL: no green Yes button: $(pixel "$shot" 175 550)"; fail=1; }
-  # The lit room stays drawn behind the dimmed screen: the pink wall above the panel, the
-  # wooden floor below it (planks and seams, not one flat colour).
-  region_looks "$shot" "the wall behind the dialog" 420 180 50 50 105-200 80-170 95-185 || fail=1
+  # The lit room stays drawn behind the dimmed screen: the wall between the title and the
+  # panel, the wooden floor below it (planks and seams, not one flat colour).
+  region_looks "$shot" "the wall behind the dialog" 250 235 80 60 105-200 80-170 90-185 || fail=1
   region_looks "$shot" "the floor behind the dialog" 20 860 80 60 105-190 75-150 70-150 || fail=1
   spread=$(region_spread "$shot" 20 860 80 60)
   [ "$spread" -ge 3 ] || { echo "FAIL: the floor behind the dialog is flat (spread $spread)"; fail=1; }
