@@ -46,6 +46,6 @@ click_at 365 550; sleep 0.5   # No
 press_key Escape; sleep 0.5   # opens the dialog again only if No closed it
 click_at 175 550              # Yes
 wait_for_line "$log" "ZP_DEBUG:: Hub: the player closed the salon" 30 || fail=1
-wait_for_exit 10 || { echo "FAIL: the game did not close by itself after Yes"; fail=1; }
+wait_for_exit 10 || fail=1   # Yes closes the game by itself, well before its 3000 frames
 [ $fail -eq 0 ] && echo "window dialog: all checks passed ($shot)"
 exit $fail

@@ -4,7 +4,7 @@
 # room is gone and the level's scene is drawn instead.
 set -u
 bin="$1"
-scratch="$2/window_hub"
+scratch="$2/window_salon_front"
 rm -rf "$scratch"; mkdir -p "$scratch"
 . "$(dirname "$0")/lib.sh"
 fail=0
@@ -60,7 +60,8 @@ if [ -s "$play" ] && [ -s "$hub" ]; then
   if region_looks "$play" "" $floor_left 205-255 165-235 120-205 > /dev/null; then
     echo "FAIL: the wooden floor is still drawn in the level: $(region_mean "$play" $floor_left)"; fail=1
   fi
-  # The level's scene: the lit polka-dot nail turning in the middle, its tap button below.
+  # What the level shows today: the lit polka-dot nail turning in the middle, its tap button
+  # below. When the level's scene changes, these boxes follow it.
   region_looks "$play" "the nail" 240 380 50 50 200-255 85-195 115-215 || fail=1
   spread=$(region_spread "$play" 240 380 50 50)
   [ "$spread" -ge 15 ] || { echo "FAIL: the nail shows no dots or shading (spread $spread)"; fail=1; }
@@ -68,5 +69,5 @@ if [ -s "$play" ] && [ -s "$hub" ]; then
 else
   echo "FAIL: no screenshot after Play"; fail=1
 fi
-[ $fail -eq 0 ] && echo "window hub: all checks passed ($hub, $play)"
+[ $fail -eq 0 ] && echo "window salon front: all checks passed ($hub, $play)"
 exit $fail
