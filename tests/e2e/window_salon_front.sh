@@ -13,12 +13,12 @@ make_hub_player "$data"
 log="$data/logs/nailsalon.log"
 
 # Boxes of the 540x960 window (x y w h) and the colour ranges of what they show at the front.
-wall="250 290 60 60"        # the peach wall right of the door
-floor_left="20 860 80 60"   # wooden planks, bottom left
-floor_right="440 880 80 60" # wooden planks, bottom right
-table_top="390 562 60 10"   # the cream top of the work table
-chair="365 485 40 20"       # the mint back of the chair behind the table
-door="140 300 40 60"        # the mint door with its white panel
+wall=(250 290 60 60)        # the peach wall right of the door
+floor_left=(20 860 80 60)   # wooden planks, bottom left
+floor_right=(440 880 80 60) # wooden planks, bottom right
+table_top=(390 562 60 10)   # the cream top of the work table
+chair=(365 485 40 20)       # the mint back of the chair behind the table
+door=(140 300 40 60)        # the mint door with its white panel
 
 # 1. The salon front, untouched.
 hub="$scratch/hub.png"
@@ -27,15 +27,15 @@ start_game "$scratch/a.txt" --frames 150 --data-dir "$data" --screenshot "$hub"
 wait_for_line "$log" "stateId = Hub" 90 || fail=1
 wait_for_exit 120 || fail=1
 if [ -s "$hub" ]; then
-  region_looks "$hub" "the wall" $wall 215-255 185-245 170-240 || fail=1
-  region_looks "$hub" "the floor (left)" $floor_left 205-255 165-235 120-205 || fail=1
-  region_looks "$hub" "the floor (right)" $floor_right 205-255 165-235 120-205 || fail=1
+  region_looks "$hub" "the wall" "${wall[@]}" 215-255 185-245 170-240 || fail=1
+  region_looks "$hub" "the floor (left)" "${floor_left[@]}" 205-255 165-235 120-205 || fail=1
+  region_looks "$hub" "the floor (right)" "${floor_right[@]}" 205-255 165-235 120-205 || fail=1
   # Planks and their seams: a floor drawn in one flat colour has lost its texture.
-  spread=$(region_spread "$hub" $floor_left)
+  spread=$(region_spread "$hub" "${floor_left[@]}")
   [ "$spread" -ge 5 ] || { echo "FAIL: the floor is flat (brightness spread $spread)"; fail=1; }
-  region_looks "$hub" "the table top" $table_top 220-255 220-255 195-255 || fail=1
-  region_looks "$hub" "the chair" $chair 130-215 190-250 170-240 || fail=1
-  read -r r g _ < <(region_mean "$hub" $chair)
+  region_looks "$hub" "the table top" "${table_top[@]}" 220-255 220-255 195-255 || fail=1
+  region_looks "$hub" "the chair" "${chair[@]}" 130-215 190-250 170-240 || fail=1
+  read -r r g _ < <(region_mean "$hub" "${chair[@]}")
   [ $((g - r)) -ge 25 ] || { echo "FAIL: the chair is not mint ($r $g)"; fail=1; }
   pixel_near "$hub" 270 780 245 150 186 40 || { echo "FAIL: no pink Play button: $(pixel "$hub" 270 780)"; fail=1; }
 else
@@ -53,12 +53,13 @@ wait_for_line "$log" "stateId = Play" 60 || fail=1
 wait_for_exit 120 || fail=1
 if [ -s "$play" ] && [ -s "$hub" ]; then
   # Nothing of the room's front view may stay drawn under the level.
-  for box in "floor_left" "door" "chair"; do
-    diff=$(region_difference "$hub" "$play" ${!box})
+  for box in floor_left door chair; do
+    declare -n where="$box"
+    diff=$(region_difference "$hub" "$play" "${where[@]}")
     [ "$diff" -ge 20 ] || { echo "FAIL: the salon front's $box is still on screen in the level (difference $diff)"; fail=1; }
   done
-  if region_looks "$play" "" $floor_left 205-255 165-235 120-205 > /dev/null; then
-    echo "FAIL: the wooden floor is still drawn in the level: $(region_mean "$play" $floor_left)"; fail=1
+  if region_looks "$play" "" "${floor_left[@]}" 205-255 165-235 120-205 > /dev/null; then
+    echo "FAIL: the wooden floor is still drawn in the level: $(region_mean "$play" "${floor_left[@]}")"; fail=1
   fi
   # What the level shows today: the lit polka-dot nail turning in the middle, its tap button
   # below. When the level's scene changes, these boxes follow it.
