@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Runtime.h"
 
 namespace {

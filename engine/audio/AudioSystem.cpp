@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 

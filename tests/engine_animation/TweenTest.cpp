@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -67,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Eases, TweenEaseTest,
                                            EaseCase{eng::Ease::OutBack, 0.5f, 10.876975f},
                                            EaseCase{eng::Ease::OutElastic, 0.3f, 8.75f},
                                            EaseCase{eng::Ease::OutBounce, 0.5f, 7.65625f},
-                                           EaseCase{eng::Ease::OutBounce, 0.9f, 9.88125f}));
+                                           EaseCase{eng::Ease::OutBounce, 0.9f, 9.88125f}),
+                         [](const auto& info) {
+                           // "OutBounce_at_0_9": the same ease appears at several times.
+                           return TestCaseName(std::string(eng::Easing::Name(info.param.ease)) + " at " +
+                                               std::to_string(info.param.at).substr(0, 4));
+                         });
 
 TEST_F(TweenTest, CurveEaseReplacesTheNamedEase) {
   // A designer's curve: reaches the end at half time and holds it.
@@ -213,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"yoyo_back", 2, eng::LoopType::Yoyo, 1.25f, 7.5f, false, 1},
                       LoopCase{"yoyo_done_at_start", 2, eng::LoopType::Yoyo, 2.5f, 0.0f, true, 2},
                       LoopCase{"yoyo_endless", -1, eng::LoopType::Yoyo, 3.5f, 5.0f, false, 3},
-                      LoopCase{"restart_endless", -1, eng::LoopType::Restart, 4.25f, 2.5f, false, 4}));
+                      LoopCase{"restart_endless", -1, eng::LoopType::Restart, 4.25f, 2.5f, false, 4}),
+    [](const auto& info) { return TestCaseName(info.param.name); });
 
 TEST_F(TweenTest, OnCompleteRunsOnceAndTheTweenLeavesTheList) {
   int completes = 0, kills = 0;

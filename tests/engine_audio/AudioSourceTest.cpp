@@ -3,7 +3,7 @@
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 
 namespace {
 

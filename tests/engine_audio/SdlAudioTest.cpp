@@ -9,7 +9,7 @@
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
 
 namespace {

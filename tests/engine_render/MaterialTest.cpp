@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderLibrary.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Shaders, MaterialDefaultTest,
                          ::testing::Values(DefaultCase{"Standard", "_Glossiness", 0.5f}, DefaultCase{"Standard", "_Metallic", 0.0f},
                                            DefaultCase{"Test/Layer", "_Amount", 0.0f},
                                            DefaultCase{"Test/Layer", "_Smoothness", 0.8f},
-                                           DefaultCase{"Outline/Pulse", "_Alpha", 1.0f}));
+                                           DefaultCase{"Outline/Pulse", "_Alpha", 1.0f}),
+                         [](const auto& info) {
+                           return TestCaseName(std::string(info.param.shader) + " " + info.param.property);
+                         });
 
 TEST(Material, UnknownShaderHasNoPropertiesAndReadsZero) {
   Material m{"Custom/Nothing"};

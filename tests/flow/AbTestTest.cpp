@@ -5,6 +5,7 @@
 #include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "services/ServicesSettings.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ TEST_P(AbTestRemoteTest, OnlyTheInteger1SwitchesLayeredNailsOnAndThenAPendingLev
 INSTANTIATE_TEST_SUITE_P(Table, AbTestRemoteTest,
                          ::testing::Values(RemoteCase{nullptr, false}, RemoteCase{"0", false}, RemoteCase{"1", true},
                                            RemoteCase{"2", false}, RemoteCase{"yes", false},
-                                           RemoteCase{"1.0", false}));
+                                           RemoteCase{"1.0", false}),
+                         [](const auto& info) {
+                           return info.param.value ? TestCaseName(std::string("Value_") + info.param.value) : "Absent";
+                         });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "services/DNVelaManager.h"
 #include "services/LocalPublisherSdk.h"
 #include "services/ServicesSettings.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -82,7 +83,12 @@ TEST_P(GameFlowStartTest, FirstScreenFollowsTheGlobalLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GameFlowStartTest,
                          ::testing::Values(StartCase{1, 0, "Play"}, StartCase{5, 0, "Hub"}, StartCase{1, 1, "Hub"},
-                                           StartCase{2, 0, "Hub"}));
+                                           StartCase{2, 0, "Hub"}),
+                         [](const auto& info) {
+                           const StartCase& c = info.param;
+                           return TestCaseName("Level" + std::to_string(c.level) + "_Multiplier" +
+                                               std::to_string(c.multiplier) + "_" + c.state);
+                         });
 
 TEST_F(GameFlowTest, SplashLoadsTheGameSceneAndTellsThePublisher) {
   StartAt(5, 0);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Runtime.h"
 #include "framework/AudioController.h"
 #include "progress/Progress.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/GameData.h"
 #include "framework/LocalizationManager.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LocalizationLanguageTest,
                                            LanguageCase{"zh_CN", "localization_chn.json", "椭圆形"},
                                            LanguageCase{"zh-TW", "localization_en.json", "Oval"},
                                            LanguageCase{"en_GB", "localization_en.json", "Oval"},
-                                           LanguageCase{"de", "localization_en.json", "Oval"}));
+                                           LanguageCase{"de", "localization_en.json", "Oval"}),
+                         [](const auto& info) { return TestCaseName(info.param.code); });
 
 // Device and locale codes as phones and desktops write them, in any case.
 TEST(LocalizationLanguageCodes, ChooseTheirTable) {

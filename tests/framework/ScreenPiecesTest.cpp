@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioController.h"
@@ -14,6 +14,7 @@
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
 #include "services/LocalPublisherSdk.h"
+#include "tests/TestNames.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ TEST_P(HeaderUiTest, ShowsTheCoinsAndTestChannelsPlayWithAFullPurse) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HeaderUiTest,
                          ::testing::Values(HeaderCase{"desktop", 10, "10"}, HeaderCase{"sucai", 10, "99999"},
-                                           HeaderCase{"common", 49999, "99999"}, HeaderCase{"common", 50000, "50000"}));
+                                           HeaderCase{"common", 49999, "99999"}, HeaderCase{"common", 50000, "50000"}),
+                         [](const auto& info) {
+                           return TestCaseName(std::string(info.param.channel) + "_" + std::to_string(info.param.coins));
+                         });
 
 TEST(LocalizedText, PutsTheTextOfItsKeyIntoTheLabelAtStart) {
   eng::Runtime rt(On("desktop", "ja"));

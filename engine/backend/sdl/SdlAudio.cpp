@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/backend/headless/HeadlessAudio.h"
+#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Log.h"
 
 namespace eng {
