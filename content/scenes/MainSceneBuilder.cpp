@@ -1,7 +1,6 @@
 #include "content/scenes/MainSceneBuilder.h"
 
-#include "content/play/Demo3d.h"
-#include "content/play/DemoUi.h"
+#include "content/play/PlayLevel.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/ProcessServices.h"
 #include "content/salon/SalonStage.h"
@@ -22,12 +21,9 @@
 
 namespace {
 
-GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, eng::GameObject* playScreen,
-                    eng::GameObject* playScenery, eng::GameObject* hubScenery) {
+GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, eng::GameObject* hubScenery) {
   auto* root = scene.CreateObject("GameFlow");
-  auto* play = root->AddComponent<GameplayState>();
-  play->playScreen = playScreen;
-  play->playScenery = playScenery;
+  root->AddComponent<GameplayState>();
   auto* hub = root->AddComponent<HubState>();
   hub->hubScreen = screens.hubScreen;
   hub->hubScenery = hubScenery;
@@ -49,16 +45,13 @@ void BuildMainScene(eng::Scene& scene) {
   scene.CreateObject("Services")->AddComponent<Services>();
   scene.CreateObject(HapticsManager::kObjectName)->AddComponent<HapticsManager>();
 
-  // Until the level is played at the salon table, the play screen shows the demo nail.
-  eng::GameObject* playScenery = BuildDemo3d(scene);
-  playScenery->SetActive(false);
-  eng::GameObject* playScreen = BuildDemoUi(scene);
-  playScreen->SetActive(false);
   SalonStage stage = BuildSalonStage(scene);
   stage.root->SetActive(false);
-  WireCameraManager(stage, *scene.CreateObject("CameraManager")->AddComponent<CameraManager>());
+  auto* cameras = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
+  WireCameraManager(stage, *cameras);
 
   MainScreens screens = BuildMainScreens(scene);
-  GameFlow* flow = BuildFlow(scene, screens, playScreen, playScenery, stage.root);
+  GameFlow* flow = BuildFlow(scene, screens, stage.root);
+  BuildPlayLevel(scene, *flow->GetComponent<GameplayState>(), stage, screens, cameras);
   screens.playButton->GetComponent<eng::Button>()->onClick.Add([flow] { flow->_SwitchState(GameState::Play); });
 }
