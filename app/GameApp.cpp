@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "bot/AutoPlayer.h"
 #include "content/GameContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessAudio.h"
@@ -18,6 +19,7 @@
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiSystem.h"
+#include "level/PhaseCheat.h"
 #include "services/SystemBrowser.h"
 
 namespace {
@@ -79,8 +81,11 @@ int GameApp::Run(const CommandLineOptions& options) {
   }
   InstallDevices(runtime, options.headless);
 
+  PhaseCheat::Set(options.cheatPhases);
   InstallGameContent(runtime);
   StartGame(runtime);
+  std::unique_ptr<bot::AutoPlayer> autoplay;
+  if (options.autoplay) autoplay = std::make_unique<bot::AutoPlayer>(runtime, *options.autoplay, options.cheatPhases, std::cout);
 
   long frame = 0;
   while (!runtime.quitRequested()) {
@@ -89,9 +94,14 @@ int GameApp::Run(const CommandLineOptions& options) {
     runtime.Frame(dt);
     platform->Render(runtime);
     ++frame;
+    if (autoplay && autoplay->Tick()) break;
     if (options.frames && frame >= *options.frames) break;
   }
   int code = 0;
+  if (autoplay) {
+    if (!autoplay->done()) autoplay->GameClosed();
+    code = autoplay->exitCode();
+  }
   if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) code = 1;
   eng::AudioSystem::Uninstall(runtime);
   eng::Haptics::Install(nullptr);
