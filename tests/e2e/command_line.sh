@@ -11,7 +11,7 @@ code=$?
 if [ $code -ne 0 ]; then echo "FAIL: --headless --frames 60 exited $code"; cat "$scratch/out.txt"; fail=1; fi
 [ -f "$scratch/data/logs/nailsalon.log" ] || { echo "FAIL: no log file in the data folder"; fail=1; }
 
-for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay 3" "--screenshot x.png"; do
+for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay many" "--screenshot x.png"; do
   # shellcheck disable=SC2086
   "$bin" --headless $args > "$scratch/bad.txt" 2>&1
   code=$?
