@@ -20,8 +20,10 @@
 
 namespace {
 
-// The level is lit by one flat, warm plum ambient light.
+// The level is lit by one flat plum ambient light, kept soft so that the table lamp shows the
+// customer's skin tone and the polish colours true.
 const eng::Color kPlayAmbient = eng::mathf::Rgb(118, 54, 117, 255);
+constexpr float kPlayAmbientIntensity = 0.4f;
 
 // Recolours the skin of a hand (every skin part shares the hand's one skin material).
 void TintSkin(eng::GameObject* hand, const eng::Color& color) {
@@ -72,6 +74,7 @@ void GameplayState::OnEnter() {
   eng::RenderSettings& lighting = eng::RenderSettings::Current();
   lighting.ambientMode = eng::AmbientMode::Flat;
   lighting.ambientLight = kPlayAmbient;
+  lighting.ambientIntensity = kPlayAmbientIntensity;
   customerRequest = Progress::Instance().GetNextCustomerRequest();
   Show(salonRoom, true);
   ShowWorkView(true);

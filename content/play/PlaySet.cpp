@@ -11,6 +11,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "preparation/FilingSystem.h"
@@ -82,6 +83,16 @@ void BuildWorkTable(PlaySet& set) {
   Props::PolishBottle(tray, {0.0f, 0.012f, 0.045f}, Rgb(110, 200, 180), 0.55f);
 }
 
+// The table lamp over the work place: brighter than the room's light, so while a level is on the
+// hand shows its true skin tone under the salon's plum ambient.
+void BuildWorkLamp(PlaySet& set) {
+  auto* lamp = set.root->CreateChild("WorkLamp");
+  lamp->transform().SetLocalEulerAngles({50.0f, 150.0f, 0.0f});
+  auto* light = lamp->AddComponent<eng::Light>();
+  light->color = Rgb(255, 248, 240);
+  light->intensity = 0.8f;
+}
+
 void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, HandModel& worked) {
   set.handModel1 = set.root->CreateChild("handModel1");
   worked = BuildHand(scene, 0, &set.handModel1->transform());
@@ -97,17 +108,20 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
   set.handModelAllFingers->SetActive(false);
 }
 
-// The sanding machine rests beside the fingertip, its bit on the old polish.
+// The sanding machine is held over the fingertip from the right, its bit on the old polish.
 void BuildSandingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
   set.sandingStep = set.root->CreateChild("SandingStep");
-  auto* machine = Props::Group(set.sandingStep, "SandingMachine", nail + glm::vec3(0.05f, 0.035f, 0.045f), 0.0f);
-  machine->transform().SetLocalEulerAngles({-25.0f, -40.0f, 0.0f});
+  // The machine's back end points away from the nail: to the right, up and over the fingertips.
+  const glm::vec3 away = glm::normalize(glm::vec3(0.75f, 0.55f, 0.35f));
+  auto* machine = Props::Group(set.sandingStep, "SandingMachine", nail + away * 0.085f, 0.0f);
+  eng::Transform& frame = set.root->transform();
+  machine->transform().LookAt(frame.TransformPoint(nail + away * 0.2f), frame.TransformDirection({0.0f, 1.0f, 0.0f}));
   Props::Part(machine, "Body", Meshes::Capsule(0.011f, 0.11f), Props::Paint(Rgb(255, 250, 252), 0.6f), {0.0f, 0.0f, 0.02f},
               {90.0f, 0.0f, 0.0f});
   Props::Part(machine, "Grip", Meshes::Capsule(0.0118f, 0.04f), Props::Paint(Rgb(245, 150, 186), 0.4f),
-              {0.0f, 0.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
-  Props::Part(machine, "Bit", eng::MeshBuilder::Cylinder(0.003f, 0.03f, 16), Props::Paint(Rgb(210, 200, 190), 0.8f, 0.8f),
-              {0.0f, 0.0f, -0.05f}, {90.0f, 0.0f, 0.0f});
+              {0.0f, 0.0f, -0.035f}, {90.0f, 0.0f, 0.0f});
+  Props::Part(machine, "Bit", eng::MeshBuilder::Cylinder(0.0028f, 0.03f, 16), Props::Paint(Rgb(210, 200, 190), 0.8f, 0.8f),
+              {0.0f, 0.0f, -0.07f}, {90.0f, 0.0f, 0.0f});
   set.sandingHandler = set.sandingStep->AddComponent<SandingHandler>();
   set.sandingHandler->usedNail =
       NailCover(set.sandingStep, "OldPolish", hand, Props::Paint(Rgb(196, 40, 70), 0.35f), 1.04f, 0.0008f);
@@ -183,6 +197,7 @@ PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform
   PlaySet set;
   set.root = handRest ? handRest->gameObject()->CreateChild("GamePlayScene") : scene.CreateObject("GamePlayScene");
   BuildWorkTable(set);
+  BuildWorkLamp(set);
   HandModel hand;
   BuildHands(set, scene, handShowcase, hand);
   eng::Transform& nailTransform = hand.nail(HandModel::kWorkedFinger)->transform();
