@@ -72,6 +72,7 @@ void GameplayState::OnEnter() {
   // Cuts while the table is set up.
   SetDefaultBlend(0.0f);
   eng::RenderSettings& lighting = eng::RenderSettings::Current();
+  mRoomAmbientIntensity = lighting.ambientIntensity;
   lighting.ambientMode = eng::AmbientMode::Flat;
   lighting.ambientLight = kPlayAmbient;
   lighting.ambientIntensity = kPlayAmbientIntensity;
@@ -113,7 +114,11 @@ void GameplayState::DelayEnter() {
   Show(gamePlayScene, true);
 }
 
-void GameplayState::OnExit() { Show(gamePlayScene, false); }
+void GameplayState::OnExit() {
+  Show(gamePlayScene, false);
+  // The room keeps its own brightness; its screens set their own ambient colours.
+  eng::RenderSettings::Current().ambientIntensity = mRoomAmbientIntensity;
+}
 
 bool GameplayState::OnBackButtonPressed() {
   State* current = mStateMachine.GetCurrentState();

@@ -71,4 +71,5 @@ class GameplayState : public eng::ComponentOf<GameplayState, State> {
   GameFlow* mGameFlow = nullptr;
   StateMachine<PlayState> mStateMachine;
   bool mSubscribed = false;
+  float mRoomAmbientIntensity = 1.0f;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Material.h"
+#include "engine/render/VirtualCamera.h"
+#include "framework/CameraManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "progress/AbTest.h"
 #include "progress/ProgressUtils.h"
@@ -198,6 +200,29 @@ TEST_F(LevelTest, TheHandTakesTheCustomersSkinTone) {
   EXPECT_NE(nail->sharedMaterial()->color(), play->skinColor[4]);
   EXPECT_FALSE(play->handModel2->activeSelf());
   EXPECT_TRUE(play->handModel1->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+eng::VirtualCamera* LiveView(const GameplayState& play) {
+  return play.mainCamera->GetComponent<eng::CameraBrain>()->activeVirtualCamera();
+}
+
+TEST_F(LevelTest, TheCameraCutsToTheWorkViewAndGoesBackToTheSalonFront) {
+  StartAt({4, 0});
+  rt.RunFrames(2);
+  eng::VirtualCamera* hubView = LiveView(*play);
+  ASSERT_NE(hubView, nullptr);
+  EnterLevel();
+  rt.RunFrames(2);
+  ASSERT_NE(LiveView(*play), nullptr);
+  EXPECT_EQ(LiveView(*play)->gameObject(), phases->cameraManager->cam1);
+  PlayWholeLevel();
+  rt.RunSeconds(0.5f);
+  EXPECT_TRUE(rt.memoryLog().Contains("stateId = Hub"));
+  EXPECT_EQ(LiveView(*play), hubView);
 }
 
 }  // namespace
