@@ -51,6 +51,11 @@ const char* CommandLineUsage() {
          "                      Traditional Chinese (zh-TW, zh-Hant) read English\n"
          "                      (default: the system locale)\n"
          "  --channel NAME      distribution channel name (default: desktop)\n"
+         "  --autoplay N        the player bot plays N levels from the saved progress through\n"
+         "                      touches on screen, prints one line per level, then exits\n"
+         "                      (non-zero, saying where, when it cannot finish a level)\n"
+         "  --cheat-phases      cheat for development and testing: each play phase's step\n"
+         "                      reports itself complete at once\n"
          "  --help              show this text\n";
 }
 
@@ -92,6 +97,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.seed = n;
+    } else if (a == "--cheat-phases") {
+      o.cheatPhases = true;
+    } else if (a == "--autoplay") {
+      int n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber<int>(v, n, 0, 100000)) {
+        r.error = "--autoplay needs a whole number of levels (0 or more), not '" + v + "'";
+        return r;
+      }
+      o.autoplay = n;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return r;

@@ -13,6 +13,8 @@ struct CommandLineOptions {
   std::string language;            // empty: the system locale
   std::string channel = "desktop";
   std::string screenshot;          // PNG of the last frame when --frames ends
+  std::optional<int> autoplay;     // the bot plays N levels, then the game exits
+  bool cheatPhases = false;        // development: every play phase's step completes itself
   bool help = false;
 };
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/GameIdentity.h"
+#include "bot/AutoPlayer.h"
 #include "content/GameContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -19,6 +20,7 @@
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UiSystem.h"
+#include "level/PhaseCheat.h"
 #include "services/SystemBrowser.h"
 
 namespace {
@@ -84,8 +86,11 @@ int GameApp::Run(const CommandLineOptions& options) {
   }
   InstallDevices(runtime, options.headless);
 
+  PhaseCheat::Set(options.cheatPhases);
   InstallGameContent(runtime);
   StartGame(runtime);
+  std::unique_ptr<bot::AutoPlayer> autoplay;
+  if (options.autoplay) autoplay = std::make_unique<bot::AutoPlayer>(runtime, *options.autoplay, options.cheatPhases, std::cout);
 
   long frame = 0;
   while (!runtime.quitRequested()) {
@@ -94,11 +99,16 @@ int GameApp::Run(const CommandLineOptions& options) {
     runtime.Frame(dt);
     platform->Render(runtime);
     ++frame;
+    if (autoplay && autoplay->Tick()) break;
     if (options.frames && frame >= *options.frames) break;
   }
   // The last frame's changes are already saved; this also covers a quit between frames.
   runtime.prefs().Flush();
   int code = 0;
+  if (autoplay) {
+    if (!autoplay->done()) autoplay->GameClosed();
+    code = autoplay->exitCode();
+  }
   if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) code = 1;
   eng::AudioSystem::Uninstall(runtime);
   eng::Haptics::Install(nullptr);

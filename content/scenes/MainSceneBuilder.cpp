@@ -3,6 +3,7 @@
 #include "content/customers/CustomerSpot.h"
 #include "content/hub/HubMenuScreens.h"
 #include "content/hub/HubSceneWiring.h"
+#include "content/play/PlayLevel.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/ProcessServices.h"
 #include "content/salon/SalonStage.h"
@@ -26,8 +27,7 @@ namespace {
 GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, const SalonStage& stage,
                     CharacterHandler* customers) {
   auto* root = scene.CreateObject("GameFlow");
-  auto* play = root->AddComponent<GameplayState>();
-  play->playScenery = stage.root;
+  root->AddComponent<GameplayState>();
   WireHubState(*root->AddComponent<HubState>(), screens, stage, customers);
   auto* items = root->AddComponent<ItemsState>();
   root->AddComponent<SalonState>();
@@ -55,5 +55,6 @@ void BuildMainScene(eng::Scene& scene) {
   CharacterHandler* customers = BuildCustomerSpot(stage.root, cameraManager);
 
   MainScreens screens = BuildMainScreens(scene);
-  BuildFlow(scene, screens, stage, customers);
+  GameFlow* flow = BuildFlow(scene, screens, stage, customers);
+  BuildPlayLevel(scene, *flow->GetComponent<GameplayState>(), stage, screens, cameraManager);
 }

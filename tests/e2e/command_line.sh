@@ -12,7 +12,7 @@ if [ $code -ne 0 ]; then echo "FAIL: --headless --frames 60 exited $code"; cat "
 [ -f "$scratch/data/logs/nailsalon.log" ] || { echo "FAIL: no log file in the data folder"; fail=1; }
 grep -q '"k":"progress"' "$scratch/data/preferences.jsonl" 2>/dev/null || { echo "FAIL: no saved progress after the run"; fail=1; }
 
-for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay 3" "--screenshot x.png" \
+for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay many" "--screenshot x.png" \
             "--lang x" "--lang ../en" "--lang zh_TW." "--lang zh--TW"; do
   # shellcheck disable=SC2086
   "$bin" --headless $args > "$scratch/bad.txt" 2>&1

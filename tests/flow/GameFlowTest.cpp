@@ -147,6 +147,8 @@ TEST_F(GameFlowTest, ThePlayButtonOfTheSalonFrontStartsTheLevel) {
   EXPECT_NE(dynamic_cast<GameplayState*>(flow->CurrentState()), nullptr);
   EXPECT_FALSE(rt.scenes().Find("HubScreen"));
   EXPECT_TRUE(rt.scenes().Find("SalonStage"));
+  rt.RunSeconds(GameplayState::kStartDelay + 0.1f);
+  EXPECT_TRUE(rt.scenes().Find("GameplayUi"));
 }
 
 TEST_F(GameFlowTest, ARewardedVideoShowsThePlayerAndClosingItEarlyGivesNoReward) {

@@ -1,0 +1,151 @@
+#include "bot/AutoPlayer.h"
+
+#include <cstdio>
+
+#include "bot/DecorationBot.h"
+#include "bot/FilingBot.h"
+#include "bot/PowderingBot.h"
+#include "bot/SandingBot.h"
+#include "bot/ScreenReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "framework/GameFlow.h"
+#include "hub/HubState.h"
+#include "level/GameplayState.h"
+#include "meta/SalonState.h"
+#include "progress/Progress.h"
+
+namespace bot {
+
+namespace {
+// The bot looks at the screen every few frames, like a person taking in what changed.
+constexpr int kLookEvery = 5;
+// Frames between two touches, so a screen has time to answer.
+constexpr int kTouchPause = 30;
+
+std::string Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", s);
+  return text;
+}
+}  // namespace
+
+AutoPlayer::AutoPlayer(eng::Runtime& rt, int levels, bool stepsFinishThemselves, std::ostream& out)
+    : mRt(rt), mOut(out), mLevelsWanted(levels), mStepsFinishThemselves(stepsFinishThemselves) {
+  mPhases.push_back(std::make_unique<SandingBot>());
+  mPhases.push_back(std::make_unique<PowderingBot>());
+  mPhases.push_back(std::make_unique<FilingBot>());
+  mPhases.push_back(std::make_unique<DecorationBot>());
+}
+
+AutoPlayer::~AutoPlayer() = default;
+
+AutoPlayer::Screen AutoPlayer::CurrentScreen() const {
+  eng::GameObject* root = FindShown(mRt, "GameFlow");
+  GameFlow* flow = root ? root->GetComponent<GameFlow>() : nullptr;
+  State* state = flow ? flow->CurrentState() : nullptr;
+  if (!state) return Screen::Unknown;
+  if (dynamic_cast<GameplayState*>(state)) return Screen::Level;
+  if (dynamic_cast<HubState*>(state)) return Screen::Hub;
+  if (dynamic_cast<SalonState*>(state)) return Screen::Salon;
+  return Screen::Other;
+}
+
+bool AutoPlayer::Tick() {
+  if (mDone) return true;
+  if (mLevelsWanted <= 0) {
+    Stop(0, "autoplay: 0 levels completed");
+    return true;
+  }
+  if (++mFrame % kLookEvery != 0) return false;
+  const Screen screen = CurrentScreen();
+  if (screen == Screen::Level) {
+    if (!mInLevel) StartLevel();
+    PlayLevel();
+  } else {
+    if (mInLevel) FinishLevel();
+    if (mDone) return true;
+    if (screen == Screen::Hub) OnHub();
+    if (screen == Screen::Salon || screen == Screen::Other) OnOtherScreen();
+  }
+  return mDone;
+}
+
+void AutoPlayer::StartLevel() {
+  const Progress& p = Progress::Instance();
+  mInLevel = true;
+  mLevel = p.GlobalLevel();
+  mKind = p.IS_LayeredNails_LEVEL() ? "layered" : p.IS_VIP_LEVEL() ? "VIP" : "regular";
+  mCoinsBefore = p.Currency();
+  mLevelStart = mRt.time().time;
+  mPhasesPlayed.clear();
+  mCurrentPhase = nullptr;
+  mWaitingFor = "the first phase to begin";
+}
+
+void AutoPlayer::PlayLevel() {
+  for (auto& phase : mPhases) {
+    if (!FindShown(mRt, phase->panel())) continue;
+    if (phase.get() != mCurrentPhase) {
+      mCurrentPhase = phase.get();
+      mPhasesPlayed.push_back(phase->name());
+      phase->Begin(mRt);
+    }
+    PhaseTurn turn = phase->Play(mRt, mStepsFinishThemselves);
+    if (!turn.playable) {
+      Stop(kExitStopped, std::string("autoplay: stopped at ") + phase->name() + ": " + turn.waitingFor);
+      return;
+    }
+    mWaitingFor = turn.waitingFor;
+    break;
+  }
+  const double taken = mRt.time().time - mLevelStart;
+  if (taken > kLevelTimeout) {
+    Stop(kExitStuck, "autoplay: level " + std::to_string(mLevel) + " did not finish in " + Seconds(kLevelTimeout) +
+                         " s of game time: at " + (mCurrentPhase ? mCurrentPhase->name() : "the start") +
+                         ", waiting for " + mWaitingFor);
+  }
+}
+
+void AutoPlayer::FinishLevel() {
+  mInLevel = false;
+  ++mLevelsDone;
+  std::string phases;
+  for (const std::string& name : mPhasesPlayed) phases += (phases.empty() ? "" : ", ") + name;
+  mOut << "autoplay: level " << mLevel << " (" << mKind << ") done: phases " << (phases.empty() ? "none" : phases)
+       << "; coins " << mCoinsBefore << " -> " << Progress::Instance().Currency() << "; "
+       << Seconds(mRt.time().time - mLevelStart) << " s" << std::endl;
+  mWaitingSince = mRt.time().time;
+  if (mLevelsDone >= mLevelsWanted) Stop(0, "autoplay: " + std::to_string(mLevelsDone) + " levels completed");
+}
+
+void AutoPlayer::OnHub() {
+  if (mFrame >= mNextTouchFrame && mRt.input().synthetic().Idle() && mHub.Play(mRt)) {
+    mNextTouchFrame = mFrame + kTouchPause;
+    mWaitingSince = mRt.time().time;
+  }
+  if (mRt.time().time - mWaitingSince > kHubTimeout) {
+    Stop(kExitStuck, "autoplay: stuck at the salon front: no Play button to press for " + Seconds(kHubTimeout) + " s");
+  }
+}
+
+// The salon after a new day, or any screen the bot has no player for: back to the salon front.
+void AutoPlayer::OnOtherScreen() {
+  if (mFrame < mNextTouchFrame || !mRt.input().synthetic().Idle()) return;
+  mRt.input().synthetic().KeyTap(eng::Key::Escape);
+  mNextTouchFrame = mFrame + kTouchPause;
+}
+
+void AutoPlayer::GameClosed() {
+  if (mDone) return;
+  Stop(kExitStuck, "autoplay: the game closed after " + std::to_string(mLevelsDone) + " levels" +
+                       (mInLevel ? std::string(", during level ") + std::to_string(mLevel) : std::string()));
+}
+
+void AutoPlayer::Stop(int code, const std::string& line) {
+  mDone = true;
+  mExitCode = code;
+  mOut << line << std::endl;
+}
+
+}  // namespace bot

@@ -1,0 +1,74 @@
+#include "content/play/PlayLevel.h"
+
+#include "content/play/PlayScreen.h"
+#include "content/play/PlaySet.h"
+#include "content/salon/SalonStage.h"
+#include "content/scenes/MainScreens.h"
+#include "engine/core/GameObject.h"
+#include "level/FillingState.h"
+#include "level/GameplayState.h"
+#include "level/PlayPhasesControl.h"
+#include "level/PolishingState.h"
+#include "level/PowderingState.h"
+#include "level/SandingState.h"
+#include "rewards/RewardPhasesControl.h"
+
+namespace {
+
+// The blob counts as shaped when the bar is this full.
+constexpr float kPowderCompletion = 0.95f;
+
+PlayPhasesControl* BuildPhases(eng::GameObject* object, const PlaySet& set, const PlayScreen& screen,
+                               const SalonStage& stage, const MainScreens& screens, CameraManager* cameras) {
+  auto* sanding = object->AddComponent<SandingState>();
+  sanding->sandingStep = set.sandingStep;
+  sanding->sandingUiPanel = screen.sandingPanel;
+  sanding->sandingHandler = set.sandingHandler;
+  auto* powdering = object->AddComponent<PowderingState>();
+  powdering->powderingStep = set.powderingStep;
+  powdering->powderingUiPanel = screen.powderingPanel;
+  powdering->progress = screen.powderingBar;
+  powdering->completionAmount = kPowderCompletion;
+  auto* filing = object->AddComponent<FillingState>();
+  filing->filingStep = set.filingStep;
+  filing->filingSystem = set.filingSystem;
+  filing->nailHolder = set.nailHolder;
+  filing->filingUiPanel = screen.filingPanel;
+  filing->mainCamera = stage.mainCamera;
+  auto* polishing = object->AddComponent<PolishingState>();
+  polishing->stencilStep = set.stencilStep;
+  polishing->stencilUiPanel = screen.decorationPanel;
+  polishing->_stencilStepHandler = set.stencilStepHandler;
+
+  auto* phases = object->AddComponent<PlayPhasesControl>();
+  phases->pf_stepDot = screen.pf_stepDot;
+  phases->content_stepDot = screen.content_stepDot;
+  phases->mainHand = set.handModel1;
+  phases->mGameplayUi = screen.root;
+  phases->mPlayPhasesUi = screen.phasesUi;
+  phases->mConfirmationUi = screens.confirmation;
+  phases->cameraManager = cameras;
+  return phases;
+}
+
+}  // namespace
+
+void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& stage, const MainScreens& screens,
+                    CameraManager* cameras) {
+  PlaySet set = BuildPlaySet(scene, stage.handRest, stage.handShowcase);
+  PlayScreen screen = BuildPlayScreen(screens.canvas);
+  eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
+  play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
+  play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();
+  play.gamePlayScene = set.root;
+  play.fadeIn = screens.fadeIn;
+  play.coinsObj = screens.header;
+  play.mainCamera = stage.mainCamera;
+  play.salonRoom = stage.root;
+  play.skinColor = PlaySkinColors();
+  play.bgColor = PlayBackdropColors();
+  play.handModel1 = set.handModel1;
+  play.handModel2 = set.handModel2;
+  play.handModelAllFingers = set.handModelAllFingers;
+  play.background = set.background;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The screen of the play phases: the row of progress dots with its caption at the top, and one
+// panel per phase at the bottom (sanding, powdering and filing with a "ProgressFiller" bar and an
+// end message; the decoration panel with its caption only).
+namespace eng {
+class GameObject;
+class Image;
+}  // namespace eng
+class PlayPhasesUi;
+
+struct PlayScreen {
+  eng::GameObject* root = nullptr;            // "GameplayUi"
+  eng::GameObject* pf_stepDot = nullptr;      // the dot template (inactive)
+  eng::GameObject* content_stepDot = nullptr; // "StepDots"
+  PlayPhasesUi* phasesUi = nullptr;
+  eng::GameObject* sandingPanel = nullptr;    // "SandingPanel"
+  eng::GameObject* powderingPanel = nullptr;  // "PowderingPanel"
+  eng::Image* powderingBar = nullptr;         // its "ProgressFiller"
+  eng::GameObject* filingPanel = nullptr;     // "FilingPanel"
+  eng::GameObject* decorationPanel = nullptr; // "DecorationPanel"
+};
+
+// Builds the screen under `canvas`, hidden, below the canvas's later children (header, popups).
+PlayScreen BuildPlayScreen(eng::GameObject* canvas);

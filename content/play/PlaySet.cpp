@@ -1,0 +1,212 @@
+#include "content/play/PlaySet.h"
+
+#include "content/customers/CustomerPalette.h"
+#include "content/hand/HandModel.h"
+#include "content/hand/NailShapes.h"
+#include "content/salon/SalonProps.h"
+#include "content/salon/SalonStageMeshes.h"
+#include "content/salon/SalonTextures.h"
+#include "decoration/StencilStepHandler.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "preparation/FilingSystem.h"
+#include "preparation/ManipulateNailBlob.h"
+#include "preparation/PowderStepHandler.h"
+#include "preparation/SandingHandler.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::mathf::Rgb;
+using Props = SalonProps;
+using Meshes = SalonStageMeshes;
+
+// The hand rest's cushion top is the frame's origin; the table top lies this far below it.
+constexpr float kTableBelow = SalonProps::kHandRestHeight;
+
+// A nail-sized plate that sits on the hand's worked nail, a hair above it.
+GameObject* NailCover(GameObject* parent, const char* name, const HandModel& hand, std::shared_ptr<eng::Material> look,
+                      float grow, float lift) {
+  const HandFinger& finger = hand.fingers[HandModel::kWorkedFinger];
+  auto* cover = Props::Part(parent, name,
+                            MakeNailMesh(hand.nailShape, finger.nailLength * grow, finger.nailWidth * grow,
+                                         HandModel::kNailCurvature),
+                            std::move(look), {});
+  eng::Transform& nail = finger.nail->transform();
+  cover->transform().SetPosition(nail.position() + nail.TransformDirection({0.0f, 0.0f, -1.0f}) * lift);
+  cover->transform().SetRotation(nail.rotation());
+  return cover;
+}
+
+eng::ParticleSystem* Puff(GameObject* parent, const char* name, glm::vec3 at, Color a, Color b, bool additive) {
+  auto* obj = parent->CreateChild(name);
+  obj->transform().localPosition = at;
+  auto* ps = obj->AddComponent<eng::ParticleSystem>();
+  ps->playOnAwake = true;
+  ps->looping = false;
+  ps->duration = 1.2f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts = {{0.0f, 40, 1, 0.1f}};
+  ps->shape = eng::ParticleSystem::Shape::Sphere;
+  ps->shapeRadius = 0.012f;
+  ps->startSpeed = {0.02f, 0.09f};
+  ps->startLifetime = {0.5f, 1.1f};
+  ps->startSize = {0.003f, 0.008f};
+  ps->startColor = a;
+  ps->startColorMax = b;
+  ps->randomBetweenColors = true;
+  ps->gravityModifier = -0.002f;
+  ps->endSizeFactor = 0.3f;
+  ps->texture = SalonTextures::Sparkle();
+  ps->additive = additive;
+  obj->SetActive(false);
+  return ps;
+}
+
+void BuildWorkTable(PlaySet& set) {
+  set.workTable = set.root->CreateChild("WorkTable");
+  // A soft mat under the hand rest; its colour changes with every customer.
+  set.background = Props::Part(set.workTable, "WorkMat", Meshes::RoundedBox({0.5f, 0.008f, 0.46f}, 0.004f),
+                               Props::Paint(Rgb(250, 200, 214), 0.15f), {0.0f, -kTableBelow + 0.004f, 0.07f});
+  // The tray of the day's tools at the mat's side.
+  auto* tray = Props::Group(set.workTable, "ToolTray", {-0.19f, -kTableBelow + 0.008f, 0.16f}, 12.0f);
+  Props::Part(tray, "Tray", Meshes::RoundedBox({0.09f, 0.012f, 0.16f}, 0.005f), Props::Paint(Rgb(255, 252, 250), 0.5f),
+              {0.0f, 0.006f, 0.0f});
+  Props::PolishBottle(tray, {0.0f, 0.012f, -0.045f}, Rgb(236, 96, 140), 0.55f);
+  Props::PolishBottle(tray, {0.0f, 0.012f, 0.0f}, Rgb(150, 120, 220), 0.55f);
+  Props::PolishBottle(tray, {0.0f, 0.012f, 0.045f}, Rgb(110, 200, 180), 0.55f);
+}
+
+// The table lamp over the work place: brighter than the room's light, so while a level is on the
+// hand shows its true skin tone under the salon's plum ambient.
+void BuildWorkLamp(PlaySet& set) {
+  auto* lamp = set.root->CreateChild("WorkLamp");
+  lamp->transform().SetLocalEulerAngles({50.0f, 150.0f, 0.0f});
+  auto* light = lamp->AddComponent<eng::Light>();
+  light->color = Rgb(255, 248, 240);
+  light->intensity = 0.8f;
+}
+
+void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, HandModel& worked) {
+  set.handModel1 = set.root->CreateChild("handModel1");
+  worked = BuildHand(scene, 0, &set.handModel1->transform());
+  set.handModel2 = set.root->CreateChild("handModel2");
+  BuildHand(scene, 0, &set.handModel2->transform());
+  set.handModel2->SetActive(false);
+  set.handModelAllFingers = set.root->CreateChild("handModelAllFingers");
+  BuildHand(scene, 0, &set.handModelAllFingers->transform());
+  if (handShowcase) {
+    set.handModelAllFingers->transform().SetPosition(handShowcase->position());
+    set.handModelAllFingers->transform().SetRotation(handShowcase->rotation());
+  }
+  set.handModelAllFingers->SetActive(false);
+}
+
+// The sanding machine is held over the fingertip from the right, its bit on the old polish.
+void BuildSandingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
+  set.sandingStep = set.root->CreateChild("SandingStep");
+  // The machine's back end points away from the nail: to the right, up and over the fingertips.
+  const glm::vec3 away = glm::normalize(glm::vec3(0.75f, 0.55f, 0.35f));
+  auto* machine = Props::Group(set.sandingStep, "SandingMachine", nail + away * 0.085f, 0.0f);
+  eng::Transform& frame = set.root->transform();
+  machine->transform().LookAt(frame.TransformPoint(nail + away * 0.2f), frame.TransformDirection({0.0f, 1.0f, 0.0f}));
+  Props::Part(machine, "Body", Meshes::Capsule(0.011f, 0.11f), Props::Paint(Rgb(255, 250, 252), 0.6f), {0.0f, 0.0f, 0.02f},
+              {90.0f, 0.0f, 0.0f});
+  Props::Part(machine, "Grip", Meshes::Capsule(0.0118f, 0.04f), Props::Paint(Rgb(245, 150, 186), 0.4f),
+              {0.0f, 0.0f, -0.035f}, {90.0f, 0.0f, 0.0f});
+  Props::Part(machine, "Bit", eng::MeshBuilder::Cylinder(0.0028f, 0.03f, 16), Props::Paint(Rgb(210, 200, 190), 0.8f, 0.8f),
+              {0.0f, 0.0f, -0.07f}, {90.0f, 0.0f, 0.0f});
+  set.sandingHandler = set.sandingStep->AddComponent<SandingHandler>();
+  set.sandingHandler->usedNail =
+      NailCover(set.sandingStep, "OldPolish", hand, Props::Paint(Rgb(196, 40, 70), 0.35f), 1.04f, 0.0008f);
+  set.sandingHandler->particleEffect =
+      Puff(set.sandingStep, "Dust", nail + glm::vec3(0.0f, 0.01f, 0.0f), Rgb(255, 240, 236, 220), Rgb(240, 200, 206, 220),
+           false)->gameObject();
+  set.sandingStep->SetActive(false);
+}
+
+// The powder tin beside the hand and the acrylic blob on the nail.
+void BuildPowderingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
+  set.powderingStep = set.root->CreateChild("PowderingStep");
+  auto* tin = Props::Group(set.powderingStep, "PowderTin", {0.08f, -kTableBelow, 0.235f});
+  Props::Part(tin, "Jar", eng::MeshBuilder::Cylinder(0.035f, 0.045f, 32), Props::Glass(Rgb(255, 255, 255, 120)),
+              {0.0f, 0.0225f, 0.0f});
+  Props::Part(tin, "Powder", eng::MeshBuilder::Cylinder(0.032f, 0.03f, 32), Props::Paint(Rgb(255, 200, 190), 0.1f),
+              {0.0f, 0.016f, 0.0f});
+  Props::Part(tin, "Lid", eng::MeshBuilder::Cylinder(0.037f, 0.01f, 32), Props::Paint(Rgb(255, 205, 90), 0.7f, 0.6f),
+              {0.06f, 0.005f, -0.03f});
+  auto* blob = Props::Part(set.powderingStep, "AcrylicBlob", eng::MeshBuilder::Sphere(0.006f, 24, 12),
+                           Props::Paint(Rgb(255, 214, 205), 0.8f), nail + glm::vec3(0.0f, 0.004f, 0.0f), {},
+                           {1.2f, 0.45f, 1.5f});
+  auto* shaper = blob->AddComponent<ManipulateNailBlob>();
+  shaper->marker = Props::Part(set.powderingStep, "BrushMarker", Meshes::Torus(0.011f, 0.0008f, 40, 8),
+                               Props::Glow(Rgb(255, 255, 255), Rgb(255, 180, 210)), nail + glm::vec3(0.0f, 0.006f, 0.0f));
+  auto* handler = set.powderingStep->AddComponent<PowderStepHandler>();
+  handler->usedNail = NailCover(set.powderingStep, "DippedNail", hand, Props::Paint(Rgb(255, 226, 220), 0.3f), 1.06f, 0.0008f);
+  handler->glitterEffect =
+      Puff(set.powderingStep, "Glitter", nail + glm::vec3(0.0f, 0.012f, 0.0f), Rgb(255, 255, 255, 255), Rgb(255, 220, 140, 255),
+           true)->gameObject();
+  // "sticketOut" sends the tin away at the end of the step.
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->AddParameter("sticketOut", eng::AnimatorParameterType::Bool);
+  set.powderingStep->AddComponent<eng::Animator>()->SetController(controller);
+  set.powderingStep->SetActive(false);
+}
+
+// The equipped filer lies ready across the fingertip.
+void BuildFilingStep(PlaySet& set, glm::vec3 nail) {
+  set.filingStep = set.root->CreateChild("FilingStep");
+  auto* filer = Props::Group(set.filingStep, "Filer", nail + glm::vec3(0.035f, 0.012f, 0.03f), -35.0f);
+  Props::Part(filer, "Board", Meshes::RoundedBox({0.018f, 0.004f, 0.13f}, 0.0018f), Props::Paint(Rgb(172, 140, 232), 0.2f),
+              {0.0f, 0.0f, 0.0f});
+  Props::Part(filer, "Grit", Meshes::RoundedBox({0.016f, 0.0044f, 0.09f}, 0.0016f), Props::Paint(Rgb(250, 236, 210), 0.05f),
+              {0.0f, 0.0002f, -0.012f});
+  set.filingSystem = set.filingStep->AddComponent<FilingSystem>();
+  set.filingStep->SetActive(false);
+}
+
+void BuildStencilStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
+  set.stencilStep = set.root->CreateChild("StencilStep");
+  Props::PolishBottle(set.stencilStep, nail + glm::vec3(0.09f, -kTableBelow - 0.02f, 0.05f), Rgb(245, 120, 165), 0.9f);
+  set.stencilStepHandler = set.stencilStep->AddComponent<StencilStepHandler>();
+  set.stencilStepHandler->usedNail =
+      NailCover(set.stencilStep, "ShapedNail", hand, Props::Paint(Rgb(255, 232, 236), 0.85f), 1.08f, 0.001f);
+  set.stencilStep->SetActive(false);
+}
+
+}  // namespace
+
+std::vector<Color> PlaySkinColors() {
+  std::vector<Color> tones;
+  for (int i = 0; i < CustomerPalette::kSkinTones; ++i) tones.push_back(CustomerPalette::SkinColor(i));
+  return tones;
+}
+
+std::vector<Color> PlayBackdropColors() {
+  return {Rgb(250, 200, 214), Rgb(190, 232, 216), Rgb(214, 200, 246), Rgb(255, 214, 190), Rgb(196, 222, 250),
+          Rgb(255, 206, 110)};
+}
+
+PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform* handShowcase) {
+  PlaySet set;
+  set.root = handRest ? handRest->gameObject()->CreateChild("GamePlayScene") : scene.CreateObject("GamePlayScene");
+  BuildWorkTable(set);
+  BuildWorkLamp(set);
+  HandModel hand;
+  BuildHands(set, scene, handShowcase, hand);
+  eng::Transform& nailTransform = hand.nail(HandModel::kWorkedFinger)->transform();
+  const glm::vec3 nail = set.root->transform().InverseTransformPoint(nailTransform.position());
+  set.nailHolder = &hand.fingers[HandModel::kWorkedFinger].joints[2]->transform();
+  BuildSandingStep(set, hand, nail);
+  BuildPowderingStep(set, hand, nail);
+  BuildFilingStep(set, nail);
+  BuildStencilStep(set, hand, nail);
+  set.root->SetActive(false);
+  return set;
+}

@@ -1,0 +1,55 @@
+#include "level/FillingState.h"
+
+#include "engine/render/CameraBrain.h"
+#include "level/PhaseCheat.h"
+#include "level/PhaseSteps.h"
+#include "level/PlayPhasesControl.h"
+#include "preparation/FilingSystem.h"
+
+using namespace phase_steps;
+
+void FillingState::Awake() { mPlayPhasesControl = GetComponent<PlayPhasesControl>(); }
+
+void FillingState::OnEnter() {
+  // The filing views glide in.
+  if (auto* brain = mainCamera ? mainCamera->GetComponent<eng::CameraBrain>() : nullptr) brain->defaultBlendTime = 1.0f;
+  Show(filingStep, true);
+  Show(filingUiPanel, true);
+  InvokeRepeating("MyUpdate", kFirstPoll, kPollPeriod, [this] { MyUpdate(); });
+  SetToolInput(true);
+  RaiseMiniLevel();
+  mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelStarted", "filing");
+}
+
+void FillingState::MyUpdate() {
+  if (!filingSystem) return;
+  if (PhaseCheat::On()) filingSystem->ReportDoneForDevelopment();
+  if (!filingSystem->FILING_DONE) return;
+  filingSystem->FILING_DONE = false;
+  CancelInvoke("MyUpdate");
+  StartCoroutine(MoveToNextPhase());
+}
+
+eng::Coroutine FillingState::MoveToNextPhase() {
+  SetToolInput(false);
+  co_await eng::WaitForSeconds{2.0f};
+  if (mPlayPhasesControl->currentPhaseState() != this) co_return;
+  mPlayPhasesControl->_OnPhaseFinished();
+}
+
+void FillingState::OnExit() {
+  mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelCompleted", "filing");
+  if (FilingSystem* system = filingStep ? filingStep->GetComponent<FilingSystem>() : nullptr) system->MoveToNextStep();
+  Show(filingStep, false);
+  Show(filingUiPanel, false);
+  ResetProgressFiller(filingUiPanel);
+  CancelInvoke("MyUpdate");
+}
+
+void FillingState::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(filingStep);
+  remap(filingSystem);
+  remap(nailHolder);
+  remap(filingUiPanel);
+  remap(mainCamera);
+}

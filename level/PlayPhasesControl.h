@@ -1,0 +1,63 @@
+#pragma once
+// The play phases of one level: sanding (skipped on the first two levels and for special
+// customers), powdering, filing and decorating. Picks the first phase, keeps the row of progress
+// dots, moves on when a phase reports it is over, and sends the mission and tool analytics.
+#include <array>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "framework/State.h"
+#include "framework/StateMachine.h"
+
+class CameraManager;
+class ConfirmationUi;
+class PlayPhasesUi;
+
+class PlayPhasesControl : public eng::ComponentOf<PlayPhasesControl, State> {
+ public:
+  static constexpr std::array<PlayPhase, 4> PHASES = {PlayPhase::Sanding, PlayPhase::Powdering, PlayPhase::Filling,
+                                                      PlayPhase::Polishing};
+
+  eng::Event<> OnAllPhasesComplete;
+  eng::Event<> OnGameplayCanceled;
+
+  eng::GameObject* pf_stepDot = nullptr;       // child 0: current mark, child 1: done mark
+  eng::GameObject* content_stepDot = nullptr;
+  eng::GameObject* mainHand = nullptr;
+  eng::GameObject* mGameplayUi = nullptr;
+  PlayPhasesUi* mPlayPhasesUi = nullptr;
+  ConfirmationUi* mConfirmationUi = nullptr;
+  CameraManager* cameraManager = nullptr;
+  // Request matches scored in this level (raised by the powdering screen, read by scoring).
+  int starRatingCounter = 0;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnEnter() override;
+  void OnExit() override {}
+  bool OnBackButtonPressed() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  void _OnPhaseFinished();
+  void OnPaintStepFinished() { _OnPhaseFinished(); }
+  void OnMarblePaintingStepFinished() { _OnPhaseFinished(); }
+  void BeginNextPhase();
+  void SetLevelProgressTabs();
+  void StopPlay();
+  void SendAnalyticsEvent(std::string_view eventName, std::string_view toolUsed);
+  void MissionStartEvent();
+  void MissionStartEventVip();
+
+  int totalPhaseCount() const { return mTotalPhaseCount; }
+  int currentPhaseNumber() const { return mCurrentPhaseNumber; }
+  State* currentPhaseState() const { return mPlayPhasesStateMachine.GetCurrentState(); }
+
+ private:
+  void MarkDot(int index, int child);
+
+  StateMachine<PlayPhase> mPlayPhasesStateMachine;
+  int mTotalPhaseCount = 0;
+  int mCurrentPhaseNumber = 0;
+  int mPhaseCursor = 0;
+  bool mSubscribed = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The decoration phase, the last of a level: the chosen decoration tool runs on the nail; when
+// the phase is left the design goes onto the whole hand.
+#include "engine/core/Coroutine.h"
+#include "framework/State.h"
+
+class PlayPhasesControl;
+class StencilStepHandler;
+
+class PolishingState : public eng::ComponentOf<PolishingState, State> {
+ public:
+  static constexpr float kFirstPoll = 2.0f;
+  // The decoration step stays on the table this long into the rewards.
+  static constexpr float kStepLingers = 2.0f;
+
+  eng::GameObject* stencilStep = nullptr;
+  eng::GameObject* stencilUiPanel = nullptr;
+  StencilStepHandler* _stencilStepHandler = nullptr;
+
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void SlowUpdate();
+  eng::Coroutine MoveToNextPhase();
+  void Delay();
+
+  PlayPhasesControl* mPlayPhasesControl = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The powdering phase: shape and powder are chosen, the nail is dipped and the acrylic blob is
+// brushed into shape; the bar shows the shaping until it reaches completionAmount.
+#include "engine/core/Coroutine.h"
+#include "framework/State.h"
+
+namespace eng {
+class Image;
+}
+class PlayPhasesControl;
+
+class PowderingState : public eng::ComponentOf<PowderingState, State> {
+ public:
+  static constexpr float kFirstPoll = 3.0f;
+
+  eng::GameObject* powderingStep = nullptr;
+  eng::GameObject* powderingUiPanel = nullptr;
+  eng::Image* progress = nullptr;
+  float completionAmount = 0.95f;
+  bool donePowdering = false;
+
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void MyUpdate();
+  eng::Coroutine MoveToNextPhase();
+
+  PlayPhasesControl* mPlayPhasesControl = nullptr;
+};

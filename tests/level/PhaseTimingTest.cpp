@@ -1,0 +1,125 @@
+// Each phase polls its step from a first delay on and leaves on a timed exit.
+#include "tests/level/LevelFixture.h"
+
+#include <functional>
+
+#include "engine/ui/Image.h"
+
+namespace {
+
+struct TimingCase {
+  const char* name;
+  int level;
+  int finishedBefore;  // phases finished to reach this one
+  float firstPoll;
+  float exit;          // seconds from the poll that sees the flag to the next phase
+  std::function<bool(const LevelTest&)> inPhase;
+};
+
+class PhaseTimingTest : public LevelTest, public ::testing::WithParamInterface<TimingCase> {
+ protected:
+  void ReachPhase() {
+    StartAt({GetParam().level, 0});
+    EnterLevel();
+    for (int i = 0; i < GetParam().finishedBefore; ++i) phases->_OnPhaseFinished();
+    ASSERT_TRUE(GetParam().inPhase(*this));
+  }
+  // Game seconds until the phase machine leaves this phase (or the phases end).
+  double SecondsUntilLeft() {
+    State* here = phases->currentPhaseState();
+    const double start = rt.time().time;
+    EXPECT_TRUE(rt.RunUntil([&] { return phases->currentPhaseState() != here; }, 20.0f));
+    return rt.time().time - start;
+  }
+};
+
+TEST_P(PhaseTimingTest, AFlagRaisedAtOnceIsTakenAtTheFirstPoll) {
+  ReachPhase();
+  FinishCurrentStep();
+  EXPECT_NEAR(SecondsUntilLeft(), GetParam().firstPoll + GetParam().exit, 0.05);
+}
+
+TEST_P(PhaseTimingTest, AFlagRaisedLaterIsTakenWithinOnePollPeriod) {
+  ReachPhase();
+  rt.RunSeconds(GetParam().firstPoll + 1.03f);
+  FinishCurrentStep();
+  const double taken = SecondsUntilLeft();
+  EXPECT_GE(taken, GetParam().exit - 0.02);
+  EXPECT_LE(taken, GetParam().exit + 0.1 + 0.05);
+}
+
+TEST_P(PhaseTimingTest, WithoutTheFlagThePhaseStays) {
+  ReachPhase();
+  rt.RunSeconds(30.0f);
+  EXPECT_TRUE(GetParam().inPhase(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, PhaseTimingTest,
+    ::testing::Values(
+        TimingCase{"Sanding", 3, 0, 2.0f, 3.0f, [](const LevelTest& t) { return t.InPhase<SandingState>(); }},
+        TimingCase{"Powdering", 3, 1, 3.0f, 4.0f, [](const LevelTest& t) { return t.InPhase<PowderingState>(); }},
+        TimingCase{"Filing", 3, 2, 2.0f, 2.0f, [](const LevelTest& t) { return t.InPhase<FillingState>(); }},
+        TimingCase{"Decoration", 3, 3, 2.0f, 2.0f, [](const LevelTest& t) { return t.InPhase<PolishingState>(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelTest, PowderingBelowTheCompletionAmountNeverEnds) {
+  StartAt({1, 0});
+  EnterLevel();
+  PowderingState* powdering = Phase<PowderingState>();
+  ShapeBlob(powdering->completionAmount - 0.05f);
+  rt.RunSeconds(20.0f);
+  EXPECT_TRUE(InPhase<PowderingState>());
+  EXPECT_NEAR(powdering->progress->fillAmount, powdering->completionAmount - 0.05f, 1e-4);
+}
+
+TEST_F(LevelTest, ShapingReportedBeforeTheBlobIsReadyIsNotShown) {
+  StartAt({1, 0});
+  EnterLevel();
+  PowderingState* powdering = Phase<PowderingState>();
+  ShapeBlob(0.6f);
+  powdering->powderingStep->GetComponent<PowderStepHandler>()->mainPowder->IS_READY_FOR_POWDER = false;
+  rt.RunSeconds(5.0f);
+  EXPECT_EQ(powdering->progress->fillAmount, 0.0f);
+  ShapeBlob(0.6f);
+  rt.RunSeconds(0.2f);
+  EXPECT_NEAR(powdering->progress->fillAmount, 0.6f, 1e-4);
+}
+
+TEST_F(LevelTest, SandingExitTidiesTheStep) {
+  StartAt({3, 0});
+  EnterLevel();
+  SandingState* sanding = Phase<SandingState>();
+  SandingHandler* handler = sanding->sandingHandler;
+  ASSERT_TRUE(handler->usedNail->activeInHierarchy());
+  handler->SANDING_DONE = true;
+  rt.RunSeconds(SandingState::kFirstPoll + 0.05f);
+  EXPECT_FALSE(handler->SANDING_DONE);
+  EXPECT_FALSE(handler->usedNail->activeInHierarchy());
+  EXPECT_TRUE(sanding->sandingUiPanel->transform().Find("EndMessage")->gameObject()->activeInHierarchy());
+  rt.RunSeconds(1.0f);
+  EXPECT_TRUE(handler->particleEffect->activeInHierarchy());
+  EXPECT_TRUE(handler->moveMachineOut);
+  rt.RunSeconds(2.0f);
+  EXPECT_TRUE(InPhase<PowderingState>());
+  EXPECT_FALSE(sanding->sandingStep->activeSelf());
+  EXPECT_FALSE(sanding->sandingUiPanel->activeSelf());
+  EXPECT_FALSE(handler->particleEffect->activeSelf());
+}
+
+TEST_F(LevelTest, DecorationStepStaysTwoSecondsIntoTheRewards) {
+  StartAt({1, 0});
+  EnterLevel();
+  for (int i = 0; i < 2; ++i) phases->_OnPhaseFinished();
+  PolishingState* polishing = Phase<PolishingState>();
+  auto* handler = polishing->_stencilStepHandler;
+  phases->_OnPhaseFinished();
+  EXPECT_TRUE(handler->appliedOnFingers);
+  EXPECT_FALSE(polishing->stencilUiPanel->activeSelf());
+  EXPECT_TRUE(polishing->stencilStep->activeSelf());
+  rt.RunSeconds(PolishingState::kStepLingers + 0.05f);
+  EXPECT_FALSE(polishing->stencilStep->activeSelf());
+  EXPECT_TRUE(rt.memoryLog().Contains("OnFinishedStencilStep"));
+}
+
+}  // namespace
