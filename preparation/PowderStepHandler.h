@@ -2,7 +2,10 @@
 // The powdering step on the work table: the powder tin, the dipped nail and its acrylic blob.
 // The choice of shape and powder and the dipping come with the powdering tools; the phase state
 // reads the flags here and drives the end of the step.
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 
 class ManipulateNailBlob;
 
@@ -14,6 +17,8 @@ class PowderStepHandler : public eng::ComponentOf<PowderStepHandler> {
   ManipulateNailBlob* mainPowder = nullptr;
   eng::GameObject* glitterEffect = nullptr;
   eng::GameObject* usedNail = nullptr;
+  // The level's powder look for the new nail; null until the powder is chosen.
+  std::shared_ptr<eng::Material> nailMaterial;
 
   void OnEnable() override;
   void ShowGlitterEffect();

@@ -3,6 +3,7 @@
 #include "content/customers/CustomerPalette.h"
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
+#include "content/preparation/filing/FilingStep.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
@@ -159,18 +160,6 @@ void BuildPowderingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
   set.powderingStep->SetActive(false);
 }
 
-// The equipped filer lies ready across the fingertip.
-void BuildFilingStep(PlaySet& set, glm::vec3 nail) {
-  set.filingStep = set.root->CreateChild("FilingStep");
-  auto* filer = Props::Group(set.filingStep, "Filer", nail + glm::vec3(0.035f, 0.012f, 0.03f), -35.0f);
-  Props::Part(filer, "Board", Meshes::RoundedBox({0.018f, 0.004f, 0.13f}, 0.0018f), Props::Paint(Rgb(172, 140, 232), 0.2f),
-              {0.0f, 0.0f, 0.0f});
-  Props::Part(filer, "Grit", Meshes::RoundedBox({0.016f, 0.0044f, 0.09f}, 0.0016f), Props::Paint(Rgb(250, 236, 210), 0.05f),
-              {0.0f, 0.0002f, -0.012f});
-  set.filingSystem = set.filingStep->AddComponent<FilingSystem>();
-  set.filingStep->SetActive(false);
-}
-
 void BuildStencilStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
   set.stencilStep = set.root->CreateChild("StencilStep");
   Props::PolishBottle(set.stencilStep, nail + glm::vec3(0.09f, -kTableBelow - 0.02f, 0.05f), Rgb(245, 120, 165), 0.9f);
@@ -205,7 +194,7 @@ PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform
   set.nailHolder = &hand.fingers[HandModel::kWorkedFinger].joints[2]->transform();
   BuildSandingStep(set, hand, nail);
   BuildPowderingStep(set, hand, nail);
-  BuildFilingStep(set, nail);
+  BuildFilingStep(set, hand);
   BuildStencilStep(set, hand, nail);
   set.root->SetActive(false);
   return set;
