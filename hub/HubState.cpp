@@ -319,3 +319,5 @@ void HubState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(btn_tools);
   remap(mConfirmationUi);
 }
+
+bool HubState::IsCurrent() const { return mGameFlow && mGameFlow->CurrentState() == this; }
