@@ -320,4 +320,4 @@ void HubState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(mConfirmationUi);
 }
 
-bool HubState::IsCurrent() const { return mGameFlow && mGameFlow->CurrentState() == this; }
+bool HubState::IsLeftForAnotherScreen() const { return mGameFlow && mGameFlow->CurrentState() != this; }
