@@ -141,7 +141,7 @@ FilingNailTuning FilingNails::Tuning(NailShape shape) {
 
 std::shared_ptr<eng::Mesh> FilingNails::MakeMesh(NailShape shape, float length, float width) {
   const float curve = HandModel::kNailCurvature;
-  auto rough = MakeNailMesh(NailShape::Edge, length * kRoughGrow, width * kRoughGrow, curve);
+  auto rough = MakeNailMesh(NailShape::Oval, length * kRoughGrow, width * kRoughGrow, curve);
   auto filed = MakeNailMesh(shape, length, width, curve);
   rough->name = std::string("FilingNail_") + ToString(shape);
   const int passes = Tuning(shape).passes;

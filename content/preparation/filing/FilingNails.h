@@ -3,7 +3,7 @@
 // "Prefab/NailShapesPrefabs/Filing/<Shape>", and the eight file looks FilingA … FilingH under
 // "Prefab/Tools/FilerMats/".
 //
-// A filing nail starts as the rough acrylic nail the powdering left: long, wide and square. Its
+// A filing nail starts as the rough acrylic nail the powdering left: a long, wide, blunt blob. Its
 // mesh has one blend shape per pass that files part of it into the chosen shape: the right side
 // on pass 0, the left side on pass 1 and the free edge on pass 2 (a one-pass shape files all of it
 // in one go, a two-pass one the right and the left half). At full weight on every pass the nail
