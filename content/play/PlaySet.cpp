@@ -1,6 +1,7 @@
 #include "content/play/PlaySet.h"
 
 #include "content/customers/CustomerPalette.h"
+#include "content/hand/AllFingersHand.h"
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
 #include "content/preparation/filing/FilingStep.h"
@@ -101,7 +102,7 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
   BuildHand(scene, 0, &set.handModel2->transform());
   set.handModel2->SetActive(false);
   set.handModelAllFingers = set.root->CreateChild("handModelAllFingers");
-  BuildHand(scene, 0, &set.handModelAllFingers->transform());
+  BuildAllFingersHand(scene, 0, &set.handModelAllFingers->transform());
   if (handShowcase) {
     set.handModelAllFingers->transform().SetPosition(handShowcase->position());
     set.handModelAllFingers->transform().SetRotation(handShowcase->rotation());
