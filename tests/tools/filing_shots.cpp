@@ -3,7 +3,10 @@
 //
 //   filing_shots [OUT_DIR] [SHAPE ...]   (default ./filing_shots and Coffin Stiletto Edge;
 //                                         needs a display, e.g. xvfb-run -a)
+//   filing_shots OUT_DIR hand SHAPE TONE  the five-finger hand held up, with that shape's nails
+//                                         and skin tone, as the celebration shows it
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,6 +18,8 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "framework/CameraManager.h"
+#include "level/PlayPhasesControl.h"
 #include "framework/GameFlow.h"
 #include "level/FillingState.h"
 #include "level/GameplayState.h"
@@ -90,11 +95,42 @@ int ShootShape(const std::filesystem::path& out, NailShape shape) {
   return 0;
 }
 
+// The five-finger hand under the celebration view, after its sparkles have started.
+int ShootHand(const std::filesystem::path& out, NailShape shape, int tone) {
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  eng::Runtime rt(settings);
+  auto platform = eng::MakeSdlPlatform();
+  eng::PlatformOptions options;
+  if (!platform->Init(rt, options)) return 1;
+  Shooter s{rt, *platform, out};
+  Progress::Instance().skinColorForNextCharacter = tone;
+  InstallGameContent(rt);
+  StartGame(rt);
+  s.Until([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 600);
+  auto* play = rt.scenes().Find("GameFlow")->GetComponent<GameplayState>();
+  s.Until([&] { return play->mPlayPhasesControl->currentPhaseState() != nullptr; }, 600);
+  Progress::Instance().SelectedNailShape = shape;
+  play->gamePlayScene->SetActive(true);
+  play->handModelAllFingers->SetActive(true);
+  CameraManager* cameras = CameraManager::Find();
+  cameras->DeactivateAllCameras();
+  cameras->cam5_1->SetActive(true);
+  s.Frames(150);
+  s.Save(std::string("hand_") + ToString(shape) + "_tone" + std::to_string(tone));
+  platform->Shutdown();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::filesystem::path out = argc > 1 ? argv[1] : "filing_shots";
   std::filesystem::create_directories(out);
+  if (argc > 4 && std::string(argv[2]) == "hand") {
+    const std::optional<NailShape> shape = ParseNailShape(argv[3]);
+    return shape ? ShootHand(out, *shape, std::atoi(argv[4])) : 1;
+  }
   std::vector<std::string> names;
   for (int i = 2; i < argc; ++i) names.emplace_back(argv[i]);
   if (names.empty()) names = {"Coffin", "Stiletto", "Edge"};
