@@ -1,6 +1,7 @@
 // The filing phase on the real scene: the finger held down files the nail pass by pass.
 #include <cmath>
 
+#include "bot/FilingBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -139,5 +140,33 @@ TEST_F(FilingTest, TheFiledNailGoesToTheDecorationStepWithItsShape) {
   EXPECT_FALSE(decoration->usedNail->activeSelf()) << "the stand-in nail gives way to the filed one";
   EXPECT_EQ(system->nail, nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// The player bot files every shape through the touch input alone, pass after pass.
+class BotFilesEveryShapeTest : public FilingTest, public ::testing::WithParamInterface<NailShape> {};
+
+TEST_P(BotFilesEveryShapeTest, TheBotFilesTheNailToItsShape) {
+  ReachFiling(GetParam());
+  const int passes = system->nailData()->total_filingPositions;
+  eng::SkinnedMeshRenderer* mesh = system->skinnedMeshRenderer;
+  bot::FilingBot player;
+  ASSERT_TRUE(rt.RunUntil(
+      [&] {
+        if (!InPhase<FillingState>()) return true;
+        player.Play(rt, false);
+        return false;
+      },
+      20.0f));
+  for (int k = 0; k < passes; ++k) EXPECT_NEAR(mesh->GetBlendShapeWeight(k), 100.0f, 1e-3f) << "pass " << k;
+  EXPECT_TRUE(InPhase<PolishingState>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BotFilesEveryShapeTest,
+                         ::testing::Values(NailShape::Oval, NailShape::Stiletto, NailShape::Coffin, NailShape::Lipstick,
+                                           NailShape::Mountain_Peak, NailShape::Edge, NailShape::Stiletto_Square),
+                         [](const ::testing::TestParamInfo<NailShape>& info) { return std::string(ToString(info.param)); });
 
 }  // namespace
