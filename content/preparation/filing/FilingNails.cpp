@@ -6,6 +6,7 @@
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
 #include "content/salon/SalonProps.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Assets.h"
@@ -78,12 +79,31 @@ std::shared_ptr<eng::Mesh> GuideMesh(NailShape shape, float length, float width)
   return mesh;
 }
 
+// The guide breathes gently while the nail is filed; "markerOut" makes it swell and vanish.
+std::shared_ptr<eng::AnimatorController> MarkerController() {
+  auto shown = std::make_shared<eng::AnimationClip>("marker_shown", true);
+  auto out = std::make_shared<eng::AnimationClip>("marker_out");
+  for (int axis = 0; axis < 2; ++axis) {
+    shown->AddCurve(eng::AnimationBinding::LocalScale("", axis),
+                    eng::AnimationCurve({{0.0f, 1.0f}, {0.6f, 1.03f}, {1.2f, 1.0f}}));
+    out->AddCurve(eng::AnimationBinding::LocalScale("", axis), eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.35f, 1.2f));
+  }
+  shown->SetLength(1.2f);
+  out->AddCurve(eng::AnimationBinding::Active(""), eng::AnimationCurve({{0.0f, 1.0f}, {0.34f, 1.0f}, {0.35f, 0.0f}}));
+  out->SetLength(0.35f);
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->AddParameter("markerOut", eng::AnimatorParameterType::Bool);
+  controller->AddState("shown", shown);
+  controller->AddState("out", out);
+  controller->AddTransition("shown", "out").If("markerOut").Duration(0.0f);
+  controller->AddTransition("out", "shown").IfNot("markerOut").Duration(0.0f);
+  return controller;
+}
+
 eng::GameObject* BuildMarker(eng::GameObject* root, NailShape shape, float length, float width) {
   eng::GameObject* marker = SalonProps::Part(root, "Marker", GuideMesh(shape, length, width),
                                              SalonProps::Glow(Rgb(255, 255, 255), Rgb(255, 150, 200)), {});
-  auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("markerOut", eng::AnimatorParameterType::Bool);
-  marker->AddComponent<eng::Animator>()->SetController(controller);
+  marker->AddComponent<eng::Animator>()->SetController(MarkerController());
   return marker;
 }
 
