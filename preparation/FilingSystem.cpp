@@ -251,8 +251,8 @@ void FilingSystem::Oscillate(float dt) {
 
 void FilingSystem::StartLightHaptic() {
   isVibrating = true;
-  if (!enableFiling) return;
-  if (vibration) vibration->LightImpact();
+  if (enableFiling && vibration) vibration->LightImpact();
+  // Cleared whatever happened, or a tap missed once would silence the file for good.
   Invoke("Vibrating", kHapticPeriod, [this] { isVibrating = false; });
 }
 

@@ -1,9 +1,12 @@
 // The filing phase on the real scene: the finger held down files the nail pass by pass.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "bot/FilingBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
+#include "engine/core/Haptics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/AudioController.h"
@@ -168,5 +171,35 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BotFilesEveryShapeTest,
                          ::testing::Values(NailShape::Oval, NailShape::Stiletto, NailShape::Coffin, NailShape::Lipstick,
                                            NailShape::Mountain_Peak, NailShape::Edge, NailShape::Stiletto_Square),
                          [](const ::testing::TestParamInfo<NailShape>& info) { return std::string(ToString(info.param)); });
+
+}  // namespace
+
+namespace {
+
+// A heavy tap when the nail arrives, then a light one about every 0.075 s while the file moves;
+// with sound off the file makes no sound.
+TEST_F(FilingTest, TheFileTapsLightlyWhileItMovesAndStaysSilentWithSoundOff) {
+  auto device = std::make_shared<eng::RecordingHaptics>();
+  eng::Haptics::Install(device);
+  Progress::Instance().SetHapticsStatus(true);
+  Progress::Instance().SetSoundStatus(false);
+  ReachFiling(NailShape::Coffin);
+  const auto count = [&](eng::HapticStrength s) { return std::count(device->impacts.begin(), device->impacts.end(), s); };
+  EXPECT_EQ(count(eng::HapticStrength::Heavy), 1);
+  EXPECT_EQ(count(eng::HapticStrength::Light), 0);
+  Hold();
+  const auto before = count(eng::HapticStrength::Light);
+  rt.RunSeconds(1.0f);
+  const auto taps = count(eng::HapticStrength::Light) - before;
+  // The pause ends on a frame and the next tap waits for the next physics step: 0.08 to 0.1 s.
+  EXPECT_GE(taps, 9);
+  EXPECT_LE(taps, 14);
+  EXPECT_FALSE(AudioController::instance()->IsPlaying());
+  Lift();
+  const auto lifted = count(eng::HapticStrength::Light);
+  rt.RunSeconds(0.5f);
+  EXPECT_EQ(count(eng::HapticStrength::Light), lifted);
+  eng::Haptics::Install(nullptr);
+}
 
 }  // namespace
