@@ -22,7 +22,7 @@ constexpr int kInterior = 0;
 constexpr int kWall = 1;
 constexpr int kFloor = 2;
 // How far and how fast the arrows over affordable upgrades bounce (canvas units, seconds).
-constexpr float kArrowBounce = 26.0f;
+constexpr float kArrowBounce = 22.0f;
 constexpr float kArrowHalfPeriod = 0.45f;
 
 const eng::Color kTintWhite = eng::mathf::Rgb(255, 255, 255);
@@ -49,6 +49,11 @@ void TintParent(eng::Component* c, eng::Color color) {
 
 void ShowFirstChild(eng::Component* c, bool shown) {
   if (c && c->transform().childCount() > 0) c->transform().GetChild(0)->gameObject()->SetActive(shown);
+}
+
+void ShowChild(eng::Component* c, const char* name, bool shown) {
+  if (!c) return;
+  if (eng::Transform* child = c->transform().Find(name)) child->gameObject()->SetActive(shown);
 }
 
 void SetPrice(eng::Button* buy, int price) {
@@ -154,6 +159,7 @@ void SalonUi::RefreshTrack(Track& t, int currency) {
   Show(t.buy, true);
   SetInteractable(t.buy, true);
   ShowFirstChild(t.buy, true);
+  ShowChild(t.buy, "Max", false);
   TintParent(t.buy, kTintWhite);
   ShowFirstChild(t.watchAd, true);
   if (currency >= t.price) {
@@ -189,6 +195,7 @@ void SalonUi::ShowFinishedTrack(Track& t) {
   TintParent(t.buy, kTintGray);
   SetInteractable(t.buy, false);
   ShowFirstChild(t.buy, false);
+  ShowChild(t.buy, "Max", true);
   ShowFirstChild(t.watchAd, false);
   SetInteractable(t.watchAd, false);
   Show(t.watchAd, false);
@@ -218,9 +225,9 @@ void SalonUi::StartArrows() {
     auto* rect = arrow ? arrow->GetComponent<eng::RectTransform>() : nullptr;
     if (!rect) continue;
     eng::Tweens::Kill(arrow);
-    // The arrow rests at the middle of its spot and bounces up from there.
+    // The arrow rests at the middle of its spot and bounces towards its button.
     rect->SetAnchoredPosition({0.0f, 0.0f});
-    eng::Tweens::AnchorPos(*rect, {0.0f, kArrowBounce}, kArrowHalfPeriod)
+    eng::Tweens::AnchorPos(*rect, {kArrowBounce, 0.0f}, kArrowHalfPeriod)
         .SetEase(eng::Ease::InOutSine)
         .SetLoops(-1, eng::LoopType::Yoyo);
   }

@@ -38,7 +38,8 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   std::vector<eng::Button*> _button;  // the video buttons offered now
   eng::GameObject* btn_startNewDay = nullptr;  // child "Day": the day label
   eng::GameObject* btn_back = nullptr;
-  // Buy buttons: child "btn" holds the price; the parent carries the tinted image.
+  // Buy buttons: first child "btn" holds the price, child "Max" (when there) marks a finished
+  // track; the parent carries the tinted image.
   eng::Button* btn_buyInterior = nullptr;
   eng::Button* btn_buyWall = nullptr;
   eng::Button* btn_buyFloor = nullptr;

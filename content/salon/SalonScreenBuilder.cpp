@@ -30,7 +30,7 @@ const eng::Color kBuyGreen = eng::mathf::Rgb(104, 196, 160);
 const eng::Color kVideoLilac = eng::mathf::Rgb(168, 126, 222);
 const eng::Color kArrowGold = eng::mathf::Rgb(255, 176, 48);
 
-// A down-pointing arrow, white with soft edges, for tinting: a stem over a wide head.
+// A right-pointing arrow, white with soft edges, for tinting: a stem behind a wide head.
 std::shared_ptr<eng::Sprite> ArrowSprite() {
   constexpr int kSize = 64;
   auto tex = std::make_shared<eng::Texture>(kSize, kSize, eng::Color{1, 1, 1, 0});
@@ -38,9 +38,9 @@ std::shared_ptr<eng::Sprite> ArrowSprite() {
   tex->wrap = eng::Texture::Wrap::Clamp;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      // u across from the middle, v up from the tip (row 0 is the bottom).
-      const float u = std::abs(x + 0.5f - kSize * 0.5f) / kSize;
-      const float v = (y + 0.5f) / kSize;
+      // u across from the middle line, v back from the tip at the right edge.
+      const float u = std::abs(y + 0.5f - kSize * 0.5f) / kSize;
+      const float v = 1.0f - (x + 0.5f) / kSize;
       const float head = (v - 0.04f) * 0.95f - u;  // > 0 inside the triangle
       const bool inHead = v < 0.55f && head > 0.0f;
       const bool inStem = v >= 0.5f && v < 0.96f && u < 0.15f;
@@ -81,28 +81,28 @@ TrackRow BuildRow(eng::GameObject* sheet, const std::string& track, const std::s
     t->alignment = eng::TextAnchor::MiddleLeft;
     return t;
   };
-  left(ui::LocalizedLabel(row, "Title", titleKey, 54, kPlum, {kLeft, {400, 66}, {240, 54}}, true));
-  r.level = left(ui::Label(row, "Level", "", 44, kLavender, {kLeft, {400, 56}, {240, -6}}, true));
-  r.name = left(ui::Label(row, "Name", "", 40, kLavender, {kLeft, {400, 50}, {240, -60}}));
+  left(ui::LocalizedLabel(row, "Title", titleKey, 54, kPlum, {kLeft, {330, 66}, {205, 54}}, true));
+  r.level = left(ui::Label(row, "Level", "", 44, kLavender, {kLeft, {330, 56}, {205, -6}}, true));
+  r.name = left(ui::Label(row, "Name", "", 40, kLavender, {kLeft, {330, 50}, {205, -60}}));
 
-  r.buy = HeldButton(row, "BuyHolder", "btn_buy" + track, -460, kBuyGreen);
+  r.buy = HeldButton(row, "BuyHolder", "btn_buy" + track, -420, kBuyGreen);
   eng::GameObject* buy = r.buy->gameObject();
   eng::Text* price = ui::Label(buy, "btn", "0", 58, kWhite, {kCenter, {150, 90}, {30, 0}}, true);
   ui::CoinIcon(price->gameObject(), "Coin", {kLeft, {66, 66}, {-40, 0}});
   eng::Text* max = ui::LocalizedLabel(buy, "Max", "salon_max", 52, kWhite, {kCenter, {220, 90}, {0, 0}}, true);
   max->gameObject()->SetActive(false);
 
-  r.watchAd = HeldButton(row, "VideoHolder", "btn_watchAd" + track, -160, kVideoLilac);
+  r.watchAd = HeldButton(row, "VideoHolder", "btn_watchAd" + track, -140, kVideoLilac);
   eng::GameObject* video = r.watchAd->gameObject();
   eng::Image* disc = ui::Circle(video, "Icon", {kLeft, {84, 84}, {56, 0}}, kWhite);
   disc->raycastTarget = false;
   ui::Label(disc->gameObject(), "Glyph", ">", 52, kVideoLilac, {kCenter, {60, 66}, {4, 0}}, true);
   ui::LocalizedLabel(video, "Label", "salon_free", 46, kWhite, {kCenter, {140, 80}, {44, 0}}, true);
 
-  // The arrow hangs over the buy button; it bounces from y = 0 of its spot.
+  // The arrow points at the buy button from its left; it bounces from the middle of its spot.
   eng::GameObject* spot = row->CreateChild("ArrowSpot");
-  ui::Rect(spot, {kRight, {80, 90}, {-460, 132}});
-  eng::Image* arrow = ui::Panel(spot, "bouncingArrow" + track, {kCenter, {72, 84}, {0, 0}}, kArrowGold, 0.0f);
+  ui::Rect(spot, {kRight, {80, 80}, {-605, -8}});
+  eng::Image* arrow = ui::Panel(spot, "bouncingArrow" + track, {kCenter, {76, 70}, {0, 0}}, kArrowGold, 0.0f);
   arrow->sprite = arrowSprite;
   arrow->raycastTarget = false;
   r.arrow = arrow->gameObject();
