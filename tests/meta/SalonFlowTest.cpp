@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/salon/SalonStage.h"
+#include "bot/SalonBot.h"
 #include "engine/core/Assets.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Material.h"
@@ -298,6 +298,37 @@ TEST(SalonRestartTest, TheRoomIsRestoredFromTheSavedLevels) {
     PublisherSdk::Install(nullptr);
   }
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// The bot spends the coins through touches on the screen, takes one video, then starts the day.
+TEST_F(SalonTest, TheBotBuysWhatItCanAffordWatchesAVideoAndStartsTheNewDay) {
+  progress().SetCurrentLevel(6);
+  progress().SetCurrency(1000);
+  Start();
+  progress().SetCurrentLevel(7);
+  flow->_SwitchState(GameState::Salon);
+  rt.RunFrames(2);
+  bot::SalonBot salonBot;
+  salonBot.Begin(rt);
+  ASSERT_TRUE(rt.RunUntil(
+      [&] {
+        if (rt.input().synthetic().Idle()) salonBot.Play(rt);
+        rt.RunFrames(20);
+        return HubCurrent();
+      },
+      60.0f));
+  // 110 + 350 interior, 90 + 370 wall, 70 floor; then the free interior level.
+  EXPECT_EQ(progress().Currency(), 10);
+  EXPECT_EQ(progress().InteriorLevel(), 4);
+  EXPECT_EQ(progress().WallLevel(), 3);
+  EXPECT_EQ(progress().FloorLevel(), 2);
+  EXPECT_EQ(salonBot.summary(), "bought Interior, Interior, Wall, Wall, Floor; video Interior; new day");
 }
 
 }  // namespace
