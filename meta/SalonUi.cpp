@@ -149,6 +149,8 @@ void SalonUi::UpdateView() {
       if (t.name) t.name->text = TrackName(index, t.current);
       RefreshTrack(t, currency);
     } else {
+      // Opened already finished (after a restart) the label has no last name yet: the last one bought.
+      if (t.name && t.name->text.empty()) t.name->text = TrackName(index, t.maxLevel - 1);
       ShowFinishedTrack(t);
     }
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "bot/SalonBot.h"
+#include "content/GameContent.h"
 #include "engine/core/Assets.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Material.h"
@@ -192,6 +193,21 @@ TEST_F(SalonTest, TheLastInteriorLevelFinishesTheTrack) {
   salon->UpdateInterior();
   EXPECT_EQ(progress().InteriorLevel(), 6);
   EXPECT_EQ(progress().Currency(), 3600);
+}
+
+// Opened finished after a restart, each track names the last level that was bought.
+TEST_F(SalonTest, FinishedTracksAfterARestartShowTheirLastNames) {
+  progress().SetInteriorLevel(6);
+  progress().SetWallLevel(5);
+  progress().SetFloorLevel(5);
+  OpenSalon(5, 5000);
+  EXPECT_EQ(TextOf("InteriorRow/Name"), "InteriorE");
+  EXPECT_EQ(TextOf("WallRow/Name"), "WallD");
+  EXPECT_EQ(TextOf("FloorRow/Name"), "FloorD");
+  for (const char* buy : {"btn_buyInterior", "btn_buyWall", "btn_buyFloor"}) {
+    EXPECT_FALSE(ButtonOf(buy)->interactable) << buy;
+    EXPECT_TRUE(ChildShown(buy, "Max")) << buy;
+  }
 }
 
 TEST_F(SalonTest, WallLevelTwoWearsTheLookNamedAfterTheThirdWallValue) {
