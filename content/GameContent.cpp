@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/sanding/SandingAssets.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/UiSprites.h"
@@ -8,6 +9,7 @@
 
 void InstallGameContent(eng::Runtime& runtime) {
   RegisterSounds(runtime.assets());
+  sanding::RegisterSandingAssets(runtime.assets());
   RegisterUiSprites(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
