@@ -1,5 +1,6 @@
 #pragma once
-// The bot's player of the sanding phase.
+// The bot's player of the sanding phase: it takes the machine by its tip and drags it over the
+// flakes it sees on the nail, a few at a time, until the phase ends.
 #include "bot/PhaseBot.h"
 
 namespace bot {

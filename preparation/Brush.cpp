@@ -45,7 +45,7 @@ glm::vec3 Brush::WorldUnder(glm::vec2 screen) const {
   eng::Camera* cam = eng::Camera::main();
   if (!cam) return transform().position();
   const eng::Ray ray = cam->ScreenPointToRay(screen);
-  const float height = transform().position().y;
+  const float height = (brushTip ? brushTip->position() : transform().position()).y;
   // A view that looks nearly level with the table: fall back to the machine's depth.
   if (std::abs(ray.direction.y) < 1e-4f) return ray.GetPoint(_camDist);
   const float t = (height - ray.origin.y) / ray.direction.y;

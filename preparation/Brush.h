@@ -23,6 +23,9 @@ class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
   eng::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
   eng::ParticleSystem* particles = nullptr;
   SandingHandler* sandingHandler = nullptr;
+  // The working end: the finger drags on the horizontal plane through it, so the end stays under
+  // the finger. Without it the machine's own origin is used.
+  eng::Transform* brushTip = nullptr;
   float _sensitivity = 1.0f;
 
   void Awake() override;
@@ -39,6 +42,7 @@ class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
     remap(skinnedMeshRenderer);
     remap(particles);
     remap(sandingHandler);
+    remap(brushTip);
   }
 
  private:

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -118,9 +119,14 @@ Machine BuildMachine(GameObject* step, glm::vec3 tipAt, glm::vec3 away) {
   // The tip: the spinning end that knocks the flakes off.
   auto* tip = machine->CreateChild("Tip");
   tip->transform().localPosition = {0.0f, 0.0f, -kReach};
-  auto* tipZone = tip->AddComponent<eng::SphereCollider>();
+  // The bit's reach stands upright on the table, whatever the machine's tilt, so it takes the
+  // flakes on the sides of the arched nail as well as on its crown.
+  tip->transform().SetRotation(step->transform().rotation());
+  auto* tipZone = tip->AddComponent<eng::BoxCollider>();
   tipZone->isTrigger = true;
-  tipZone->radius = kTipRadius;
+  tipZone->size = {kTipRadius * 2.0f, kTipReachDown + kTipRadius, kTipRadius * 2.0f};
+  tipZone->center = {0.0f, (kTipRadius - kTipReachDown) * 0.5f, 0.0f};
+  brush->brushTip = &tip->transform();
   return {machine, tip, brush, body->GetComponent<eng::Renderer>(), grip->GetComponent<eng::Renderer>()};
 }
 

@@ -16,7 +16,8 @@ namespace sanding {
 inline constexpr float kJumpScale = 0.04f;        // a bit's jump velocity per game unit
 inline constexpr float kMoveOutSpeed = 0.12f;     // the machine leaving the table, m/s
 inline constexpr float kSensitivity = 1.0f;       // the machine follows the finger one to one
-inline constexpr float kTipRadius = 0.0045f;      // reach of the spinning bit
+inline constexpr float kTipRadius = 0.0045f;      // reach of the spinning bit around it
+inline constexpr float kTipReachDown = 0.009f;    // and below it, down the sides of the nail
 inline constexpr float kStartOffset = 0.05f;      // the machine waits this far right of the nail
 
 struct SandingStepObjects {
