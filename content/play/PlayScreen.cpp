@@ -35,18 +35,20 @@ eng::GameObject* BuildDotTemplate(eng::GameObject* parent) {
 }
 
 void BuildDots(PlayScreen& s) {
-  eng::Image* pill = ui::Panel(s.root, "StepsCard", {kTop, {520, 200}, {0, -230}}, kCard, 60.0f);
+  eng::Image* pill = ui::Panel(s.root, "StepsCard", {kTop, {440, 120}, {0, -190}}, kCard, 60.0f);
   pill->raycastTarget = false;
-  eng::Text* caption = ui::Label(pill->gameObject(), "PhaseCaption", "", 40, kLavender, {kTop, {480, 60}, {0, -48}});
-  caption->alignment = eng::TextAnchor::MiddleCenter;
-  s.phasesUi = s.root->AddComponent<PlayPhasesUi>();
-  s.phasesUi->mText = caption;
   s.content_stepDot = pill->gameObject()->CreateChild("StepDots");
-  ui::Rect(s.content_stepDot, {kBottom, {460, kDotSize}, {0, 40}});
+  ui::Rect(s.content_stepDot, {kCenter, {400, kDotSize}, {0, 0}});
   auto* row = s.content_stepDot->AddComponent<eng::HorizontalLayoutGroup>();
-  row->spacing = 40.0f;
+  row->spacing = 36.0f;
   row->childAlignment = eng::TextAnchor::MiddleCenter;
   s.pf_stepDot = BuildDotTemplate(s.root);
+  // The phase's caption under the dots, empty until a screen fills it in.
+  eng::Text* caption = ui::Label(s.root, "PhaseCaption", "", 40, kPlum, {kTop, {800, 60}, {0, -290}});
+  caption->alignment = eng::TextAnchor::MiddleCenter;
+  caption->raycastTarget = false;
+  s.phasesUi = s.root->AddComponent<PlayPhasesUi>();
+  s.phasesUi->mText = caption;
 }
 
 // A bottom card with the phase's title, and for the preparation phases a bar and a hidden
@@ -60,7 +62,7 @@ eng::GameObject* BuildPanel(PlayScreen& s, const char* name, const char* titleKe
   if (withBar) {
     eng::Image* filler = ui::FillBar(card->gameObject(), "ProgressBar", {kBottom, {760, 56}, {0, 62}}, kBarBack, kMint);
     if (bar) *bar = filler;
-    eng::Text* done = ui::LocalizedLabel(panel, "EndMessage", "step_done", 96, kPink, {kCenter, {900, 160}, {0, 260}}, true);
+    eng::Text* done = ui::LocalizedLabel(panel, "EndMessage", "step_done", 96, kPlum, {kCenter, {900, 160}, {0, 560}}, true);
     done->alignment = eng::TextAnchor::MiddleCenter;
     done->raycastTarget = false;
     done->gameObject()->SetActive(false);

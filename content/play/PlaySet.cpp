@@ -111,7 +111,7 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
 // The powder tin beside the hand and the acrylic blob on the nail.
 void BuildPowderingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
   set.powderingStep = set.root->CreateChild("PowderingStep");
-  auto* tin = Props::Group(set.powderingStep, "PowderTin", {0.12f, -kTableBelow, 0.17f});
+  auto* tin = Props::Group(set.powderingStep, "PowderTin", {0.08f, -kTableBelow, 0.235f});
   Props::Part(tin, "Jar", eng::MeshBuilder::Cylinder(0.035f, 0.045f, 32), Props::Glass(Rgb(255, 255, 255, 120)),
               {0.0f, 0.0225f, 0.0f});
   Props::Part(tin, "Powder", eng::MeshBuilder::Cylinder(0.032f, 0.03f, 32), Props::Paint(Rgb(255, 200, 190), 0.1f),

@@ -20,8 +20,8 @@ colours=$(colour_count "$shot")
 [ "$colours" -gt 500 ] || { echo "FAIL: the picture looks blank ($colours colours)"; fail=1; }
 # The powdering card (bottom of the 540x960 window) and the dots card (top) are near white.
 pixel_near "$shot" 60 855 255 250 252 20 || { echo "FAIL: no powdering card: $(pixel "$shot" 60 855)"; fail=1; }
-pixel_near "$shot" 150 95 255 250 252 20 || { echo "FAIL: no dots card: $(pixel "$shot" 150 95)"; fail=1; }
-# The first dot is marked pink: the first of three dots at (210, 145).
-pixel_near "$shot" 216 145 245 140 180 40 || { echo "FAIL: the first dot is not marked: $(pixel "$shot" 216 145)"; fail=1; }
+pixel_near "$shot" 270 70 255 250 252 20 || { echo "FAIL: no dots card: $(pixel "$shot" 270 70)"; fail=1; }
+# The first dot is marked pink: the first of three dots at (220, 95).
+pixel_near "$shot" 220 95 245 140 180 40 || { echo "FAIL: the first dot is not marked: $(pixel "$shot" 220 95)"; fail=1; }
 [ $fail -eq 0 ] && echo "window level: all checks passed ($shot)"
 exit $fail

@@ -4,6 +4,7 @@
 
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/CameraManager.h"
 #include "engine/render/MeshRenderer.h"
@@ -215,14 +216,17 @@ TEST_F(LevelTest, TheCameraCutsToTheWorkViewAndGoesBackToTheSalonFront) {
   rt.RunFrames(2);
   eng::VirtualCamera* hubView = LiveView(*play);
   ASSERT_NE(hubView, nullptr);
+  const float roomBrightness = eng::RenderSettings::Current().ambientIntensity;
   EnterLevel();
   rt.RunFrames(2);
+  EXPECT_EQ(eng::RenderSettings::Current().ambientMode, eng::AmbientMode::Flat);
   ASSERT_NE(LiveView(*play), nullptr);
   EXPECT_EQ(LiveView(*play)->gameObject(), phases->cameraManager->cam1);
   PlayWholeLevel();
   rt.RunSeconds(0.5f);
   EXPECT_TRUE(rt.memoryLog().Contains("stateId = Hub"));
   EXPECT_EQ(LiveView(*play), hubView);
+  EXPECT_FLOAT_EQ(eng::RenderSettings::Current().ambientIntensity, roomBrightness);
 }
 
 }  // namespace
