@@ -13,8 +13,8 @@ namespace bot {
 namespace {
 
 // Flakes visited in one stroke, and frames spent between two of them.
-constexpr int kFlakesPerStroke = 8;
-constexpr int kFramesPerSegment = 3;
+constexpr int kFlakesPerStroke = 6;
+constexpr int kFramesPerSegment = 5;
 
 // The flakes still lying on the nail, where the camera shows them.
 std::vector<glm::vec2> FlakesOnScreen(eng::Runtime& rt, eng::GameObject* step) {

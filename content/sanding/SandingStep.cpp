@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "preparation/Brush.h"
 #include "preparation/Particles.h"
 #include "preparation/SandingHandler.h"
@@ -157,6 +158,18 @@ GameObject* BuildTutorialLoop(GameObject* step, glm::vec3 over) {
   return loop;
 }
 
+// The close view of the step: over the fingertip from the customer's side, so the nail fills the
+// middle of the screen. It outranks the level's work view while the step shows; the main camera
+// blends back when the step is hidden.
+void BuildCloseView(GameObject* step, glm::vec3 nailWorld) {
+  auto* view = step->CreateChild("SandingCam");
+  view->transform().SetPosition(nailWorld + kCloseViewFrom);
+  view->transform().LookAt(nailWorld + glm::vec3(0.0f, 0.0f, 0.008f));
+  auto* cam = view->AddComponent<eng::VirtualCamera>();
+  cam->fieldOfView = kCloseViewFov;
+  cam->priority = kCloseViewPriority;
+}
+
 }  // namespace
 
 SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, float floorHeight) {
@@ -225,6 +238,8 @@ SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, flo
   auto* catcher = out.step->CreateChild("FlakeCatcher");
   catcher->transform().localPosition = {0.0f, floorHeight - 0.01f, 0.05f};
   catcher->AddComponent<eng::BoxCollider>()->size = {0.6f, 0.02f, 0.6f};
+
+  BuildCloseView(out.step, out.step->transform().TransformPoint(nailTop));
 
   out.handler = handler;
   out.machine = machine.root;

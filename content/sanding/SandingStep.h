@@ -4,6 +4,7 @@
 // finishing sparkle. Built under the play set's root, hidden.
 #include <glm/vec3.hpp>
 
+
 namespace eng {
 class GameObject;
 }
@@ -14,11 +15,16 @@ namespace sanding {
 
 // Tuning of the step, in the set's metres.
 inline constexpr float kJumpScale = 0.04f;        // a bit's jump velocity per game unit
-inline constexpr float kMoveOutSpeed = 0.12f;     // the machine leaving the table, m/s
+inline constexpr float kMoveOutSpeed = 0.06f;     // the machine leaving the table, m/s
 inline constexpr float kSensitivity = 1.0f;       // the machine follows the finger one to one
 inline constexpr float kTipRadius = 0.0045f;      // reach of the spinning bit around it
 inline constexpr float kTipReachDown = 0.009f;    // and below it, down the sides of the nail
-inline constexpr float kStartOffset = 0.05f;      // the machine waits this far right of the nail
+inline constexpr float kStartOffset = 0.016f;     // the machine waits this far right of the nail
+// The close view: where it looks from (world offset from the nail), its lens, and its rank
+// above the level's work view.
+inline constexpr glm::vec3 kCloseViewFrom{0.0f, 0.12f, 0.085f};
+inline constexpr float kCloseViewFov = 32.0f;
+inline constexpr int kCloseViewPriority = 20;
 
 struct SandingStepObjects {
   eng::GameObject* step = nullptr;

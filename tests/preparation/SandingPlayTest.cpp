@@ -17,15 +17,19 @@ TEST_F(LevelTest, DragsSlideTheMachineFlatAndTheBotsStrokesEndThePhase) {
   ASSERT_TRUE(handler->sandNail);
   EXPECT_GE(handler->totalSandParticles, 30);
   EXPECT_LE(handler->totalSandParticles, 60);
-  rt.RunSeconds(1.0f);  // the camera settles on the hand
+  rt.RunSeconds(1.5f);  // the camera settles on the nail
   const glm::vec3 start = handler->tool->position();
   auto from = bot::ProjectToScreen(rt, handler->tool->FindDeep("Tip")->position());
   ASSERT_TRUE(from);
-  rt.input().synthetic().Drag(std::vector<glm::vec2>{*from, *from + glm::vec2(-60.0f, 40.0f)}, 6);
+  const glm::vec2 to = *from + glm::vec2(-60.0f, 40.0f);
+  rt.input().synthetic().Drag(std::vector<glm::vec2>{*from, to}, 6);
   rt.RunFrames(12);
   const glm::vec3 moved = handler->tool->position();
-  EXPECT_GT(glm::length(moved - start), 0.005f);
   EXPECT_NEAR(moved.y, start.y, 1e-5f);
+  // The bit's end stays under the finger.
+  auto tipNow = bot::ProjectToScreen(rt, handler->tool->FindDeep("Tip")->position());
+  ASSERT_TRUE(tipNow);
+  EXPECT_LT(glm::distance(*tipNow, to), 2.0f);
   EXPECT_TRUE(handler->tutorialLoop->GetComponent<eng::Animator>()->GetBool("fadeOut"));
 
   bot::SandingBot player;
