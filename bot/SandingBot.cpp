@@ -15,6 +15,8 @@ namespace {
 // Flakes visited in one stroke, and frames spent between two of them.
 constexpr int kFlakesPerStroke = 6;
 constexpr int kFramesPerSegment = 5;
+// Frames spent watching the hint before taking the machine.
+constexpr int kWatchHintFrames = 50;
 
 // The flakes still lying on the nail, where the camera shows them.
 std::vector<glm::vec2> FlakesOnScreen(eng::Runtime& rt, eng::GameObject* step) {
@@ -41,6 +43,8 @@ std::vector<glm::vec2> Stroke(glm::vec2 from, std::vector<glm::vec2> flakes) {
 }
 
 }  // namespace
+
+void SandingBot::Begin(eng::Runtime& rt) { rt.input().synthetic().Wait(kWatchHintFrames); }
 
 PhaseTurn SandingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
   if (stepsFinishThemselves) return {true, "the sanded nail"};

@@ -9,6 +9,8 @@ class SandingBot : public PhaseBot {
  public:
   const char* name() const override { return "Sanding"; }
   const char* panel() const override { return "SandingPanel"; }
+  // A player first watches the hint sweep over the nail for a moment.
+  void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
 };
 

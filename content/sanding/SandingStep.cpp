@@ -135,13 +135,13 @@ Machine BuildMachine(GameObject* step, glm::vec3 tipAt, glm::vec3 away) {
 GameObject* BuildTutorialLoop(GameObject* step, glm::vec3 over) {
   auto* loop = step->CreateChild("TutorialLoop");
   loop->transform().localPosition = over;
-  auto* finger = Props::Part(loop, "Fingertip", eng::MeshBuilder::Sphere(0.004f, 20, 10),
-                             Props::Glow(Rgb(255, 255, 255, 255), Rgb(255, 200, 225)), {});
-  Props::Part(finger, "Ring", Meshes::Torus(0.007f, 0.0007f, 32, 8), Props::Glow(Rgb(255, 255, 255), Rgb(255, 150, 200)),
-              {0.0f, -0.002f, 0.0f});
+  auto* finger = Props::Part(loop, "Fingertip", eng::MeshBuilder::Sphere(0.0022f, 20, 10),
+                             Props::Glass(Rgb(255, 255, 255, 150), 0.6f), {});
+  Props::Part(finger, "Ring", Meshes::Torus(0.0042f, 0.0004f, 32, 8), Props::Glow(Rgb(255, 255, 255), Rgb(255, 150, 200)),
+              {0.0f, -0.0015f, 0.0f});
   auto sweep = std::make_shared<eng::AnimationClip>("sweep", true);
   sweep->AddCurve(eng::AnimationBinding::LocalPosition("Fingertip", 0),
-                  eng::AnimationCurve({{0.0f, 0.05f}, {0.6f, 0.0f}, {1.2f, -0.006f}, {1.8f, 0.006f}, {2.4f, 0.05f}}));
+                  eng::AnimationCurve({{0.0f, kStartOffset}, {0.6f, 0.0f}, {1.2f, -0.005f}, {1.8f, 0.005f}, {2.4f, kStartOffset}}));
   sweep->AddCurve(eng::AnimationBinding::LocalPosition("Fingertip", 2),
                   eng::AnimationCurve({{0.0f, 0.0f}, {0.6f, 0.0f}, {1.2f, 0.004f}, {1.8f, -0.004f}, {2.4f, 0.0f}}));
   auto fade = std::make_shared<eng::AnimationClip>("fade", false);
@@ -232,7 +232,7 @@ SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, flo
   finish->playOnAwake = true;
   finish->gameObject()->SetActive(false);
   handler->particleEffect = finish->gameObject();
-  handler->tutorialLoop = BuildTutorialLoop(out.step, nailTop + glm::vec3(0.0f, 0.008f, 0.0f));
+  handler->tutorialLoop = BuildTutorialLoop(out.step, nailTop + glm::vec3(0.0f, 0.004f, 0.0f));
 
   // The mat catches the flakes that fall.
   auto* catcher = out.step->CreateChild("FlakeCatcher");
