@@ -84,14 +84,18 @@ struct SandingBench {
 
 void BM_SandingFrame(benchmark::State& state) {
   SandingBench bench;
+  int nails = 0;
   for (auto _ : state) {
     if (bench.handler->SANDING_DONE || bench.next >= 3 * bench.targets.size()) {
+      nails += bench.handler->SANDING_DONE ? 1 : 0;
       state.PauseTiming();
       bench.Show();
       state.ResumeTiming();
     }
     bench.Frame();
   }
+  // Nails sanded clean: shows the frames really knock the flakes off.
+  state.counters["nails"] = nails;
 }
 BENCHMARK(BM_SandingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
