@@ -79,9 +79,13 @@ eng::GameObject* EndMessageOf(eng::GameObject* panel) {
 // The sanding screen's end messages: the "well done" line and the praise lines, one shown at random.
 eng::Transform* BuildPraise(eng::GameObject* panel) {
   eng::GameObject* holder = ui::Stretched(panel, "EndMessages");
-  if (eng::GameObject* done = EndMessageOf(panel)) done->transform().SetParent(&holder->transform(), false);
+  // Plum reads better than pink over the close view's pink backdrop.
+  if (eng::GameObject* done = EndMessageOf(panel)) {
+    done->transform().SetParent(&holder->transform(), false);
+    if (auto* text = done->GetComponent<eng::Text>()) text->color = kPlum;
+  }
   for (const char* key : {"sanding_praise_1", "sanding_praise_2", "sanding_praise_3"}) {
-    eng::Text* line = ui::LocalizedLabel(holder, key, key, 96, kPink, {kCenter, {900, 160}, {0, 260}}, true);
+    eng::Text* line = ui::LocalizedLabel(holder, key, key, 96, kPlum, {kCenter, {900, 160}, {0, 260}}, true);
     line->alignment = eng::TextAnchor::MiddleCenter;
     line->raycastTarget = false;
     line->gameObject()->SetActive(false);
