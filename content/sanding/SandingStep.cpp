@@ -37,7 +37,7 @@ using eng::mathf::Rgb;
 using Props = SalonProps;
 using Meshes = SalonStageMeshes;
 
-constexpr float kBitLength = 0.03f;
+constexpr float kBitLength = 0.016f;
 // The bit pokes this much further out while it is over the old nail.
 constexpr float kBitPress = 0.0015f;
 
@@ -70,7 +70,7 @@ eng::ParticleSystem* Emitter(GameObject* parent, const char* name, glm::vec3 at,
 
 // The bit: a grit cylinder whose blend shape 0 pushes its far end out onto the nail.
 std::shared_ptr<eng::Mesh> PressingBit() {
-  auto mesh = eng::MeshBuilder::Cylinder(0.0032f, kBitLength, 20);
+  auto mesh = eng::MeshBuilder::Cylinder(0.0026f, kBitLength, 20);
   eng::BlendShape press{"press", {}, {}, {}};
   for (const glm::vec3& v : mesh->vertices()) {
     // Cylinder along y, centred: the lower half reaches out.
@@ -94,12 +94,17 @@ Machine BuildMachine(GameObject* step, glm::vec3 tipAt, glm::vec3 away) {
   auto* machine = Props::Group(step, Brush::kSandingMachineName, tipAt + away * kReach);
   eng::Transform& frame = step->transform();
   machine->transform().LookAt(frame.TransformPoint(tipAt + away * 0.3f), frame.TransformDirection({0.0f, 1.0f, 0.0f}));
+  // Along the machine from the bit back: the nose cone and the body take the machine's skin,
+  // the soft grip and the chrome collar stay as they are.
   auto* body = Props::Part(machine, "Body", Meshes::Capsule(0.011f, 0.11f), Props::Paint(Rgb(250, 244, 246), 0.6f),
-                           {0.0f, 0.0f, 0.02f}, {90.0f, 0.0f, 0.0f});
-  auto* grip = Props::Part(machine, "Grip", Meshes::Capsule(0.0118f, 0.04f), Props::Paint(Rgb(245, 150, 186), 0.4f),
-                           {0.0f, 0.0f, -0.02f}, {90.0f, 0.0f, 0.0f});
-  Props::Part(machine, "Collar", eng::MeshBuilder::Cylinder(0.0075f, 0.008f, 24), Props::Paint(Rgb(220, 222, 230), 0.9f, 0.9f),
-              {0.0f, 0.0f, -0.05f}, {90.0f, 0.0f, 0.0f});
+                           {0.0f, 0.0f, 0.01f}, {90.0f, 0.0f, 0.0f});
+  Props::Part(machine, "Grip", Meshes::Capsule(0.0114f, 0.036f), Props::Paint(Rgb(236, 226, 232), 0.2f),
+              {0.0f, 0.0f, -0.035f}, {90.0f, 0.0f, 0.0f});
+  auto* nose = Props::Part(machine, "Nose", eng::MeshBuilder::Cylinder(0.0068f, 0.012f, 24),
+                           Props::Paint(Rgb(250, 244, 246), 0.6f), {0.0f, 0.0f, -kReach + kBitLength + 0.009f},
+                           {90.0f, 0.0f, 0.0f});
+  Props::Part(machine, "Collar", eng::MeshBuilder::Cylinder(0.004f, 0.004f, 24), Props::Paint(Rgb(220, 222, 230), 0.9f, 0.9f),
+              {0.0f, 0.0f, -kReach + kBitLength + 0.002f}, {90.0f, 0.0f, 0.0f});
   Props::Part(machine, "Light", Meshes::Torus(0.0112f, 0.0012f, 32, 8), Props::Glow(Rgb(160, 255, 220), Rgb(90, 230, 170)),
               {0.0f, 0.0f, 0.04f});
   auto* bitObj = machine->CreateChild("Bit");
@@ -128,7 +133,7 @@ Machine BuildMachine(GameObject* step, glm::vec3 tipAt, glm::vec3 away) {
   tipZone->size = {kTipRadius * 2.0f, kTipReachDown + kTipRadius, kTipRadius * 2.0f};
   tipZone->center = {0.0f, (kTipRadius - kTipReachDown) * 0.5f, 0.0f};
   brush->brushTip = &tip->transform();
-  return {machine, tip, brush, body->GetComponent<eng::Renderer>(), grip->GetComponent<eng::Renderer>()};
+  return {machine, tip, brush, body->GetComponent<eng::Renderer>(), nose->GetComponent<eng::Renderer>()};
 }
 
 // The drag hint: a glowing fingertip that sweeps over the nail until the player takes the machine.
@@ -204,7 +209,7 @@ SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, flo
 
   const glm::vec3 nailTop = out.step->transform().InverseTransformPoint(
       nailParent->transform().TransformPoint({0.0f, plate.length * 0.5f, plate.TopZ(0.0f, plate.length * 0.5f) - 0.0008f}));
-  const glm::vec3 away = glm::normalize(glm::vec3(0.75f, 0.55f, 0.35f));
+  const glm::vec3 away = glm::normalize(glm::vec3(0.55f, 0.75f, -0.35f));
   Machine machine = BuildMachine(out.step, nailTop + glm::vec3(kStartOffset, 0.0f, 0.0f), away);
   machine.brush->sandingHandler = handler;
   handler->tool = &machine.root->transform();

@@ -5,6 +5,9 @@
 #include "bot/ScreenReader.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "progress/GameEnums.h"
 #include "framework/InputManager.h"
 
 namespace {
@@ -44,6 +47,61 @@ TEST_F(LevelTest, DragsSlideTheMachineFlatAndTheBotsStrokesEndThePhase) {
   handler->gameObject()->SetActive(true);
   rt.RunFrames(1);
   EXPECT_EQ(handler->tool->position(), start);
+}
+
+}  // namespace
+
+namespace {
+
+// The machine wears the equipped skin, a copy of it shared by its two skinned parts; a selection
+// out of range keeps the last skin and says so.
+struct SkinCase {
+  int selected;
+  bool dressed;
+};
+class SandingSkin : public LevelTest, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SandingSkin, TheMachineWearsTheEquippedSkin) {
+  const SkinCase c = GetParam();
+  Progress::Instance().SetSelectedMachine(c.selected);
+  StartAt({3, 0});
+  EnterLevel();
+  SandingHandler* handler = Phase<SandingState>()->sandingHandler;
+  const auto& part1 = handler->machinePart1->sharedMaterials();
+  const auto& part2 = handler->machinePart2->sharedMaterials();
+  ASSERT_EQ(part1.size(), 1u);
+  ASSERT_EQ(part2.size(), 1u);
+  if (!c.dressed) {
+    EXPECT_TRUE(rt.memoryLog().Contains("selected machine " + std::to_string(c.selected) + " is out of range"));
+    return;
+  }
+  auto skin = rt.assets().Load<eng::Material>(std::string(SandingHandler::kMachineMaterialFolder) +
+                                              ToString(static_cast<Machine>(c.selected - 1)));
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(part1[0], part2[0]);
+  EXPECT_NE(part1[0], skin);
+  EXPECT_EQ(part1[0]->color(), skin->color());
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, SandingSkin,
+                         ::testing::Values(SkinCase{1, true}, SkinCase{4, true}, SkinCase{7, true}, SkinCase{0, false},
+                                           SkinCase{8, false}));
+
+TEST(SandingMachineSkins, SevenSkinsEachItsOwnColour) {
+  eng::Runtime rt;
+  InstallGameContent(rt);
+  std::vector<eng::Color> colours;
+  for (int i = 0; i < MACHINE_COUNT; ++i) {
+    auto skin = rt.assets().Load<eng::Material>(std::string(SandingHandler::kMachineMaterialFolder) +
+                                                ToString(static_cast<Machine>(i)));
+    ASSERT_TRUE(skin) << i;
+    for (const eng::Color& other : colours) {
+      const glm::vec4 d = glm::vec4(skin->color().r, skin->color().g, skin->color().b, 0) -
+                          glm::vec4(other.r, other.g, other.b, 0);
+      EXPECT_GT(glm::length(d), 0.15f) << ToString(static_cast<Machine>(i));
+    }
+    colours.push_back(skin->color());
+  }
 }
 
 }  // namespace
