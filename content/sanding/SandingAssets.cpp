@@ -35,7 +35,7 @@ Skin SkinOf(Machine machine) {
     case Machine::MachineA: return {Rgb(250, 244, 246), 0.7f, 0.1f};
     case Machine::MachineB: return {Rgb(120, 214, 186), 0.55f, 0.0f};
     case Machine::MachineC: return {Rgb(176, 150, 236), 0.55f, 0.0f};
-    case Machine::MachineD: return {Rgb(236, 190, 90), 0.8f, 0.9f};
+    case Machine::MachineD: return {Rgb(255, 208, 96), 0.8f, 0.35f};
     case Machine::MachineE: return {Rgb(46, 44, 64), 0.75f, 0.3f};
     case Machine::MachineF: return {Rgb(110, 176, 246), 0.6f, 0.2f};
     case Machine::MachineG: return {Rgb(250, 120, 110), 0.6f, 0.0f};
