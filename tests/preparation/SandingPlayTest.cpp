@@ -3,6 +3,9 @@
 #include "../level/LevelFixture.h"
 #include "bot/SandingBot.h"
 #include "bot/ScreenReader.h"
+#include "content/sanding/SandingAssets.h"
+#include "content/sanding/SandingStep.h"
+#include "engine/ui/Image.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -102,6 +105,53 @@ TEST(SandingMachineSkins, SevenSkinsEachItsOwnColour) {
     }
     colours.push_back(skin->color());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A dirty nail of one flake: the first flake the machine takes ends the step, and the phase runs
+// its exit around the handler: at the first poll the nail goes and the praise shows, a second
+// later the sparkle comes, input closes and the machine drives out, two more and powdering begins.
+TEST_F(LevelTest, OneFlakeEndsThePhaseOnTheStateClock) {
+  StartAt({3, 0});
+  EnterLevel();
+  const double entered = rt.time().time;
+  SandingState* sanding = Phase<SandingState>();
+  SandingHandler* handler = sanding->sandingHandler;
+  // A plate the size of the worked nail, so the flake lies on it.
+  const sanding::NailPlate plate{};
+  sanding::DirtyNailRecipe one{"OneFlake", 1, {eng::mathf::Rgb(200, 40, 60)}, 3};
+  auto* holder = sanding->sandingStep->CreateChild("OneFlakeTemplate");
+  holder->SetActive(false);
+  handler->sandNails = {sanding::BuildDirtyNail(holder, one, plate, sanding::kJumpScale)};
+  sanding->sandingStep->SetActive(false);
+  sanding->sandingStep->SetActive(true);
+  ASSERT_EQ(handler->totalSandParticles, 1);
+
+  bot::SandingBot player;
+  ASSERT_TRUE(rt.RunUntil(
+      [&] {
+        player.Play(rt, false);
+        return handler->SANDING_DONE;
+      },
+      1.5f));
+  EXPECT_EQ(handler->currentSandParticles, 2);
+  EXPECT_FLOAT_EQ(handler->progressBar->GetComponent<eng::Image>()->fillAmount, 1.0f);
+  rt.RunSeconds(static_cast<float>(entered + SandingState::kFirstPoll + 0.05 - rt.time().time));
+  EXPECT_FALSE(handler->SANDING_DONE);
+  EXPECT_EQ(handler->sandNail, nullptr);
+  EXPECT_TRUE(InputManager::inst()->IS_READY_TO_MOVE);
+  rt.RunSeconds(1.0f);
+  EXPECT_TRUE(handler->particleEffect->activeInHierarchy());
+  EXPECT_TRUE(handler->moveMachineOut);
+  EXPECT_FALSE(InputManager::inst()->IS_READY_TO_MOVE);
+  rt.RunSeconds(1.8f);
+  EXPECT_FALSE(InPhase<PowderingState>());
+  rt.RunSeconds(0.3f);
+  EXPECT_TRUE(InPhase<PowderingState>());
+  EXPECT_FALSE(handler->particleEffect->activeInHierarchy());
 }
 
 }  // namespace
