@@ -1,12 +1,64 @@
 #include "bot/SandingBot.h"
 
+#include <glm/geometric.hpp>
+#include <vector>
+
+#include "bot/ScreenReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "preparation/DirtParticles.h"
+
 namespace bot {
 
-// The sanding tool is not in the game yet, so there is nothing to touch: with the development
-// cheat the step finishes itself and the bot waits for it.
-PhaseTurn SandingBot::Play(eng::Runtime&, bool stepsFinishThemselves) {
-  if (!stepsFinishThemselves) return {false, "the sanding procedure is not built yet"};
-  return {true, "the sanded nail"};
+namespace {
+
+// Flakes visited in one stroke, and frames spent between two of them.
+constexpr int kFlakesPerStroke = 6;
+constexpr int kFramesPerSegment = 5;
+// Frames spent watching the hint before taking the machine.
+constexpr int kWatchHintFrames = 50;
+
+// The flakes still lying on the nail, where the camera shows them.
+std::vector<glm::vec2> FlakesOnScreen(eng::Runtime& rt, eng::GameObject* step) {
+  std::vector<glm::vec2> out;
+  for (DirtParticles* flake : step->GetComponentsInChildren<DirtParticles>()) {
+    if (flake->IsRemoved) continue;
+    if (auto at = ProjectToScreen(rt, flake->transform().position())) out.push_back(*at);
+  }
+  return out;
+}
+
+// From the tip, always on to the nearest flake not yet visited.
+std::vector<glm::vec2> Stroke(glm::vec2 from, std::vector<glm::vec2> flakes) {
+  std::vector<glm::vec2> path{from};
+  while (!flakes.empty() && static_cast<int>(path.size()) <= kFlakesPerStroke) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < flakes.size(); ++i) {
+      if (glm::distance(flakes[i], path.back()) < glm::distance(flakes[best], path.back())) best = i;
+    }
+    path.push_back(flakes[best]);
+    flakes.erase(flakes.begin() + static_cast<std::ptrdiff_t>(best));
+  }
+  return path;
+}
+
+}  // namespace
+
+void SandingBot::Begin(eng::Runtime& rt) { rt.input().synthetic().Wait(kWatchHintFrames); }
+
+PhaseTurn SandingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
+  if (stepsFinishThemselves) return {true, "the sanded nail"};
+  if (!rt.input().synthetic().Idle()) return {true, "the machine to reach the flakes"};
+  eng::GameObject* step = FindShown(rt, "SandingStep");
+  eng::GameObject* machine = FindShown(rt, "SandingMachine");
+  eng::Transform* tip = machine ? machine->transform().FindDeep("Tip") : nullptr;
+  if (!step || !tip) return {true, "the sanding machine"};
+  auto tipOnScreen = ProjectToScreen(rt, tip->position());
+  if (!tipOnScreen) return {true, "the machine's tip to come into view"};
+  std::vector<glm::vec2> flakes = FlakesOnScreen(rt, step);
+  if (flakes.empty()) return {true, "the sanded nail"};
+  rt.input().synthetic().Drag(Stroke(*tipOnScreen, std::move(flakes)), kFramesPerSegment);
+  return {true, "the flakes to come off"};
 }
 
 }  // namespace bot

@@ -2,6 +2,7 @@
 
 #include "content/hub/HubPictures.h"
 #include "content/salon/SalonUpgradeLooks.h"
+#include "content/sanding/SandingAssets.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/shaders/GameShaders.h"
 #include "content/sounds/Sounds.h"
@@ -12,6 +13,7 @@
 void InstallGameContent(eng::Runtime& runtime) {
   RegisterGameShaders();
   RegisterSounds(runtime.assets());
+  sanding::RegisterSandingAssets(runtime.assets());
   RegisterUiSprites(runtime.assets());
   RegisterHubPictures(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());

@@ -1,27 +1,65 @@
 #pragma once
-// The sanding step on the work table: the machine that takes the old nail off. The sanding
-// itself comes with the sanding tool; the phase state reads the done flag and drives the end of
-// the step through the operations below.
+// The sanding step on the work table: dresses the machine in the equipped skin, lays a dirty nail
+// over the clean one, counts the bits the machine knocks off and fills the bar; when nearly all
+// are gone it reports the step done, and on the phase's signal drives the machine off the table.
+#include <glm/vec3.hpp>
+#include <vector>
+
 #include "engine/core/Component.h"
+
+namespace eng {
+class AudioSource;
+class Image;
+class Renderer;
+class Transform;
+}  // namespace eng
+class Particles;
 
 class SandingHandler : public eng::ComponentOf<SandingHandler> {
  public:
-  bool SANDING_DONE = false;
-  // Set when the machine should leave the table.
-  bool moveMachineOut = false;
-  // Dust burst shown when the nail is done.
-  eng::GameObject* particleEffect = nullptr;
-  // The old nail on the worked finger.
-  eng::GameObject* usedNail = nullptr;
+  static constexpr const char* kMachineMaterialFolder = "Prefab/Tools/MachineMats/";
+  // The bar's value beyond which the nail counts as sanded.
+  static constexpr float kCompletion = 0.975f;
 
+  std::vector<eng::GameObject*> sandNails;      // dirty-nail templates; all children are bits
+  std::vector<eng::GameObject*> softSandNails;  // a second set of templates, kept for later
+  eng::GameObject* sandNail = nullptr;          // this level's dirty nail
+  eng::Transform* nailParent = nullptr;
+  eng::GameObject* normalNail = nullptr;        // the clean nail under the dirt
+  int totalSandParticles = 0;
+  int currentSandParticles = 1;
+  eng::GameObject* progressBar = nullptr;       // carries the bar's fill image
+  eng::GameObject* tutorialLoop = nullptr;      // the drag hint; its animator has "fadeOut"
+  bool SANDING_DONE = false;
+  eng::Transform* tool = nullptr;               // the machine
+  glm::vec3 startPos{0.0f};
+  bool moveMachineOut = false;
+  float movement_periodCntr = 0.0f;
+  float movement_period = 3.0f;
+  // How fast the machine drives out along its own -x (world units per second).
+  float moveOutSpeed = 10.0f;
+  eng::GameObject* particleEffect = nullptr;    // the finishing effect
+  eng::AudioSource* audio_sandMachine = nullptr;
+  eng::Renderer* machinePart1 = nullptr;
+  eng::Renderer* machinePart2 = nullptr;
+  Particles* particles = nullptr;
+
+  void Awake() override;
   void OnEnable() override;
+  void Update() override;
+
+  void CountRemovedParticles();
   void RemoveUsedNail();
   void DisableParticleEffect();
+  void FadeoutTutorialLoop();
+  void DelayTutorialLoop();
   // Development cheat: the step reports the nail sanded.
   void ReportDoneForDevelopment() { SANDING_DONE = true; }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(particleEffect);
-    remap(usedNail);
-  }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void DressMachine();
+  void CreateDirtyNail();
+  eng::Image* barFill() const;
 };

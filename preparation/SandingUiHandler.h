@@ -1,5 +1,17 @@
 #pragma once
-// The sanding screen: its progress bar and the end message.
-#include "preparation/StepEndMessage.h"
+// The sanding screen: when the nail is done it shows one praise line picked at random from the
+// children of `endMessagesParent`; all of them are hidden each time the screen opens.
+#include "engine/core/Component.h"
 
-class SandingUiHandler : public eng::ComponentOf<SandingUiHandler, StepEndMessage> {};
+namespace eng {
+class Transform;
+}
+
+class SandingUiHandler : public eng::ComponentOf<SandingUiHandler> {
+ public:
+  eng::Transform* endMessagesParent = nullptr;
+
+  void OnEnable() override;
+  void ShowEndMessage();
+  void RemapReferences(const eng::ObjectRemap& remap) override { remap(endMessagesParent); }
+};

@@ -12,6 +12,8 @@
 #include "level/PolishingState.h"
 #include "level/PowderingState.h"
 #include "level/SandingState.h"
+#include "preparation/SandingHandler.h"
+#include "engine/ui/Image.h"
 #include "rewards/RewardPhasesControl.h"
 
 namespace {
@@ -25,6 +27,7 @@ PlayPhasesControl* BuildPhases(eng::GameObject* object, const PlaySet& set, cons
   sanding->sandingStep = set.sandingStep;
   sanding->sandingUiPanel = screen.sandingPanel;
   sanding->sandingHandler = set.sandingHandler;
+  if (set.sandingHandler && screen.sandingBar) set.sandingHandler->progressBar = screen.sandingBar->gameObject();
   auto* powdering = object->AddComponent<PowderingState>();
   powdering->powderingStep = set.powderingStep;
   powdering->powderingUiPanel = screen.powderingPanel;

@@ -76,6 +76,23 @@ eng::GameObject* EndMessageOf(eng::GameObject* panel) {
   return t ? t->gameObject() : nullptr;
 }
 
+// The sanding screen's end messages: the "well done" line and the praise lines, one shown at random.
+eng::Transform* BuildPraise(eng::GameObject* panel) {
+  eng::GameObject* holder = ui::Stretched(panel, "EndMessages");
+  // Plum reads better than pink over the close view's pink backdrop.
+  if (eng::GameObject* done = EndMessageOf(panel)) {
+    done->transform().SetParent(&holder->transform(), false);
+    if (auto* text = done->GetComponent<eng::Text>()) text->color = kPlum;
+  }
+  for (const char* key : {"sanding_praise_1", "sanding_praise_2", "sanding_praise_3"}) {
+    eng::Text* line = ui::LocalizedLabel(holder, key, key, 96, kPlum, {kCenter, {900, 160}, {0, 260}}, true);
+    line->alignment = eng::TextAnchor::MiddleCenter;
+    line->raycastTarget = false;
+    line->gameObject()->SetActive(false);
+  }
+  return &holder->transform();
+}
+
 }  // namespace
 
 PlayScreen BuildPlayScreen(eng::GameObject* canvas) {
@@ -83,8 +100,8 @@ PlayScreen BuildPlayScreen(eng::GameObject* canvas) {
   s.root = ui::Stretched(canvas, "GameplayUi");
   s.root->transform().SetAsFirstSibling();
   BuildDots(s);
-  s.sandingPanel = BuildPanel(s, "SandingPanel", "phase_sanding", true, nullptr);
-  s.sandingPanel->AddComponent<SandingUiHandler>()->endMessage = EndMessageOf(s.sandingPanel);
+  s.sandingPanel = BuildPanel(s, "SandingPanel", "phase_sanding", true, &s.sandingBar);
+  s.sandingPanel->AddComponent<SandingUiHandler>()->endMessagesParent = BuildPraise(s.sandingPanel);
   s.powderingPanel = BuildPanel(s, "PowderingPanel", "phase_powdering", true, &s.powderingBar);
   s.powderingPanel->AddComponent<PowderingUiHandler>()->endMessage = EndMessageOf(s.powderingPanel);
   s.filingPanel = BuildPanel(s, "FilingPanel", "phase_filing", true, nullptr);

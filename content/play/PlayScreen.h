@@ -14,6 +14,7 @@ struct PlayScreen {
   eng::GameObject* content_stepDot = nullptr; // "StepDots"
   PlayPhasesUi* phasesUi = nullptr;
   eng::GameObject* sandingPanel = nullptr;    // "SandingPanel"
+  eng::Image* sandingBar = nullptr;           // its "ProgressFiller"
   eng::GameObject* powderingPanel = nullptr;  // "PowderingPanel"
   eng::Image* powderingBar = nullptr;         // its "ProgressFiller"
   eng::GameObject* filingPanel = nullptr;     // "FilingPanel"

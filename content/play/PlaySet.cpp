@@ -8,6 +8,7 @@
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
+#include "content/sanding/SandingStep.h"
 #include "decoration/StencilStepHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -19,7 +20,6 @@
 #include "preparation/FilingSystem.h"
 #include "preparation/ManipulateNailBlob.h"
 #include "preparation/PowderStepHandler.h"
-#include "preparation/SandingHandler.h"
 
 namespace {
 
@@ -110,29 +110,6 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
   set.handModelAllFingers->SetActive(false);
 }
 
-// The sanding machine is held over the fingertip from the right, its bit on the old polish.
-void BuildSandingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
-  set.sandingStep = set.root->CreateChild("SandingStep");
-  // The machine's back end points away from the nail: to the right, up and over the fingertips.
-  const glm::vec3 away = glm::normalize(glm::vec3(0.75f, 0.55f, 0.35f));
-  auto* machine = Props::Group(set.sandingStep, "SandingMachine", nail + away * 0.085f, 0.0f);
-  eng::Transform& frame = set.root->transform();
-  machine->transform().LookAt(frame.TransformPoint(nail + away * 0.2f), frame.TransformDirection({0.0f, 1.0f, 0.0f}));
-  Props::Part(machine, "Body", Meshes::Capsule(0.011f, 0.11f), Props::Paint(Rgb(255, 250, 252), 0.6f), {0.0f, 0.0f, 0.02f},
-              {90.0f, 0.0f, 0.0f});
-  Props::Part(machine, "Grip", Meshes::Capsule(0.0118f, 0.04f), Props::Paint(Rgb(245, 150, 186), 0.4f),
-              {0.0f, 0.0f, -0.035f}, {90.0f, 0.0f, 0.0f});
-  Props::Part(machine, "Bit", eng::MeshBuilder::Cylinder(0.0028f, 0.03f, 16), Props::Paint(Rgb(210, 200, 190), 0.8f, 0.8f),
-              {0.0f, 0.0f, -0.07f}, {90.0f, 0.0f, 0.0f});
-  set.sandingHandler = set.sandingStep->AddComponent<SandingHandler>();
-  set.sandingHandler->usedNail =
-      NailCover(set.sandingStep, "OldPolish", hand, Props::Paint(Rgb(196, 40, 70), 0.35f), 1.04f, 0.0008f);
-  set.sandingHandler->particleEffect =
-      Puff(set.sandingStep, "Dust", nail + glm::vec3(0.0f, 0.01f, 0.0f), Rgb(255, 240, 236, 220), Rgb(240, 200, 206, 220),
-           false)->gameObject();
-  set.sandingStep->SetActive(false);
-}
-
 // The powder tin beside the hand and the acrylic blob on the nail.
 void BuildPowderingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
   set.powderingStep = set.root->CreateChild("PowderingStep");
@@ -193,7 +170,9 @@ PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform
   eng::Transform& nailTransform = hand.nail(HandModel::kWorkedFinger)->transform();
   const glm::vec3 nail = set.root->transform().InverseTransformPoint(nailTransform.position());
   set.nailHolder = &hand.fingers[HandModel::kWorkedFinger].joints[2]->transform();
-  BuildSandingStep(set, hand, nail);
+  const sanding::SandingStepObjects sanding = sanding::BuildSandingStep(set.root, hand, -kTableBelow + 0.008f);
+  set.sandingStep = sanding.step;
+  set.sandingHandler = sanding.handler;
   BuildPowderingStep(set, hand, nail);
   BuildFilingStep(set, hand);
   BuildStencilStep(set, hand, nail);

@@ -221,6 +221,12 @@ TEST_F(LevelTest, TheCameraCutsToTheWorkViewAndGoesBackToTheSalonFront) {
   rt.RunFrames(2);
   EXPECT_EQ(eng::RenderSettings::Current().ambientMode, eng::AmbientMode::Flat);
   ASSERT_NE(LiveView(*play), nullptr);
+  // Sanding looks through its own close view of the fingertip; the other phases through cam1.
+  ASSERT_TRUE(InPhase<SandingState>());
+  EXPECT_EQ(LiveView(*play)->gameObject()->name(), "SandingCam");
+  FinishCurrentStep();
+  ASSERT_TRUE(rt.RunUntil([&] { return InPhase<PowderingState>(); }, 10.0f));
+  rt.RunFrames(2);
   EXPECT_EQ(LiveView(*play)->gameObject(), phases->cameraManager->cam1);
   PlayWholeLevel();
   rt.RunSeconds(0.5f);

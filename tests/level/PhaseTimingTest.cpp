@@ -91,12 +91,15 @@ TEST_F(LevelTest, SandingExitTidiesTheStep) {
   EnterLevel();
   SandingState* sanding = Phase<SandingState>();
   SandingHandler* handler = sanding->sandingHandler;
-  ASSERT_TRUE(handler->usedNail->activeInHierarchy());
+  ASSERT_TRUE(handler->sandNail && handler->sandNail->activeInHierarchy());
   handler->SANDING_DONE = true;
   rt.RunSeconds(SandingState::kFirstPoll + 0.05f);
   EXPECT_FALSE(handler->SANDING_DONE);
-  EXPECT_FALSE(handler->usedNail->activeInHierarchy());
-  EXPECT_TRUE(sanding->sandingUiPanel->transform().Find("EndMessage")->gameObject()->activeInHierarchy());
+  EXPECT_EQ(handler->sandNail, nullptr);
+  eng::Transform* messages = sanding->sandingUiPanel->transform().Find("EndMessages");
+  int shown = 0;
+  for (int i = 0; i < messages->childCount(); ++i) shown += messages->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
   rt.RunSeconds(1.0f);
   EXPECT_TRUE(handler->particleEffect->activeInHierarchy());
   EXPECT_TRUE(handler->moveMachineOut);

@@ -1,0 +1,81 @@
+#include "preparation/Brush.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "framework/InputManager.h"
+#include "preparation/SandingHandler.h"
+
+namespace {
+constexpr const char* kNailTag = "nail";
+constexpr const char* kCleanNailTag = "normalNail";
+constexpr float kPressed = 100.0f;
+}  // namespace
+
+void Brush::Awake() {
+  mInput = InputManager::inst();
+  if (InputManager* input = mInput.get()) {
+    input->OnClickCallback.Add(this, &Brush::StartMove);
+    input->OnDragCallback.Add(this, &Brush::Move);
+    input->OnClickEndCallback.Add(this, &Brush::EndMove);
+  }
+}
+
+void Brush::Start() {
+  if (eng::Camera* cam = eng::Camera::main()) {
+    _camDist = glm::length(transform().position() - cam->transform().position());
+  }
+}
+
+void Brush::OnDestroy() {
+  if (InputManager* input = mInput.get()) {
+    input->OnClickCallback.Remove(this, &Brush::StartMove);
+    input->OnDragCallback.Remove(this, &Brush::Move);
+    input->OnClickEndCallback.Remove(this, &Brush::EndMove);
+  }
+}
+
+glm::vec3 Brush::WorldUnder(glm::vec2 screen) const {
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) return transform().position();
+  const eng::Ray ray = cam->ScreenPointToRay(screen);
+  const float height = (brushTip ? brushTip->position() : transform().position()).y;
+  // A view that looks nearly level with the table: fall back to the machine's depth.
+  if (std::abs(ray.direction.y) < 1e-4f) return ray.GetPoint(_camDist);
+  const float t = (height - ray.origin.y) / ray.direction.y;
+  return t > 0.0f ? ray.GetPoint(t) : ray.GetPoint(_camDist);
+}
+
+void Brush::StartMove(glm::vec2 startPos) {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (gameObject()->name() == kSandingMachineName && sandingHandler) sandingHandler->FadeoutTutorialLoop();
+  _lastPos = WorldUnder(startPos);
+}
+
+void Brush::Move(glm::vec2 currentScreenPos) {
+  if (!gameObject()->activeInHierarchy()) return;
+  const glm::vec3 w = WorldUnder(currentScreenPos);
+  const glm::vec3 d = w - _lastPos;
+  _lastPos = w;
+  transform().Translate(glm::vec3(d.x, 0.0f, d.z) * _sensitivity, true);
+}
+
+void Brush::EndMove(glm::vec2) {}
+
+void Brush::OnTriggerEnter(eng::Collider* other) {
+  if (!other) return;
+  if (other->CompareTag(kNailTag) && skinnedMeshRenderer) skinnedMeshRenderer->SetBlendShapeWeight(0, kPressed);
+  if (other->CompareTag(kCleanNailTag) && particles) particles->Play();
+}
+
+void Brush::OnTriggerExit(eng::Collider* other) {
+  if (!other) return;
+  if (other->CompareTag(kNailTag) && skinnedMeshRenderer) skinnedMeshRenderer->SetBlendShapeWeight(0, 0.0f);
+  if (other->CompareTag(kCleanNailTag) && particles) particles->Stop();
+}
