@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/InputManager.h"
+#include "preparation/SandingHandler.h"
 
 void CelebrityBursh::Awake() {
   if (InputManager* input = InputManager::inst()) {
@@ -37,6 +38,7 @@ void CelebrityBursh::RemapReferences(const eng::ObjectRemap& remap) {
   remap(brushModel);
   remap(onRightSide);
   remap(onLeftSide);
+  remap(sandingHandler);
 }
 
 glm::vec3 CelebrityBursh::WorldPoint(glm::vec2 screenPos) const {
@@ -46,8 +48,8 @@ glm::vec3 CelebrityBursh::WorldPoint(glm::vec2 screenPos) const {
 }
 
 void CelebrityBursh::StartMove(glm::vec2 startPos) {
-  // Grabbing the "SandingMachine" also ends the sanding hint loop (FadeoutTutorialLoop of
-  // sandingHandler); that call joins here together with the sanding step's handler.
+  // Grabbing the sanding machine ends the hint that shows the drag.
+  if (gameObject()->name() == "SandingMachine" && sandingHandler) sandingHandler->FadeoutTutorialLoop();
   _lastPos = WorldPoint(startPos);
 }
 

@@ -24,6 +24,7 @@
 #include "framework/CameraManager.h"
 #include "framework/InputManager.h"
 #include "hub/CelebrityBursh.h"
+#include "preparation/SandingHandler.h"
 #include "hub/Character.h"
 #include "hub/CharacterHandler.h"
 #include "hub/CustomerDoor.h"
@@ -450,6 +451,30 @@ TEST(CelebrityBurshTest, FollowsTheFingerInTheHorizontalPlane) {
   rt.RunFrames(1);
   EXPECT_EQ(input->OnClickCallback.Count(), 0);
   EXPECT_EQ(input->OnDragCallback.Count(), 0);
+}
+
+TEST(CelebrityBurshTest, GrabbingTheSandingMachineFadesTheSandingHint) {
+  eng::Runtime rt(Quiet());
+  rt.input().SetScreenSize(1000, 2000);
+  rt.scene().CreateObject("InputManager")->AddComponent<InputManager>();
+  auto* hint = rt.scene().CreateObject("TutorialLoop");
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->AddParameter("fadeOut", eng::AnimatorParameterType::Bool);
+  controller->AddState("loop", nullptr);
+  hint->AddComponent<eng::Animator>()->SetController(controller);
+  auto* handler = rt.scene().CreateObject("SandingStep")->AddComponent<SandingHandler>();
+  handler->tutorialLoop = hint;
+  for (const char* name : {"Tool", "SandingMachine"}) {
+    auto* tool = rt.scene().CreateObject(name);
+    tool->AddComponent<CelebrityBursh>()->sandingHandler = handler;
+    rt.RunFrames(1);
+    rt.input().synthetic().Tap({500, 1000});
+    rt.RunFrames(3);
+    // Only the sanding machine belongs to the hint.
+    EXPECT_EQ(hint->GetComponent<eng::Animator>()->GetBool("fadeOut"), std::string(name) == "SandingMachine") << name;
+    eng::Destroy(tool);
+    rt.RunFrames(1);
+  }
 }
 
 }  // namespace
