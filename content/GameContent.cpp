@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/hub/HubPictures.h"
+#include "content/preparation/powdering/PowderingAssets.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/shaders/GameShaders.h"
 #include "content/sounds/Sounds.h"
@@ -13,6 +14,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   RegisterSounds(runtime.assets());
   RegisterUiSprites(runtime.assets());
   RegisterHubPictures(runtime.assets());
+  powdering_assets::RegisterPowderingAssets(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 // Each phase polls its step from a first delay on and leaves on a timed exit.
 #include "tests/level/LevelFixture.h"
 
@@ -67,10 +68,12 @@ TEST_F(LevelTest, PowderingBelowTheCompletionAmountNeverEnds) {
   StartAt({1, 0});
   EnterLevel();
   PowderingState* powdering = Phase<PowderingState>();
-  ShapeBlob(powdering->completionAmount - 0.05f);
+  // Below the bar's completion and below the point where the blob finishes itself.
+  const float shaped = std::min(powdering->completionAmount, 0.9f) - 0.05f;
+  ShapeBlob(shaped);
   rt.RunSeconds(20.0f);
   EXPECT_TRUE(InPhase<PowderingState>());
-  EXPECT_NEAR(powdering->progress->fillAmount, powdering->completionAmount - 0.05f, 1e-4);
+  EXPECT_NEAR(powdering->progress->fillAmount, shaped, 1e-4);
 }
 
 TEST_F(LevelTest, ShapingReportedBeforeTheBlobIsReadyIsNotShown) {
