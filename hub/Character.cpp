@@ -180,6 +180,9 @@ void Character::CharacterMovedIn() {
 }
 
 void Character::CharacterSitting() {
+  // A player who taps Play while she is still walking in is already at the work table: her
+  // sitting down must not pull the camera back to the salon front.
+  if (hubState && hubState->IsLeftForAnotherScreen()) return;
   if (CharacterHandler* handler = Handler()) handler->CharacterSitting();
 }
 

@@ -319,3 +319,5 @@ void HubState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(btn_tools);
   remap(mConfirmationUi);
 }
+
+bool HubState::IsLeftForAnotherScreen() const { return mGameFlow && mGameFlow->CurrentState() != this; }

@@ -44,6 +44,8 @@ class HubState : public eng::ComponentOf<HubState, State> {
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
+  // True while the game flow shows another screen than the salon front (a level, a menu).
+  bool IsLeftForAnotherScreen() const;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Scene bindings.

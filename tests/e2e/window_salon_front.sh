@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The salon front as a player sees it in the real window: the lit room (wall, wooden floor, the
-# work table and its chair) behind the title and the Play button; after a click on Play the
-# room is gone and the level's scene is drawn instead.
+# work table and its chair) behind the salon front's screen and its Play button; after a click on
+# Play the camera is at the work table and the level's hand, step card and phase dots show.
 set -u
 bin="$1"
 scratch="$2/window_salon_front"
@@ -42,7 +42,22 @@ else
   echo "FAIL: no screenshot of the salon front"; fail=1
 fi
 
-# 2. Play: the level replaces the salon front.
+# 2. The customer walks in and sits down at the table: the camera turns to her, and her face (a
+# warm skin tone, whichever of them she has) is where the mint chair back would be without her.
+seated="$scratch/seated.png"
+: > "$log"
+start_game "$scratch/s.txt" --frames 700 --data-dir "$data" --seed 1 --screenshot "$seated"
+wait_for_line "$log" "Player Entered Finally" 90 || fail=1
+wait_for_exit 120 || fail=1
+if [ -s "$seated" ]; then
+  read -r r g b < <(region_mean "$seated" 318 418 16 10)
+  { [ $((r - g)) -ge 20 ] && [ $((r - b)) -ge 25 ]; } || { echo "FAIL: no customer's face at the chair ($r $g $b)"; fail=1; }
+  region_looks "$seated" "the table top in front of her" 40 600 80 20 215-255 210-255 190-255 || fail=1
+else
+  echo "FAIL: no screenshot of the seated customer"; fail=1
+fi
+
+# 3. Play: the level replaces the salon front.
 play="$scratch/after_play.png"
 : > "$log"
 start_game "$scratch/b.txt" --frames 420 --data-dir "$data" --screenshot "$play"
@@ -61,12 +76,14 @@ if [ -s "$play" ] && [ -s "$hub" ]; then
   if region_looks "$play" "" "${floor_left[@]}" 205-255 165-235 120-205 > /dev/null; then
     echo "FAIL: the wooden floor is still drawn in the level: $(region_mean "$play" "${floor_left[@]}")"; fail=1
   fi
-  # What the level shows today: the lit polka-dot nail turning in the middle, its tap button
-  # below. When the level's scene changes, these boxes follow it.
-  region_looks "$play" "the nail" 240 380 50 50 200-255 85-195 115-215 || fail=1
-  spread=$(region_spread "$play" 240 380 50 50)
-  [ "$spread" -ge 15 ] || { echo "FAIL: the nail shows no dots or shading (spread $spread)"; fail=1; }
-  pixel_near "$play" 270 750 245 150 186 || { echo "FAIL: no pink tap button: $(pixel "$play" 270 750)"; fail=1; }
+  # The level: the customer's hand on the cushion in the middle (warm skin of whatever tone she
+  # has), the step's card with its caption at the bottom and the row of phase dots at the top,
+  # the first one lit pink.
+  read -r r g b < <(region_mean "$play" 260 560 60 60)
+  { [ $((r - g)) -ge 30 ] && [ $((r - b)) -ge 30 ]; } || { echo "FAIL: no hand in the middle of the level ($r $g $b)"; fail=1; }
+  region_looks "$play" "the step card" 120 840 300 20 235-255 230-255 230-255 || fail=1
+  pixel_near "$play" 195 95 245 140 180 || { echo "FAIL: the first phase dot is not lit: $(pixel "$play" 195 95)"; fail=1; }
+  pixel_near "$play" 245 95 236 225 246 || { echo "FAIL: the second phase dot is not waiting: $(pixel "$play" 245 95)"; fail=1; }
 else
   echo "FAIL: no screenshot after Play"; fail=1
 fi

@@ -6,6 +6,7 @@
 #include "hub/Character.h"
 #include "hub/CharacterHandler.h"
 #include "engine/ui/Text.h"
+#include "framework/CameraManager.h"
 #include "framework/PopupManager.h"
 #include "tests/hub/HubTestSupport.h"
 #include "hub/ItemsPopupUi.h"
@@ -28,6 +29,20 @@ TEST_F(HubTest, FirstEntryAfterARestartBringsTheLevelsCustomerAfterHalfASecond) 
   rt.RunSeconds(0.15f);
   EXPECT_FALSE(hub->IsInvoking("SpawnDelay"));
   EXPECT_TRUE(hub->isFirstCharacterDone);
+}
+
+TEST_F(HubTest, PlayTappedWhileTheCustomerWalksInKeepsTheLevelsCamera) {
+  progress().SetCurrentLevel(5);
+  Start();
+  rt.RunSeconds(1.0f);  // she is on her way from the door
+  ASSERT_EQ(Lines("Player Entered Finally"), 0);
+  Click("PlayButton");
+  ASSERT_NE(dynamic_cast<GameplayState*>(flow->CurrentState()), nullptr);
+  CameraManager* cameras = CameraManager::Find();
+  ASSERT_NE(cameras, nullptr);
+  rt.RunSeconds(12.0f);  // long enough for her to reach the chair and sit down
+  EXPECT_FALSE(cameras->character_cam2->activeSelf());
+  EXPECT_TRUE(cameras->cam1->activeSelf());
 }
 
 TEST_F(HubTest, ComingBackFromTheItemsScreenBringsNoSecondCustomer) {

@@ -78,7 +78,8 @@ TEST_P(SpecialLevelAnalyticsTest, SpecialLevelsSendTheirOwnEvents) {
   EXPECT_TRUE(sink->OfType("mission_completed").empty());
   std::vector<std::string> named;
   for (const auto& r : sink->OfType("custom")) {
-    if (r.name.rfind("toolMiniLevel", 0) != 0) named.push_back(r.name);
+    // The salon front's offer of the special customer ("rvImpression") comes before the level.
+    if (r.name.rfind("toolMiniLevel", 0) != 0 && r.name != "rvImpression") named.push_back(r.name);
   }
   std::vector<std::string> expected = c.startEvents;
   expected.insert(expected.end(), c.endEvents.begin(), c.endEvents.end());
