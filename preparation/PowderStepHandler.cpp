@@ -114,6 +114,12 @@ void PowderStepHandler::SpawnPowderNail(Powder powder, NailShape nailShape, bool
   }
   if (nailOutline) eng::Destroy(nailOutline);
   nailOutline = outline && outline->root() ? scene->Instantiate(*outline->root(), &transform()) : nullptr;
+  if (nailOutline && nailParent) {
+    // The guide lies where the blob will, in the nail's own frame.
+    nailOutline->transform().SetPosition(nailParent->position());
+    nailOutline->transform().SetRotation(nailParent->rotation());
+    nailOutline->transform().localScale = nailParent->localScale;
+  }
   selectedNailShape = nailShape;
   RemoveUsedNail();
 
@@ -137,6 +143,8 @@ void PowderStepHandler::SpawnPowderNail(Powder powder, NailShape nailShape, bool
   Dress(tempPowder, nailMaterial);
   tempPowder->transform().localPosition = glm::vec3(0.0f);
   if (auto* animator = GetComponent<eng::Animator>()) animator->SetBool("powderIn", true);
+  eng::Debug::Log(std::string("ZP_DEBUG:: Powdering: ") + ToString(nailShape) + " nail with " + ToString(powder) +
+                  (glow ? " (glowing)" : ""));
 }
 
 void PowderStepHandler::DressTin(Powder powder) {

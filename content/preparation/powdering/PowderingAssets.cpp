@@ -151,15 +151,15 @@ void AddBlob(eng::Assets& assets, NailShape shape) {
   // acrylic flow back for a moment. Distances are world metres; the brush covers a third of the
   // nail's width.
   blob->_radius = 0.0045f;
-  blob->_strength = 55.0f;
+  blob->_strength = 90.0f;
   blob->_falloffCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   blob->_horizontalStrength = 1.0f;
   blob->_verticalStrength = 0.85f;
-  blob->_horizontalFlow = 0.03f;
-  blob->_verticalFlow = 0.02f;
+  blob->_horizontalFlow = 0.006f;
+  blob->_verticalFlow = 0.004f;
   blob->_perlinPowerPerDistance = AnimationCurve({{0.0f, 0.0f}, {0.35f, 0.25f}, {1.0f, 0.0f}});
   blob->_progressWaveCurve = AnimationCurve({{0.0f, 0.0f}, {0.5f, 0.12f}, {1.0f, 0.0f}});
-  blob->_distanceToPowerRatio = 800.0f;
+  blob->_distanceToPowerRatio = 500.0f;
   blob->_retractionForceToDistance = AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
   assets.Register(path, prefab);
 }
