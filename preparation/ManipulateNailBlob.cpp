@@ -262,7 +262,9 @@ float ManipulateNailBlob::CalculatePercantage() const {
   if (_pointsNormalizedPos.empty()) return 0.0f;
   float sum = 0.0f;
   for (int i = 0; i < static_cast<int>(_pointsNormalizedPos.size()); ++i) sum += VertexProgress(i);
-  return eng::mathf::Clamp01(sum / static_cast<float>(_pointsNormalizedPos.size()));
+  // Summing many vertices loses a hair of precision: a fully shaped blob reads as exactly 1.
+  const float mean = sum / static_cast<float>(_pointsNormalizedPos.size());
+  return mean >= 1.0f - 1e-5f ? 1.0f : eng::mathf::Clamp01(mean);
 }
 
 void ManipulateNailBlob::CompleteNail() {
