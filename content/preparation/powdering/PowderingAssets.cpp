@@ -150,17 +150,17 @@ void AddBlob(eng::Assets& assets, NailShape shape) {
   // Tuned so a steady stroke shapes a nail in about six seconds and a hasty one makes the wet
   // acrylic flow back for a moment. Distances are world metres; the brush covers a third of the
   // nail's width.
-  blob->_radius = 0.0045f;
-  blob->_strength = 90.0f;
+  blob->_radius = 0.005f;
+  blob->_strength = 400.0f;
   blob->_falloffCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   blob->_horizontalStrength = 1.0f;
-  blob->_verticalStrength = 0.85f;
-  blob->_horizontalFlow = 0.006f;
-  blob->_verticalFlow = 0.004f;
+  blob->_verticalStrength = 1.0f;
+  blob->_horizontalFlow = 0.0015f;
+  blob->_verticalFlow = 0.001f;
   blob->_perlinPowerPerDistance = AnimationCurve({{0.0f, 0.0f}, {0.35f, 0.25f}, {1.0f, 0.0f}});
   blob->_progressWaveCurve = AnimationCurve({{0.0f, 0.0f}, {0.5f, 0.12f}, {1.0f, 0.0f}});
-  blob->_distanceToPowerRatio = 500.0f;
-  blob->_retractionForceToDistance = AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
+  blob->_distanceToPowerRatio = 800.0f;
+  blob->_retractionForceToDistance = AnimationCurve::Linear(0.0f, 0.1f, 1.0f, 0.4f);
   assets.Register(path, prefab);
 }
 
