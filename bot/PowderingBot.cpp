@@ -110,8 +110,8 @@ PhaseTurn PowderingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
     return {true, "the screen to settle"};
   }
   if (mStage == Stage::Choosing) {
-    // Every third level the bot tries a locked item through its video.
-    const bool tryLocked = mPhaseCount % 3 == 0;
+    // Every other powdering (the first included) the bot tries a locked item through its video.
+    const bool tryLocked = mPhaseCount % 2 == 1;
     if (Choose(rt, "NailSelectionPanel", tryLocked) || Choose(rt, "PowderSelectionPanel", tryLocked)) {
       mWaitFrames = 20;
       return {true, "the choice to be taken"};
