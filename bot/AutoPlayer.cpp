@@ -59,14 +59,22 @@ bool AutoPlayer::Tick() {
   }
   if (++mFrame % kLookEvery != 0) return false;
   const Screen screen = CurrentScreen();
+  const bool enteredSalon = screen == Screen::Salon && mLastScreen != Screen::Salon;
+  if (mLastScreen == Screen::Salon && screen != Screen::Salon) mOut << "autoplay: salon: " << mSalon.summary() << std::endl;
+  mLastScreen = screen;
   if (screen == Screen::Level) {
     if (!mInLevel) StartLevel();
     PlayLevel();
   } else {
     if (mInLevel) FinishLevel();
-    if (mDone) return true;
+    // A last level that opens the salon is followed through the salon visit.
+    if (mLevelsDone >= mLevelsWanted && screen != Screen::Salon) {
+      Stop(0, "autoplay: " + std::to_string(mLevelsDone) + " levels completed");
+      return true;
+    }
     if (screen == Screen::Hub) OnHub();
-    if (screen == Screen::Salon || screen == Screen::Other) OnOtherScreen();
+    if (screen == Screen::Salon) OnSalon(enteredSalon);
+    if (screen == Screen::Other) OnOtherScreen();
   }
   return mDone;
 }
@@ -116,7 +124,6 @@ void AutoPlayer::FinishLevel() {
        << "; coins " << mCoinsBefore << " -> " << Progress::Instance().Currency() << "; "
        << Seconds(mRt.time().time - mLevelStart) << " s" << std::endl;
   mWaitingSince = mRt.time().time;
-  if (mLevelsDone >= mLevelsWanted) Stop(0, "autoplay: " + std::to_string(mLevelsDone) + " levels completed");
 }
 
 void AutoPlayer::OnHub() {
@@ -129,7 +136,22 @@ void AutoPlayer::OnHub() {
   }
 }
 
-// The salon after a new day, or any screen the bot has no player for: back to the salon front.
+// The salon upgrades after a new day: spend the coins, then on to the next day.
+void AutoPlayer::OnSalon(bool entered) {
+  if (entered) {
+    mSalon.Begin(mRt);
+    mWaitingSince = mRt.time().time;
+  }
+  if (mFrame >= mNextTouchFrame && mRt.input().synthetic().Idle() && mSalon.Play(mRt)) {
+    mNextTouchFrame = mFrame + kTouchPause;
+    mWaitingSince = mRt.time().time;
+  }
+  if (mRt.time().time - mWaitingSince > kHubTimeout) {
+    Stop(kExitStuck, "autoplay: stuck at the salon upgrades: nothing to press for " + Seconds(kHubTimeout) + " s");
+  }
+}
+
+// Any screen the bot has no player for: back to the salon front.
 void AutoPlayer::OnOtherScreen() {
   if (mFrame < mNextTouchFrame || !mRt.input().synthetic().Idle()) return;
   mRt.input().synthetic().KeyTap(eng::Key::Escape);

@@ -10,6 +10,7 @@
 
 #include "bot/HubBot.h"
 #include "bot/PhaseBot.h"
+#include "bot/SalonBot.h"
 
 namespace eng {
 class Runtime;
@@ -21,7 +22,8 @@ class AutoPlayer {
  public:
   // Game seconds a level may take before the bot gives up on it.
   static constexpr double kLevelTimeout = 300.0;
-  // Game seconds the salon front may keep the bot waiting for a customer.
+  // Game seconds the salon front may keep the bot waiting for a customer (and the salon
+  // upgrades screen for its buttons).
   static constexpr double kHubTimeout = 120.0;
   static constexpr int kExitStopped = 2;
   static constexpr int kExitStuck = 3;
@@ -44,6 +46,7 @@ class AutoPlayer {
   void FinishLevel();
   void Stop(int code, const std::string& line);
   void OnHub();
+  void OnSalon(bool entered);
   void OnOtherScreen();
 
   eng::Runtime& mRt;
@@ -52,6 +55,8 @@ class AutoPlayer {
   bool mStepsFinishThemselves;
   std::vector<std::unique_ptr<PhaseBot>> mPhases;
   HubBot mHub;
+  SalonBot mSalon;
+  Screen mLastScreen = Screen::Unknown;
 
   int mLevelsDone = 0;
   bool mDone = false;

@@ -6,8 +6,9 @@
 namespace bot {
 
 namespace {
-// In the order a player would take them: play the customer, or skip a special offer.
-constexpr const char* kButtons[] = {"PlayButton", "btn_skipVIP", "btn_skipLayeredNail"};
+// In the order a player would take them: play the customer, or take a special customer's offer
+// (its video plays to the end by itself, then her level starts).
+constexpr const char* kButtons[] = {"PlayButton", "VipButton", "LayeredNailButton"};
 }  // namespace
 
 bool HubBot::Play(eng::Runtime& rt) {

@@ -2,6 +2,7 @@
 
 #include "content/hub/HubPictures.h"
 #include "content/preparation/powdering/PowderingAssets.h"
+#include "content/salon/SalonUpgradeLooks.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/shaders/GameShaders.h"
 #include "content/sounds/Sounds.h"
@@ -15,6 +16,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   RegisterUiSprites(runtime.assets());
   RegisterHubPictures(runtime.assets());
   powdering_assets::RegisterPowderingAssets(runtime.assets());
+  RegisterSalonUpgradeLooks(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }

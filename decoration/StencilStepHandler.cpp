@@ -2,5 +2,6 @@
 
 void StencilStepHandler::OnEnable() {
   appliedOnFingers = false;
-  if (usedNail) usedNail->SetActive(true);
+  // The stand-in nail shows only until a filed nail has been handed over.
+  if (usedNail) usedNail->SetActive(nailModel == nullptr);
 }

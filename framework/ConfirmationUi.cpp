@@ -29,3 +29,18 @@ bool ConfirmationUi::OnBackButtonPressed() {
   DispatchNegativeResponse();
   return true;
 }
+
+bool ConfirmationUi::BackKeyAsksToQuit(ConfirmationUi* dialog, Callback quit) {
+  PopupManager* popups = PopupManager::Instance();
+  if (popups && popups->OnBackButtonPressed()) return true;
+  if (!dialog) return true;
+  dialog->ShowConfirmation(
+      [quit = std::move(quit)] {
+        if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
+        if (quit) quit();
+      },
+      [] {
+        if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
+      });
+  return true;
+}

@@ -17,6 +17,11 @@ class ConfirmationUi : public eng::ComponentOf<ConfirmationUi, Popup> {
   void ResetCallbacks();
   bool OnBackButtonPressed() override;
 
+  // The back key of a screen whose way back is leaving the game: an open popup takes the key
+  // first; otherwise the dialog asks, yes closes it and runs `quit`, no only closes it. The key
+  // always counts as handled.
+  static bool BackKeyAsksToQuit(ConfirmationUi* dialog, Callback quit);
+
  private:
   Callback mPositiveCallback;
   Callback mNegativeCallback;

@@ -12,7 +12,6 @@
 #include "engine/render/RenderSettings.h"
 #include "framework/ConfirmationUi.h"
 #include "framework/GameFlow.h"
-#include "framework/PopupManager.h"
 #include "hub/CharacterHandler.h"
 #include "hub/HubUi.h"
 #include "hub/HubUiEvents.h"
@@ -283,19 +282,7 @@ void HubState::Delay() {
 }
 
 bool HubState::OnBackButtonPressed() {
-  PopupManager* popups = PopupManager::Instance();
-  if (popups && popups->OnBackButtonPressed()) return true;
-  if (mConfirmationUi) {
-    mConfirmationUi->ShowConfirmation(
-        [this] {
-          if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
-          StopPlay();
-        },
-        [] {
-          if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
-        });
-  }
-  return true;
+  return ConfirmationUi::BackKeyAsksToQuit(mConfirmationUi, [this] { StopPlay(); });
 }
 
 void HubState::StopPlay() {

@@ -1,7 +1,6 @@
 #include "level/FillingState.h"
 
 #include "engine/render/CameraBrain.h"
-#include "level/PhaseCheat.h"
 #include "level/PhaseSteps.h"
 #include "level/PlayPhasesControl.h"
 #include "preparation/FilingSystem.h"
@@ -23,7 +22,6 @@ void FillingState::OnEnter() {
 
 void FillingState::MyUpdate() {
   if (!filingSystem) return;
-  if (PhaseCheat::On()) filingSystem->ReportDoneForDevelopment();
   if (!filingSystem->FILING_DONE) return;
   filingSystem->FILING_DONE = false;
   CancelInvoke("MyUpdate");

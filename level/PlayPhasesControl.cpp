@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/ConfirmationUi.h"
-#include "framework/PopupManager.h"
 #include "level/FillingState.h"
 #include "level/MissionEvents.h"
 #include "level/PolishingState.h"
@@ -108,19 +107,7 @@ void PlayPhasesControl::_OnPhaseFinished() {
 }
 
 bool PlayPhasesControl::OnBackButtonPressed() {
-  PopupManager* popups = PopupManager::Instance();
-  if (popups && popups->OnBackButtonPressed()) return true;
-  if (mConfirmationUi) {
-    mConfirmationUi->ShowConfirmation(
-        [this] {
-          if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
-          StopPlay();
-        },
-        [] {
-          if (PopupManager* p = PopupManager::Instance()) p->PopPopup();
-        });
-  }
-  return true;
+  return ConfirmationUi::BackKeyAsksToQuit(mConfirmationUi, [this] { StopPlay(); });
 }
 
 void PlayPhasesControl::StopPlay() {

@@ -1,16 +1,108 @@
 #pragma once
-// The filing step: the filer and the nail being filed to its shape. The filing itself comes with
-// the filing tool; the phase state reads FILING_DONE and hands the nail on with MoveToNextStep.
+// The filing step: the player holds a finger on the screen and the file strokes along the new
+// acrylic nail, one side after the other (right, left, upper edge, as many as the chosen shape
+// needs), while the nail morphs into its shape through one blend shape per pass. Raises
+// FILING_DONE for the phase state, which hands the filed nail on with MoveToNextStep.
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+
+namespace eng {
+class Image;
+class SkinnedMeshRenderer;
+}  // namespace eng
+class CameraManager;
+class FilingNailData;
+class HapticsManager;
+class PowderStepHandler;
+class StencilStepHandler;
 
 class FilingSystem : public eng::ComponentOf<FilingSystem> {
  public:
-  bool FILING_DONE = false;
-  // Set once the filed nail has been handed to the decoration step.
-  bool handedOn = false;
+  // Where the filing nail templates are, by nail shape name, and the file looks, by file name.
+  static constexpr const char* kNailTemplateFolder = "Prefab/NailShapesPrefabs/Filing/";
+  static constexpr const char* kFilerMaterialFolder = "Prefab/Tools/FilerMats/";
+  // The blend weight a pass runs to, where the second, faster half starts, and its two steps.
+  static constexpr float kFullWeight = 100.0f;
+  static constexpr float kSlowHalf = 50.0f;
+  static constexpr float kSlowStep = 0.9f;
+  static constexpr float kFastStep = 1.4f;
+  // Seconds: before filing is allowed, after the music comes back, between two light taps.
+  static constexpr float kStartDelay = 1.0f;
+  static constexpr float kMusicResumeDelay = 1.0f;
+  static constexpr float kHapticPeriod = 0.075f;
 
-  void OnEnable() override { handedOn = false; }
-  void MoveToNextStep() { handedOn = true; }
-  // Development cheat: the step reports the nail filed.
-  void ReportDoneForDevelopment() { FILING_DONE = true; }
+  eng::GameObject* filingTool = nullptr;
+  eng::GameObject* filingTool_child = nullptr;
+  eng::GameObject* nail = nullptr;
+  float movement_period = 0.0f;
+  float movement_speed = 0.0f;
+  float movement_periodCntr = 0.0f;
+  bool movingUp = true;
+  float blendWeight = 0.0f;
+  eng::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
+  bool filingDone = false;
+  eng::GameObject* particleEffect1 = nullptr;
+  eng::GameObject* particleEffect2 = nullptr;
+  eng::GameObject* particleEffect3 = nullptr;
+  eng::Transform* startPos = nullptr;
+  eng::Transform* endPos = nullptr;
+  int filing_step = 0;
+  CameraManager* cameraManager = nullptr;
+  eng::Transform* nailHolder = nullptr;
+  StencilStepHandler* stencilStepHandler = nullptr;
+  bool enableFiling = false;
+  eng::GameObject* tapAndHold = nullptr;
+  bool FILING_DONE = false;
+  eng::Image* progress_fill = nullptr;
+  float filingSpeed = 1.0f;
+  PowderStepHandler* powderStepHandler = nullptr;
+  std::shared_ptr<eng::AudioClip> audioClip;
+  bool isFilerMoving = false;
+  bool isVibrating = false;
+  HapticsManager* vibration = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  // Called when the phase is left: the filed nail goes to the decoration step.
+  void MoveToNextStep();
+  // The services layer reports the game's music paused (true) or resumed (false).
+  void OnMusicPaused(bool paused);
+
+  // The filing nail's data, while one is on the hand.
+  FilingNailData* nailData() const;
+  int totalPasses() const;
+
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void StartMove(glm::vec2 screen);
+  void Move(glm::vec2 screen);
+  void EndMove(glm::vec2 screen);
+  void CreateFilingNail();
+  void ApplyFilerLook();
+  void SetupPass();
+  void ResetForPass();
+  void FinishFiling();
+  void FileOneUpdate(float dt);
+  void Oscillate(float dt);
+  void PlayHaptics();
+  void DelayFiling();
+  void ActivateFiling();
+  void StartLightHaptic();
+  void ShowDust(int pass, bool shown);
+  void HideAllDust();
+  void SetMarkerOut(bool out);
+  void PlayFilingSound();
+  void StopFilingSound();
+  bool SoundPlaying() const;
+  eng::GameObject* DustOf(int pass) const;
 };

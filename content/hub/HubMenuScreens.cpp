@@ -9,7 +9,6 @@
 #include "framework/GameFlow.h"
 #include "framework/ScreenState.h"
 #include "meta/CollectionState.h"
-#include "meta/SalonState.h"
 #include "meta/SettingsState.h"
 #include "meta/ToolsState.h"
 
@@ -43,7 +42,6 @@ void Give(ScreenState* state, eng::GameObject* hubScreen, const std::string& nam
 void WireMenuScreens(eng::GameObject* hubScreen, eng::GameObject* flowRoot) {
   GameFlow* flow = flowRoot->GetComponent<GameFlow>();
   Give(flowRoot->GetComponent<ToolsState>(), hubScreen, "ToolsScreen", "hub_tools", flow);
-  Give(flowRoot->GetComponent<SalonState>(), hubScreen, "SalonScreen", "hub_salon", flow);
   Give(flowRoot->GetComponent<SettingsState>(), hubScreen, "SettingsScreen", "hub_settings", flow);
   Give(flowRoot->GetComponent<CollectionState>(), hubScreen, "CollectionScreen", "hub_collection", flow);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The frames of the screens the hub's menu opens (tools, salon, settings, collection): a title
+// The frames of the screens the hub's menu opens (tools, settings, collection): a title
 // card and a Back button to the salon front. A menu state gets its frame only when the scene
 // has not given it a screen of its own.
 namespace eng {

@@ -2,6 +2,7 @@
 
 #include "content/play/PlayScreen.h"
 #include "content/play/PlaySet.h"
+#include "content/preparation/filing/FilingStep.h"
 #include "content/salon/SalonStage.h"
 #include "content/scenes/MainScreens.h"
 #include "engine/core/GameObject.h"
@@ -69,6 +70,7 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
                     CameraManager* cameras) {
   PlaySet set = BuildPlaySet(scene, stage.handRest, stage.handShowcase);
   PlayScreen screen = BuildPlayScreen(screens.canvas);
+  WireFilingStep(set, screen.filingPanel, cameras);
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
   play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();

@@ -1,9 +1,11 @@
 #include "content/play/PlaySet.h"
 
 #include "content/customers/CustomerPalette.h"
+#include "content/hand/AllFingersHand.h"
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
 #include "content/preparation/powdering/PowderingStepBuilder.h"
+#include "content/preparation/filing/FilingStep.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
@@ -100,7 +102,7 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
   BuildHand(scene, 0, &set.handModel2->transform());
   set.handModel2->SetActive(false);
   set.handModelAllFingers = set.root->CreateChild("handModelAllFingers");
-  BuildHand(scene, 0, &set.handModelAllFingers->transform());
+  BuildAllFingersHand(scene, 0, &set.handModelAllFingers->transform());
   if (handShowcase) {
     set.handModelAllFingers->transform().SetPosition(handShowcase->position());
     set.handModelAllFingers->transform().SetRotation(handShowcase->rotation());
@@ -129,18 +131,6 @@ void BuildSandingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
       Puff(set.sandingStep, "Dust", nail + glm::vec3(0.0f, 0.01f, 0.0f), Rgb(255, 240, 236, 220), Rgb(240, 200, 206, 220),
            false)->gameObject();
   set.sandingStep->SetActive(false);
-}
-
-// The equipped filer lies ready across the fingertip.
-void BuildFilingStep(PlaySet& set, glm::vec3 nail) {
-  set.filingStep = set.root->CreateChild("FilingStep");
-  auto* filer = Props::Group(set.filingStep, "Filer", nail + glm::vec3(0.035f, 0.012f, 0.03f), -35.0f);
-  Props::Part(filer, "Board", Meshes::RoundedBox({0.018f, 0.004f, 0.13f}, 0.0018f), Props::Paint(Rgb(172, 140, 232), 0.2f),
-              {0.0f, 0.0f, 0.0f});
-  Props::Part(filer, "Grit", Meshes::RoundedBox({0.016f, 0.0044f, 0.09f}, 0.0016f), Props::Paint(Rgb(250, 236, 210), 0.05f),
-              {0.0f, 0.0002f, -0.012f});
-  set.filingSystem = set.filingStep->AddComponent<FilingSystem>();
-  set.filingStep->SetActive(false);
 }
 
 void BuildStencilStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
@@ -178,7 +168,7 @@ PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform
   BuildSandingStep(set, hand, nail);
   set.powderingStepHandler = powdering_step::Build(set.root, hand, kTableBelow);
   set.powderingStep = set.powderingStepHandler->gameObject();
-  BuildFilingStep(set, nail);
+  BuildFilingStep(set, hand);
   BuildStencilStep(set, hand, nail);
   set.root->SetActive(false);
   return set;

@@ -104,7 +104,7 @@ void BuildCameras(SalonStage& s) {
   s.camPainting = View(views, "camPainting", n + glm::vec3(0.0f, 0.18f, 0.0f), n, 30.0f, {0, 0, -1});
   s.camMarblePainting =
       View(views, "camMarblePainting", kBowlAt + glm::vec3(0.0f, 0.44f, 0.17f), kBowlAt + glm::vec3(0.0f, 0.04f, 0.0f), 36.0f);
-  s.salonCamera = View(views, "salonCamera", {1.8f, 3.1f, -4.6f}, {-0.55f, 0.8f, 2.3f}, 56.0f);
+  s.salonCamera = View(views, "salonCamera", {1.9f, 4.4f, -6.4f}, {-0.5f, -0.6f, 2.6f}, 50.0f);
   // The celebration's confetti lives on its view: it falls exactly while the view is live.
   Props::Confetti(s.cam5_1, {0.0f, 0.12f, 0.4f}, 0.28f);
   s.character_cam1->SetActive(true);

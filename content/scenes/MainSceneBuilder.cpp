@@ -6,6 +6,7 @@
 #include "content/play/PlayLevel.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/ProcessServices.h"
+#include "content/salon/SalonSceneWiring.h"
 #include "content/salon/SalonStage.h"
 #include "framework/CameraManager.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +31,7 @@ GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, const SalonSt
   root->AddComponent<GameplayState>();
   WireHubState(*root->AddComponent<HubState>(), screens, stage, customers);
   auto* items = root->AddComponent<ItemsState>();
-  root->AddComponent<SalonState>();
+  WireSalonState(*root->AddComponent<SalonState>(), screens, stage);
   root->AddComponent<CollectionState>();
   root->AddComponent<ToolsState>();
   root->AddComponent<SettingsState>();

@@ -407,6 +407,11 @@ ParamValue* FindParam(Animator& a, Playback& p, std::string_view name, AnimatorP
   }
   Ready(a, p);
   const int index = a.controller()->FindParameter(name);
+  // A controller without states has nothing to play: its parameters are never bound.
+  if (index >= 0 && static_cast<std::size_t>(index) >= p.params.size()) {
+    WarnOnce(a, p, "nostates", "no states to play, \"" + std::string(name) + "\" is not kept");
+    return nullptr;
+  }
   if (index < 0 || a.controller()->parameters()[index].type != type) {
     WarnOnce(a, p, std::string("param:") + TypeName(type) + ":" + std::string(name),
              std::string("no ") + TypeName(type) + " parameter \"" + std::string(name) + "\"");

@@ -18,7 +18,7 @@ class UiChangeKey {
   // Keeps the storage: a key is rewritten every frame.
   void Clear() { size_ = 0; }
   bool operator==(const UiChangeKey& other) const {
-    return size_ == other.size_ && std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0;
+    return size_ == other.size_ && (size_ == 0 || std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0);
   }
   std::size_t size() const { return size_; }
 

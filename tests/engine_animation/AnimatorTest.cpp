@@ -387,3 +387,20 @@ TEST_F(AnimatorTest, TemplateCopiesPlayOnTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step's animator whose clips are not made yet holds parameters but no states: setting them
+// must not write past the animator's (empty) parameter storage.
+TEST_F(AnimatorTest, ParametersOfAControllerWithoutStatesAreRefusedWithOneWarning) {
+  ctl_->AddParameter("powderIn", eng::AnimatorParameterType::Bool);
+  ctl_->AddParameter("sticketOut", eng::AnimatorParameterType::Bool);
+  eng::Animator* a = Animate();
+  a->SetBool("sticketOut", true);
+  a->SetBool("sticketOut", true);
+  Run(0.2f);
+  EXPECT_FALSE(a->GetBool("sticketOut"));
+  EXPECT_EQ(rt_.memoryLog().Count("no states to play"), 1);
+}
+
+}  // namespace

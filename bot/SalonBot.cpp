@@ -1,0 +1,76 @@
+#include "bot/SalonBot.h"
+
+#include "bot/ScreenReader.h"
+#include "engine/core/Runtime.h"
+
+namespace bot {
+
+namespace {
+constexpr const char* kTracks[] = {"Interior", "Wall", "Floor"};
+}  // namespace
+
+void SalonBot::Begin(eng::Runtime& /*rt*/) {
+  ++mVisits;
+  mWantVideo = mVisits % 2 == 1;
+  mVideoButton.clear();
+  mBought.clear();
+  mVideo.clear();
+  mSummary = "nothing yet";
+}
+
+bool SalonBot::Tap(eng::Runtime& rt, const std::string& button) {
+  auto at = ButtonTouchPoint(rt, button);
+  if (!at) return false;
+  rt.input().synthetic().Tap(*at);
+  return true;
+}
+
+void SalonBot::Note(const std::string& last) {
+  mSummary.clear();
+  if (!mBought.empty()) mSummary += "bought " + mBought;
+  if (!mVideo.empty()) mSummary += (mSummary.empty() ? "" : "; ") + std::string("video ") + mVideo;
+  if (!last.empty()) mSummary += (mSummary.empty() ? "" : "; ") + last;
+}
+
+// A video plays until its button turns grey (the reward came) or goes away.
+bool SalonBot::WaitingForVideo(eng::Runtime& rt) {
+  if (mVideoButton.empty()) return false;
+  if (ButtonTouchPoint(rt, mVideoButton) && rt.time().time - mVideoSince < kVideoTimeout) return true;
+  mVideoButton.clear();
+  return false;
+}
+
+bool SalonBot::Play(eng::Runtime& rt) {
+  if (WaitingForVideo(rt)) return false;
+  for (const char* track : kTracks) {
+    if (Tap(rt, std::string("btn_buy") + track)) {
+      mBought += (mBought.empty() ? "" : ", ") + std::string(track);
+      Note("");
+      return true;
+    }
+  }
+  if (mWantVideo) {
+    for (const char* track : kTracks) {
+      const std::string button = std::string("btn_watchAd") + track;
+      if (Tap(rt, button)) {
+        mWantVideo = false;
+        mVideoButton = button;
+        mVideoSince = rt.time().time;
+        mVideo = track;
+        Note("");
+        return true;
+      }
+    }
+  }
+  if (Tap(rt, "btn_startNewDay")) {
+    Note("new day");
+    return true;
+  }
+  if (Tap(rt, "BackButton")) {
+    Note("back");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace bot

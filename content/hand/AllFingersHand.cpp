@@ -1,0 +1,132 @@
+#include "content/hand/AllFingersHand.h"
+
+#include <string>
+
+#include "content/customers/CustomerPalette.h"
+#include "content/hand/NailShapes.h"
+#include "content/salon/SalonTextures.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "preparation/AllFingersPosHandler.h"
+#include "preparation/SparklePoint.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::mathf::Rgb;
+
+// The acrylic nails are longer and a little wider than the natural ones, and sit just above them.
+constexpr float kExtension = 1.3f;
+constexpr float kWiden = 1.06f;
+constexpr float kLift = 0.0005f;
+
+// Where a jewel balances on the plate: the centre of the outline's area along the nail, so it
+// sits further back on pointed shapes than on broad ones.
+float AccessoryAlong(NailShape shape) {
+  constexpr int kRows = 64;
+  float area = 0.0f, moment = 0.0f;
+  for (int j = 0; j < kRows; ++j) {
+    const float v = (j + 0.5f) / kRows;
+    const NailOutlineSpan span = NailShapes::Span(shape, v);
+    const float w = span.right - span.left;
+    area += w;
+    moment += w * v;
+  }
+  return area > 0.0f ? moment / area : 0.5f;
+}
+
+GameObject* ShapeNails(GameObject* handRoot, const HandModel& hand, NailShape shape) {
+  GameObject* set = handRoot->CreateChild(NailShapes::ModelName(shape));
+  for (int f = 0; f < AllFingersPosHandler::kFingers; ++f) {
+    const HandFinger& finger = hand.fingers[f];
+    GameObject* nail = set->CreateChild(std::string("Nail_") + kHandFingerNames[f]);
+    eng::Transform& natural = finger.nail->transform();
+    nail->transform().SetPosition(natural.TransformPoint({0.0f, 0.0f, -kLift}));
+    nail->transform().SetRotation(natural.rotation());
+    const float length = finger.nailLength * kExtension, width = finger.nailWidth * kWiden;
+    auto* renderer = nail->AddComponent<eng::MeshRenderer>();
+    renderer->mesh = MakeNailMesh(shape, length, width, HandModel::kNailCurvature);
+    renderer->SetSharedMaterials({CustomerPalette::NaturalNailMaterial(), CustomerPalette::NailColorLayerMaterial()});
+    GameObject* spot = nail->CreateChild("AccessorySpot");
+    spot->transform().localPosition = {0.0f, length * AccessoryAlong(shape), -HandModel::kNailCurvature * width * 0.5f};
+  }
+  set->SetActive(shape == NailShape::Oval);
+  return set;
+}
+
+GameObject* AccessoryAnchor(GameObject* handRoot, const HandFinger& finger, int index) {
+  GameObject* anchor = handRoot->CreateChild(std::string("Accessory_") + kHandFingerNames[index]);
+  anchor->transform().SetPosition(finger.accessory->transform().position());
+  anchor->transform().SetRotation(finger.accessory->transform().rotation());
+  anchor->CreateChild(AllFingersPosHandler::kNormalSlots);
+  // VIP customers get the bigger jewels, set a little higher on the nail.
+  anchor->CreateChild(AllFingersPosHandler::kVipSlots)->transform().localPosition = {0.0f, 0.0f, -0.0008f};
+  return anchor;
+}
+
+// A star-like twinkle: a short burst of bright specks.
+GameObject* SparkleAt(GameObject* group, int index, glm::vec3 at) {
+  GameObject* point = group->CreateChild("Sparkle" + std::to_string(index));
+  point->transform().SetPosition(at);
+  auto* ps = point->AddComponent<eng::ParticleSystem>();
+  ps->playOnAwake = true;
+  ps->looping = false;
+  ps->duration = 0.8f;
+  ps->rateOverTime = 0.0f;
+  ps->bursts = {{0.0f, 14, 1, 0.1f}};
+  ps->shape = eng::ParticleSystem::Shape::Sphere;
+  ps->shapeRadius = 0.002f;
+  ps->startSpeed = {0.005f, 0.02f};
+  ps->startLifetime = {0.3f, 0.7f};
+  ps->startSize = {0.002f, 0.006f};
+  ps->startColor = Rgb(255, 255, 255, 255);
+  ps->startColorMax = Rgb(255, 226, 150, 255);
+  ps->randomBetweenColors = true;
+  ps->endSizeFactor = 0.2f;
+  ps->texture = SalonTextures::Sparkle();
+  ps->additive = true;
+  point->AddComponent<SparklePoint>();
+  point->SetActive(false);
+  return point;
+}
+
+// Group k twinkles over the fingertips in its own order: point i of every group lights together.
+eng::Transform* SparkleGroup(GameObject* handRoot, const HandModel& hand, int k) {
+  GameObject* group = handRoot->CreateChild("Glitter" + std::to_string(k + 1));
+  static const int kFingerOrder[4][6] = {{2, 1, 3, 0, 4, 2}, {1, 3, 2, 4, 0, 1}, {3, 2, 4, 1, 2, 0}, {4, 0, 1, 2, 3, 4}};
+  for (int i = 0; i < AllFingersPosHandler::kSparklePoints; ++i) {
+    const HandFinger& finger = hand.fingers[kFingerOrder[k][i]];
+    const float along = finger.nailLength * (0.3f + 0.25f * static_cast<float>((i + k) % 3));
+    const float across = finger.nailWidth * (k % 2 == 0 ? 0.25f : -0.25f);
+    SparkleAt(group, i, finger.nail->transform().TransformPoint({across, along, -0.004f}));
+  }
+  return &group->transform();
+}
+
+}  // namespace
+
+AllFingersHand BuildAllFingersHand(eng::Scene& scene, int skinTone, eng::Transform* parent) {
+  AllFingersHand out;
+  out.hand = BuildHand(scene, skinTone, parent);
+  GameObject* root = out.hand.root;
+  auto* handler = root->AddComponent<AllFingersPosHandler>();
+  out.handler = handler;
+  handler->Oval = ShapeNails(root, out.hand, NailShape::Oval);
+  handler->Stiletto = ShapeNails(root, out.hand, NailShape::Stiletto);
+  handler->Coffin = ShapeNails(root, out.hand, NailShape::Coffin);
+  handler->Edge = ShapeNails(root, out.hand, NailShape::Edge);
+  handler->Lipstick = ShapeNails(root, out.hand, NailShape::Lipstick);
+  handler->MountainPeak = ShapeNails(root, out.hand, NailShape::Mountain_Peak);
+  handler->StilettoSquare = ShapeNails(root, out.hand, NailShape::Stiletto_Square);
+  GameObject** anchors[5] = {&handler->accessory1, &handler->accessory2, &handler->accessory3, &handler->accessory4,
+                             &handler->accessory5};
+  for (int f = 0; f < AllFingersPosHandler::kFingers; ++f) *anchors[f] = AccessoryAnchor(root, out.hand.fingers[f], f);
+  eng::Transform** groups[4] = {&handler->glitter1, &handler->glitter2, &handler->glitter3, &handler->glitter4};
+  for (int k = 0; k < AllFingersPosHandler::kSparkleGroups; ++k) *groups[k] = SparkleGroup(root, out.hand, k);
+  // The acrylic nails cover the natural ones.
+  for (HandFinger& finger : out.hand.fingers) finger.nail->SetActive(false);
+  handler->PlaceAccessories(NailShape::Oval);
+  return out;
+}
