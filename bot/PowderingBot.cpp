@@ -1,12 +1,169 @@
 #include "bot/PowderingBot.h"
 
-namespace bot {
+#include <algorithm>
+#include <cmath>
+#include <string>
 
-// The powdering tool is not in the game yet, so there is nothing to touch: with the development
-// cheat the step finishes itself and the bot waits for it.
-PhaseTurn PowderingBot::Play(eng::Runtime&, bool stepsFinishThemselves) {
-  if (!stepsFinishThemselves) return {false, "the powdering procedure is not built yet"};
-  return {true, "the shaped acrylic"};
+#include "bot/ScreenReader.h"
+#include "content/hand/NailShapes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace bot {
+namespace {
+
+// A calm stroke: the acrylic spreads without flowing back. Each look queues a few frames of it.
+constexpr float kFingerStepPixels = 4.0f;
+constexpr int kStrokeFrames = 4;
+// The sweep, in pixels of a 960-pixel-high screen.
+constexpr int kRows = 10;
+constexpr float kSweepWidth = 260.0f;
+constexpr float kSweepHeight = 440.0f;
+
+// A touch point of a shown, interactable button inside `parent`'s subtree.
+std::optional<glm::vec2> TouchPointOf(eng::GameObject* object) {
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  auto* button = object->GetComponent<eng::Button>();
+  auto* rect = object->GetComponent<eng::RectTransform>();
+  if (!button || !rect || !button->IsInteractable()) return std::nullopt;
+  const eng::UiRect screen = rect->screenRect();
+  if (screen.empty()) return std::nullopt;
+  return screen.center();
+}
+
+// The shown nail-outline guide: its ribbon, projected.
+std::vector<glm::vec2> OutlineOnScreen(eng::Runtime& rt) {
+  for (NailShape shape : NailShapes::All()) {
+    eng::GameObject* outline = FindShown(rt, std::string("Outline") + NailShapes::ModelName(shape));
+    if (!outline) continue;
+    auto* renderer = outline->GetComponent<eng::MeshRenderer>();
+    if (!renderer || !renderer->mesh) continue;
+    std::vector<glm::vec2> points;
+    // The ribbon's vertices come in pairs across it: its inner edge is every other one.
+    const auto& vertices = renderer->mesh->vertices();
+    for (size_t i = 0; i < vertices.size(); i += 2) {
+      if (auto p = ProjectToScreen(rt, outline->transform().TransformPoint(vertices[i]))) points.push_back(*p);
+    }
+    return points;
+  }
+  return {};
+}
+
+// What the shaping bar shows, for the report.
+std::string BarText(eng::Runtime& rt) {
+  eng::GameObject* panel = FindShown(rt, "PowderingPanel");
+  eng::Transform* fill = panel ? panel->transform().FindDeep("ProgressFiller") : nullptr;
+  auto* image = fill ? fill->gameObject()->GetComponent<eng::Image>() : nullptr;
+  return image ? " (bar " + std::to_string(static_cast<int>(image->fillAmount * 100.0f)) + "%)" : "";
+}
+
+}  // namespace
+
+void PowderingBot::Begin(eng::Runtime&) {
+  mStage = Stage::Choosing;
+  mWaitFrames = 0;
+  mTriedLocked = false;
+  mTargets.clear();
+  mTarget = 0;
+  ++mPhaseCount;
+}
+
+bool PowderingBot::Choose(eng::Runtime& rt, const char* panelName, bool tryLocked) {
+  eng::GameObject* panel = FindShown(rt, panelName);
+  if (!panel) return false;
+  eng::Transform* content = panel->transform().Find("Content");
+  if (!content) return false;
+  if (tryLocked && !mTriedLocked) {
+    for (eng::Transform* item : content->children()) {
+      eng::Transform* tryButton = item->Find("TryButton");
+      if (auto at = tryButton ? TouchPointOf(tryButton->gameObject()) : std::nullopt) {
+        mTriedLocked = true;
+        rt.input().synthetic().Tap(*at);
+        return true;
+      }
+    }
+  }
+  // The requested item, when there is one, comes first.
+  for (eng::Transform* item : content->children()) {
+    if (item->gameObject()->isDestroying()) continue;
+    if (auto at = TouchPointOf(item->gameObject())) {
+      rt.input().synthetic().Tap(*at);
+      return true;
+    }
+  }
+  return false;
+}
+
+PhaseTurn PowderingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
+  if (stepsFinishThemselves) return {true, "the shaped acrylic"};
+  if (!rt.input().synthetic().Idle()) return {true, "a touch to land" + BarText(rt)};
+  if (mWaitFrames > 0) {
+    --mWaitFrames;
+    return {true, "the screen to settle"};
+  }
+  if (mStage == Stage::Choosing) {
+    // Every other powdering (the first included) the bot tries a locked item through its video.
+    const bool tryLocked = mPhaseCount % 2 == 1;
+    if (Choose(rt, "NailSelectionPanel", tryLocked) || Choose(rt, "PowderSelectionPanel", tryLocked)) {
+      mWaitFrames = 20;
+      return {true, "the choice to be taken"};
+    }
+    if (FindShown(rt, "AvoidTouchPanel")) return {true, "the bead to be laid"};
+    if (OutlineOnScreen(rt).empty() || !FindShown(rt, "Brush")) return {true, "the nail outline"};
+    mStage = Stage::Probing;
+  }
+  return Brush(rt);
+}
+
+void PowderingBot::PlanStrokes(eng::Runtime& rt) {
+  // Rows of strokes round the middle of the screen, wider and taller than the brush's travel:
+  // the holder keeps the brush over the nail, so the strokes sweep all of it, there and back.
+  const glm::vec2 centre(rt.input().screenWidth() * 0.5f, rt.input().screenHeight() * 0.45f);
+  const float scale = rt.input().screenHeight() / 960.0f;
+  mTargets.clear();
+  mTarget = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int r = 0; r <= kRows; ++r) {
+      const float y = (static_cast<float>(pass == 0 ? r : kRows - r) / kRows - 0.5f) * kSweepHeight * scale;
+      const float x = (r % 2 == 0 ? -0.5f : 0.5f) * kSweepWidth * scale;
+      mTargets.push_back(centre + glm::vec2(x, y));
+      mTargets.push_back(centre + glm::vec2(-x, y));
+    }
+  }
+  mFinger = centre;
+}
+
+PhaseTurn PowderingBot::Brush(eng::Runtime& rt) {
+  eng::SyntheticInput& touch = rt.input().synthetic();
+  if (FindShown(rt, "EndMessage")) {
+    // The nail is done: lift the finger before the next phase.
+    if (rt.input().GetMouseButton(0)) touch.Release();
+    return {true, "the next phase"};
+  }
+  if (mStage == Stage::Probing) {
+    PlanStrokes(rt);
+    touch.Press(mFinger);
+    mStage = Stage::Shaping;
+    return {true, "the brush to touch the bead"};
+  }
+  if (mTarget >= mTargets.size()) mTarget = 0;  // another round until the step ends
+  const glm::vec2 miss = mTargets[mTarget] - mFinger;
+  const float reach = kFingerStepPixels * kStrokeFrames;
+  if (glm::length(miss) <= reach) {
+    mFinger = mTargets[mTarget++];
+  } else {
+    mFinger += glm::normalize(miss) * reach;
+  }
+  touch.DragTo(mFinger, kStrokeFrames);
+  return {true, "the acrylic to cover the outline" + BarText(rt)};
 }
 
 }  // namespace bot

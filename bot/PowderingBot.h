@@ -1,5 +1,12 @@
 #pragma once
-// The bot's player of the powdering phase.
+// The bot's player of the powdering phase: it picks the shape and the powder the customer asked
+// for (the first item of each panel; now and then a locked one through its video), then sweeps
+// the brush over the nail with calm drags, once it sees the outline and the brush, until the
+// acrylic is shaped.
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "bot/PhaseBot.h"
 
 namespace bot {
@@ -8,7 +15,22 @@ class PowderingBot : public PhaseBot {
  public:
   const char* name() const override { return "Powdering"; }
   const char* panel() const override { return "PowderingPanel"; }
+  void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
+
+ private:
+  enum class Stage { Choosing, Probing, Shaping };
+  bool Choose(eng::Runtime& rt, const char* panelName, bool tryLocked);
+  PhaseTurn Brush(eng::Runtime& rt);
+  void PlanStrokes(eng::Runtime& rt);
+
+  Stage mStage = Stage::Choosing;
+  int mPhaseCount = 0;
+  int mWaitFrames = 0;
+  bool mTriedLocked = false;
+  glm::vec2 mFinger{0.0f};
+  std::vector<glm::vec2> mTargets;
+  size_t mTarget = 0;
 };
 
 }  // namespace bot

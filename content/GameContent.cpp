@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/hub/HubPictures.h"
+#include "content/preparation/powdering/PowderingAssets.h"
 #include "content/salon/SalonUpgradeLooks.h"
 #include "content/sanding/SandingAssets.h"
 #include "content/scenes/MainSceneBuilder.h"
@@ -16,6 +17,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   sanding::RegisterSandingAssets(runtime.assets());
   RegisterUiSprites(runtime.assets());
   RegisterHubPictures(runtime.assets());
+  powdering_assets::RegisterPowderingAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);

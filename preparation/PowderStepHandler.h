@@ -1,30 +1,84 @@
 #pragma once
-// The powdering step on the work table: the powder tin, the dipped nail and its acrylic blob.
-// The choice of shape and powder and the dipping come with the powdering tools; the phase state
-// reads the flags here and drives the end of the step.
+// The powdering step on the work table: the brush is dipped in the liquid and the chosen powder,
+// a bead of acrylic is laid on the nail, the player brushes it into shape, and at the end the
+// nail sparkles and the brush leaves the table. The animation clips of the step's animator call
+// the three event operations below at their key frames.
+#include <array>
 #include <memory>
 
+#include <glm/glm.hpp>
+
+#include "engine/animation/AnimationEventListener.h"
 #include "engine/core/Component.h"
-#include "engine/render/Material.h"
+#include "engine/core/Coroutine.h"
+#include "progress/GameEnums.h"
 
+namespace eng {
+class AudioClip;
+class Material;
+}  // namespace eng
+class HapticsManager;
 class ManipulateNailBlob;
+class PowderingUiHandler;
 
-class PowderStepHandler : public eng::ComponentOf<PowderStepHandler> {
+class PowderStepHandler : public eng::ComponentOf<PowderStepHandler>, public eng::AnimationEventListener {
  public:
-  bool isPowderSelected = false;
-  bool moveMachineOut = false;
-  // The blob being shaped on the nail; null until the nail has been dipped.
-  ManipulateNailBlob* mainPowder = nullptr;
-  eng::GameObject* glitterEffect = nullptr;
-  eng::GameObject* usedNail = nullptr;
-  // The level's powder look for the new nail; null until the powder is chosen.
-  std::shared_ptr<eng::Material> nailMaterial;
+  static constexpr const char* kOutlinePath = "Prefab/NailShapesPrefabs/Outline/";
+  static constexpr const char* kPowderPath = "Prefab/NailShapesPrefabs/Powder/";
+  static constexpr const char* kPowderColorPath = "Prefab/PowderColor/";
+  static constexpr const char* kGlowColorPath = "Prefab/PowderColor/GlowNail/";
+  static constexpr const char* kStickerMatsPath = "Prefab/Tools/StickerMats/";
+  static constexpr float kMoveOutSpeed = 10.0f;
+  static constexpr float kGlitterGap = 0.2f;
 
+  HapticsManager* vibration = nullptr;
+  eng::Transform* nailParent = nullptr;
+  // The blob of this level; null until a powder was chosen.
+  ManipulateNailBlob* mainPowder = nullptr;
+  eng::GameObject* tempPowder = nullptr;
+  eng::GameObject* nailOutline = nullptr;
+  NailShape selectedNailShape = NailShape::Oval;
+  eng::Transform* tempPowderHolder = nullptr;
+  eng::Transform* marker = nullptr;
+  eng::Transform* brush = nullptr;
+  eng::Transform* toolRayCast = nullptr;
+  eng::Transform* tool = nullptr;
+  eng::GameObject* tinPowder = nullptr;
+  eng::GameObject* tinSides = nullptr;
+  glm::vec3 brush_startPos{0.0f}, tool_startPos{0.0f}, marker_startPos{0.0f};
+  bool moveMachineOut = false;
+  float movement_periodCntr = 0.0f;
+  float movement_period = 3.0f;
+  std::shared_ptr<eng::Material> nailMaterial;
+  PowderingUiHandler* _powderUiHandler = nullptr;
+  std::shared_ptr<eng::AudioClip> audioClip;
+  eng::GameObject* avoidTouchPanel = nullptr;
+  eng::GameObject* tutorialLoop = nullptr;
+  bool isPowderSelected = false;
+  eng::GameObject* sticker = nullptr;
+  std::array<eng::GameObject*, 6> glitter{};
+
+  void Awake() override;
   void OnEnable() override;
+  void Update() override;
+  void OnAnimationEvent(std::string_view function) override;
+
+  void SpawnPowderNail(Powder powder, NailShape nailShape, bool glow);
+  void ActivatePowderUi();
+  void PowderDipped();
+  void ActivateMainPowder();
   void ShowGlitterEffect();
   void RemoveUsedNail();
   // Development cheat: powder chosen, nail dipped and the blob fully shaped.
   void ReportDoneForDevelopment();
 
   void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  eng::Coroutine GlitterSequence();
+  void DressSticker();
+  void DressTin(Powder powder);
+  void MoveOut(float dt);
+  void PlaySound() const;
+  void Impact(bool heavy) const;
 };

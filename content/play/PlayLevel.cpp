@@ -11,6 +11,8 @@
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
 #include "level/PowderingState.h"
+#include "preparation/PowderStepHandler.h"
+#include "preparation/PowderingUiHandler.h"
 #include "level/SandingState.h"
 #include "preparation/SandingHandler.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,15 @@ namespace {
 
 // The blob counts as shaped when the bar is this full.
 constexpr float kPowderCompletion = 0.95f;
+
+// The powdering step and its screen talk to each other and score into the phase sequencer.
+void WirePowdering(const PlaySet& set, const PlayScreen& screen, PlayPhasesControl* phases) {
+  if (!set.powderingStepHandler || !screen.powderingUi) return;
+  set.powderingStepHandler->_powderUiHandler = screen.powderingUi;
+  set.powderingStepHandler->avoidTouchPanel = screen.powderingUi->avoidTouchPanel;
+  screen.powderingUi->powderStepHandler = set.powderingStepHandler;
+  screen.powderingUi->_playPhasesControl = phases;
+}
 
 PlayPhasesControl* BuildPhases(eng::GameObject* object, const PlaySet& set, const PlayScreen& screen,
                                const SalonStage& stage, const MainScreens& screens, CameraManager* cameras) {
@@ -52,6 +63,7 @@ PlayPhasesControl* BuildPhases(eng::GameObject* object, const PlaySet& set, cons
   phases->mPlayPhasesUi = screen.phasesUi;
   phases->mConfirmationUi = screens.confirmation;
   phases->cameraManager = cameras;
+  WirePowdering(set, screen, phases);
   return phases;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/PlayPhasesUi.h"
+#include "content/preparation/powdering/PowderingScreenBuilder.h"
 #include "preparation/PowderingUiHandler.h"
 #include "preparation/SandingUiHandler.h"
 
@@ -103,7 +104,7 @@ PlayScreen BuildPlayScreen(eng::GameObject* canvas) {
   s.sandingPanel = BuildPanel(s, "SandingPanel", "phase_sanding", true, &s.sandingBar);
   s.sandingPanel->AddComponent<SandingUiHandler>()->endMessagesParent = BuildPraise(s.sandingPanel);
   s.powderingPanel = BuildPanel(s, "PowderingPanel", "phase_powdering", true, &s.powderingBar);
-  s.powderingPanel->AddComponent<PowderingUiHandler>()->endMessage = EndMessageOf(s.powderingPanel);
+  s.powderingUi = powdering_screen::Build(s.powderingPanel);
   s.filingPanel = BuildPanel(s, "FilingPanel", "phase_filing", true, nullptr);
   s.decorationPanel = BuildPanel(s, "DecorationPanel", "phase_decoration", false, nullptr);
   s.root->SetActive(false);

@@ -7,6 +7,7 @@ class GameObject;
 class Image;
 }  // namespace eng
 class PlayPhasesUi;
+class PowderingUiHandler;
 
 struct PlayScreen {
   eng::GameObject* root = nullptr;            // "GameplayUi"
@@ -17,6 +18,7 @@ struct PlayScreen {
   eng::Image* sandingBar = nullptr;           // its "ProgressFiller"
   eng::GameObject* powderingPanel = nullptr;  // "PowderingPanel"
   eng::Image* powderingBar = nullptr;         // its "ProgressFiller"
+  PowderingUiHandler* powderingUi = nullptr;  // the shape and powder choice on it
   eng::GameObject* filingPanel = nullptr;     // "FilingPanel"
   eng::GameObject* decorationPanel = nullptr; // "DecorationPanel"
 };

@@ -4,6 +4,7 @@
 #include "content/hand/AllFingersHand.h"
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
+#include "content/preparation/powdering/PowderingStepBuilder.h"
 #include "content/preparation/filing/FilingStep.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStageMeshes.h"
@@ -18,7 +19,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "preparation/FilingSystem.h"
-#include "preparation/ManipulateNailBlob.h"
 #include "preparation/PowderStepHandler.h"
 
 namespace {
@@ -110,32 +110,6 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
   set.handModelAllFingers->SetActive(false);
 }
 
-// The powder tin beside the hand and the acrylic blob on the nail.
-void BuildPowderingStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
-  set.powderingStep = set.root->CreateChild("PowderingStep");
-  auto* tin = Props::Group(set.powderingStep, "PowderTin", {0.08f, -kTableBelow, 0.235f});
-  Props::Part(tin, "Jar", eng::MeshBuilder::Cylinder(0.035f, 0.045f, 32), Props::Glass(Rgb(255, 255, 255, 120)),
-              {0.0f, 0.0225f, 0.0f});
-  Props::Part(tin, "Powder", eng::MeshBuilder::Cylinder(0.032f, 0.03f, 32), Props::Paint(Rgb(255, 200, 190), 0.1f),
-              {0.0f, 0.016f, 0.0f});
-  Props::Part(tin, "Lid", eng::MeshBuilder::Cylinder(0.037f, 0.01f, 32), Props::Paint(Rgb(255, 205, 90), 0.7f, 0.6f),
-              {0.06f, 0.005f, -0.03f});
-  auto* blob = Props::Part(set.powderingStep, "AcrylicBlob", eng::MeshBuilder::Sphere(0.006f, 24, 12),
-                           Props::Paint(Rgb(255, 214, 205), 0.8f), nail + glm::vec3(0.0f, 0.004f, 0.0f), {},
-                           {1.2f, 0.45f, 1.5f});
-  auto* shaper = blob->AddComponent<ManipulateNailBlob>();
-  shaper->marker = Props::Part(set.powderingStep, "BrushMarker", Meshes::Torus(0.011f, 0.0008f, 40, 8),
-                               Props::Glow(Rgb(255, 255, 255), Rgb(255, 180, 210)), nail + glm::vec3(0.0f, 0.006f, 0.0f));
-  auto* handler = set.powderingStep->AddComponent<PowderStepHandler>();
-  handler->usedNail = NailCover(set.powderingStep, "DippedNail", hand, Props::Paint(Rgb(255, 226, 220), 0.3f), 1.06f, 0.0008f);
-  handler->glitterEffect =
-      Puff(set.powderingStep, "Glitter", nail + glm::vec3(0.0f, 0.012f, 0.0f), Rgb(255, 255, 255, 255), Rgb(255, 220, 140, 255),
-           true)->gameObject();
-  // "sticketOut" sends the tin away at the end of the step.
-  auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("sticketOut", eng::AnimatorParameterType::Bool);
-  set.powderingStep->AddComponent<eng::Animator>()->SetController(controller);
-  set.powderingStep->SetActive(false);
 }
 
 void BuildStencilStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
@@ -173,7 +147,8 @@ PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform
   const sanding::SandingStepObjects sanding = sanding::BuildSandingStep(set.root, hand, -kTableBelow + 0.008f);
   set.sandingStep = sanding.step;
   set.sandingHandler = sanding.handler;
-  BuildPowderingStep(set, hand, nail);
+  set.powderingStepHandler = powdering_step::Build(set.root, hand, kTableBelow);
+  set.powderingStep = set.powderingStepHandler->gameObject();
   BuildFilingStep(set, hand);
   BuildStencilStep(set, hand, nail);
   set.root->SetActive(false);

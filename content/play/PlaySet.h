@@ -13,6 +13,7 @@ class Scene;
 class Transform;
 }  // namespace eng
 class FilingSystem;
+class PowderStepHandler;
 class SandingHandler;
 class StencilStepHandler;
 
@@ -29,6 +30,7 @@ struct PlaySet {
   eng::GameObject* filingStep = nullptr;
   eng::GameObject* stencilStep = nullptr;
   SandingHandler* sandingHandler = nullptr;
+  PowderStepHandler* powderingStepHandler = nullptr;
   FilingSystem* filingSystem = nullptr;
   StencilStepHandler* stencilStepHandler = nullptr;
   eng::Transform* nailHolder = nullptr;  // where the worked nail sits

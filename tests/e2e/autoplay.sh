@@ -23,11 +23,12 @@ for field in 'currentLevel\":3,' 'currentVipLevel\":1,' 'isVipLevel\":false' 'is
   case "$record" in *"$field"*) ;; *) echo "FAIL: the saved record lacks $field"; fail=1 ;; esac
 done
 
-# Without the cheat the bot cannot play a phase whose tool is not built, and says so.
+# Without the cheat the bot plays the built procedures through touches, then stops at the first phase
+# whose tool is not built, and says so.
 "$bin" --headless --autoplay 1 --data-dir "$scratch/plain" > "$scratch/plain.txt" 2>/dev/null
 code=$?
 [ $code -ne 0 ] || { echo "FAIL: --autoplay without the cheat exited 0"; fail=1; }
-grep -q "^autoplay: stopped at Powdering: " "$scratch/plain.txt" || { echo "FAIL: no line saying where the bot stopped"; cat "$scratch/plain.txt"; fail=1; }
+grep -q "^autoplay: stopped at Decoration: " "$scratch/plain.txt" || { echo "FAIL: no line saying where the bot stopped"; cat "$scratch/plain.txt"; fail=1; }
 
 [ $fail -eq 0 ] && echo "autoplay: all checks passed"
 exit $fail

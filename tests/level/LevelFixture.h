@@ -137,9 +137,10 @@ class LevelTest : public ::testing::Test {
   void ShapeBlob(float amount) {
     auto* handler = Phase<PowderingState>()->powderingStep->GetComponent<PowderStepHandler>();
     handler->isPowderSelected = true;
-    handler->mainPowder = handler->gameObject()->GetComponentInChildren<ManipulateNailBlob>(true);
+    if (!handler->mainPowder) handler->SpawnPowderNail(Powder::Peach, NailShape::Oval, false);
+    handler->mainPowder->gameObject()->SetActive(true);
     handler->mainPowder->IS_READY_FOR_POWDER = true;
-    handler->mainPowder->shapedAmount = amount;
+    handler->mainPowder->ShapeEvenlyTo(amount);
   }
   // Plays the level to its end by finishing each step as it comes, then waits for the salon
   // front (or the salon).

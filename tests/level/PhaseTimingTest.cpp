@@ -1,3 +1,4 @@
+#include <algorithm>
 // Each phase polls its step from a first delay on and leaves on a timed exit.
 #include "tests/level/LevelFixture.h"
 
@@ -67,21 +68,28 @@ TEST_F(LevelTest, PowderingBelowTheCompletionAmountNeverEnds) {
   StartAt({1, 0});
   EnterLevel();
   PowderingState* powdering = Phase<PowderingState>();
-  ShapeBlob(powdering->completionAmount - 0.05f);
+  // Below the bar's completion and below the point where the blob finishes itself.
+  const float shaped = std::min(powdering->completionAmount, 0.9f) - 0.05f;
+  ShapeBlob(shaped);
   rt.RunSeconds(20.0f);
   EXPECT_TRUE(InPhase<PowderingState>());
-  EXPECT_NEAR(powdering->progress->fillAmount, powdering->completionAmount - 0.05f, 1e-4);
+  EXPECT_NEAR(powdering->progress->fillAmount, shaped, 1e-4);
 }
 
 TEST_F(LevelTest, ShapingReportedBeforeTheBlobIsReadyIsNotShown) {
   StartAt({1, 0});
   EnterLevel();
   PowderingState* powdering = Phase<PowderingState>();
-  ShapeBlob(0.6f);
-  powdering->powderingStep->GetComponent<PowderStepHandler>()->mainPowder->IS_READY_FOR_POWDER = false;
-  rt.RunSeconds(5.0f);
+  auto* handler = powdering->powderingStep->GetComponent<PowderStepHandler>();
+  // The first customer's blob is made as she asks, then carried over on the brush.
+  ASSERT_TRUE(rt.RunUntil([&] { return handler->mainPowder != nullptr; }, 5.0f));
+  ManipulateNailBlob* blob = handler->mainPowder;
+  blob->ShapeEvenlyTo(0.6f);
+  ASSERT_FALSE(blob->IS_READY_FOR_POWDER);
+  rt.RunSeconds(0.5f);
   EXPECT_EQ(powdering->progress->fillAmount, 0.0f);
-  ShapeBlob(0.6f);
+  // Laid on the nail: the bar shows it.
+  ASSERT_TRUE(rt.RunUntil([&] { return blob->IS_READY_FOR_POWDER; }, 10.0f));
   rt.RunSeconds(0.2f);
   EXPECT_NEAR(powdering->progress->fillAmount, 0.6f, 1e-4);
 }

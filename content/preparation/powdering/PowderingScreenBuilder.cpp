@@ -1,0 +1,83 @@
+#include "content/preparation/powdering/PowderingScreenBuilder.h"
+
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "preparation/PowderingUiHandler.h"
+
+namespace powdering_screen {
+namespace {
+
+using namespace ui::palette;
+const glm::vec2 kTop{0.5f, 1.0f};
+const glm::vec2 kBottom{0.5f, 0.0f};
+const glm::vec2 kCenter{0.5f, 0.5f};
+const glm::vec2 kItemSize{132.0f, 150.0f};
+
+// One choice: the picture, the hidden name, a lock, the unlock day and a try button.
+eng::GameObject* ItemTemplate(eng::GameObject* parent, const char* name) {
+  eng::Button* item = ui::Button(parent, name, "", {kCenter, kItemSize, {}}, kWhite);
+  eng::GameObject* obj = item->gameObject();
+  eng::Image* img = ui::Panel(obj, "img", {kCenter, {112, 112}, {0, 8}}, kWhite, 0.0f);
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  eng::Text* id = ui::Label(obj, "id", "", 18, kPlum, {kBottom, {128, 24}, {0, 14}});
+  id->gameObject()->SetActive(false);
+  eng::Image* lock = ui::Panel(obj, "Lock", {kCenter, kItemSize, {}}, kDim, 24.0f);
+  lock->raycastTarget = false;
+  eng::Text* day = ui::Label(obj, "UnlockLabel", "", 24, kWhite, {kTop, {128, 60}, {0, -34}}, true);
+  day->alignment = eng::TextAnchor::MiddleCenter;
+  ui::Button(obj, "TryButton", "▶", {kBottom, {96, 52}, {0, 30}}, kMint, false, 34);
+  obj->SetActive(false);
+  return obj;
+}
+
+eng::GameObject* ChoicePanel(eng::GameObject* panel, const char* name, const char* titleKey, glm::vec2 size,
+                             eng::GameObject** content) {
+  eng::Image* card = ui::Panel(panel, name, {kBottom, size, {0, 360 + size.y * 0.5f}}, kCard, 48.0f);
+  ui::LocalizedLabel(card->gameObject(), "Title", titleKey, 44, kPlum, {kTop, {size.x - 40, 60}, {0, -40}}, true)
+      ->alignment = eng::TextAnchor::MiddleCenter;
+  *content = card->gameObject()->CreateChild("Content");
+  ui::Rect(*content, {kCenter, {size.x - 40, size.y - 90}, {0, -30}});
+  auto* grid = (*content)->AddComponent<eng::GridLayoutGroup>();
+  grid->cellSize = kItemSize;
+  grid->spacing = {8.0f, 10.0f};
+  grid->childAlignment = eng::TextAnchor::MiddleCenter;
+  card->gameObject()->SetActive(false);
+  return card->gameObject();
+}
+
+}  // namespace
+
+PowderingUiHandler* Build(eng::GameObject* panel) {
+  auto* ui = panel->AddComponent<PowderingUiHandler>();
+  eng::Transform* end = panel->transform().Find("EndMessage");
+  ui->endMessage = end ? end->gameObject() : nullptr;
+
+  // Holds touches off the nail until the bead is laid.
+  eng::Image* blocker = ui::Panel(panel, "AvoidTouchPanel", {kCenter, {1080, 1920}, {}}, eng::Color(0.0f), 0.0f);
+  blocker->transform().SetAsFirstSibling();
+  ui->avoidTouchPanel = blocker->gameObject();
+
+  eng::Image* bubble = ui::Panel(panel, "CustomerRequest", {kTop, {250, 250}, {330, -470}}, kCard, 125.0f);
+  bubble->raycastTarget = false;
+  for (const char* name : {"img_nail", "img_powder"}) {
+    eng::Image* img = ui::Panel(bubble->gameObject(), name, {kCenter, {170, 170}, {}}, kWhite, 0.0f);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+  }
+  bubble->gameObject()->SetActive(false);
+  ui->customerRequestPanel = bubble->gameObject();
+
+  ui->nailSelectionPanel = ChoicePanel(panel, "NailSelectionPanel", "powder_pick_shape", {1020, 270}, &ui->nailShapeContentPanel);
+  ui->powderSelectionPanel = ChoicePanel(panel, "PowderSelectionPanel", "powder_pick_powder", {1020, 430}, &ui->contentPanel);
+  ui->pf_nailShape = ItemTemplate(panel, "NailShapeItem");
+  ui->pf_powder = ItemTemplate(panel, "PowderItem");
+  return ui;
+}
+
+}  // namespace powdering_screen

@@ -1,0 +1,48 @@
+#pragma once
+// The brush holder of the powdering step: a drag slides the brush in its plane over the nail, it
+// may overshoot the edges a little and eases back, and it dips lower towards the far side.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class ManipulateNailBlob;
+
+class MoveTool : public eng::ComponentOf<MoveTool> {
+ public:
+  // Where the brush is inside its bounds, both components 0..1.
+  static inline eng::Event<glm::vec2> NormalizedPositionChanged;
+
+  static constexpr float _overshootAmount = 0.3f;
+  static constexpr float _dumpedSpeed = 3.0f;
+  static constexpr float _sensitivity = 30.0f;
+  static constexpr float _moveDownAmount = 2.5f;
+  static constexpr float _baseHeight = 18.5f;
+  // Drags are turned by this much so the stroke follows the finger's natural slant.
+  static constexpr float kDragTurnDegrees = -15.0f;
+
+  // Hint animation; its animator boolean "fadeOut" hides it once the player drags.
+  eng::GameObject* tutorialLoop = nullptr;
+  glm::vec2 _horizontalBounds{-1.0f, 1.0f};  // min, max of local X
+  glm::vec2 _verticalBounds{-1.0f, 1.0f};    // min, max of local Z
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+  void OnDraged(glm::vec2 delta);
+  void Move(glm::vec2 delta);
+  void OnDragStarted(glm::vec2);
+  void OnPowderingStarted(ManipulateNailBlob*) { _finished = false; }
+  void OnPowderingFinished(ManipulateNailBlob*) { _finished = true; }
+
+  bool finished() const { return _finished; }
+  glm::vec3 currentPosition() const { return _currentPosition; }
+
+  void RemapReferences(const eng::ObjectRemap& remap) override { remap(tutorialLoop); }
+
+ private:
+  eng::Transform* _transformCached = nullptr;
+  glm::vec3 _currentPosition{0.0f};
+  bool _finished = false;
+};

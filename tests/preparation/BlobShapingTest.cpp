@@ -1,0 +1,200 @@
+// The acrylic blob under the brush: strength per vertex, key-shape interpolation, the appearance
+// delay, retraction, progress bounds, finishing itself, and the brush holder's travel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/InputManager.h"
+#include "preparation/ManipulateNailBlob.h"
+#include "preparation/MoveTool.h"
+
+namespace {
+
+// A square grid of `n` x `n` vertices, `half` across each way, at height `y`.
+std::shared_ptr<eng::Mesh> Grid(int n, float half, float y, float lift = 0.0f) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  std::vector<glm::vec3> v;
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) {
+      const float x = -half + 2.0f * half * i / (n - 1);
+      const float z = -half + 2.0f * half * j / (n - 1);
+      v.push_back({x, y + lift * (x * x + z * z), z});
+    }
+  }
+  std::vector<std::uint32_t> t;
+  for (int j = 0; j + 1 < n; ++j) {
+    for (int i = 0; i + 1 < n; ++i) {
+      const std::uint32_t a = j * n + i, b = a + 1, c = a + n, d = c + 1;
+      for (std::uint32_t k : {a, c, b, b, c, d}) t.push_back(k);
+    }
+  }
+  mesh->SetVertices(std::move(v));
+  mesh->SetTriangles(std::move(t));
+  mesh->RecalculateNormals();
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+class BlobTest : public ::testing::Test {
+ protected:
+  BlobTest() : rt(Settings()) {
+    eng::LayerMask::Define(8, ManipulateNailBlob::kNailLayer);
+    input = rt.scene().CreateObject("InputManager")->AddComponent<InputManager>();
+    probe = &rt.scene().CreateObject("Probe")->transform();
+    probe->localPosition = {0.0f, 5.0f, 0.0f};
+    probe->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});  // straight down
+  }
+  static eng::RuntimeSettings Settings() {
+    eng::RuntimeSettings s;
+    s.logToStderr = false;
+    return s;
+  }
+  // A blob laid from the first key shape, its shaping open (past the appearance delay).
+  ManipulateNailBlob* Blob(std::vector<std::shared_ptr<eng::Mesh>> keys, bool open = true) {
+    eng::GameObject* obj = rt.scene().CreateObject("Blob");
+    obj->layer = 8;
+    obj->AddComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(*keys.front()), nullptr);
+    auto* blob = obj->AddComponent<ManipulateNailBlob>();
+    blob->_interpolatedMeshes = std::move(keys);
+    blob->_toolRaycastPoint = probe;
+    blob->_radius = 1.0f;
+    blob->_strength = 10.0f;
+    rt.RunFrames(1);
+    if (open) rt.RunSeconds(ManipulateNailBlob::_animationDelay + 0.05f);
+    return blob;
+  }
+  // The brush touches at (x, z), then moves to each next point.
+  void Stroke(ManipulateNailBlob* blob, std::initializer_list<glm::vec2> points) {
+    for (glm::vec2 p : points) {
+      probe->localPosition = {p.x, 5.0f, p.y};
+      blob->Manipulate({});
+    }
+  }
+
+  eng::Runtime rt;
+  InputManager* input = nullptr;
+  eng::Transform* probe = nullptr;
+};
+
+TEST_F(BlobTest, VerticesThatTravelLeastArePushedHardest) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<eng::Mesh> last;
+    float centre;  // multiplier of the middle vertex
+    float corner;  // of a corner vertex
+  };
+  // Same travel everywhere: 5 for all. A bowl that moves the corners furthest: corners 1, middle 5.
+  const std::vector<Case> cases = {{"uniform", Grid(5, 1.0f, 0.5f), 5.0f, 5.0f},
+                                   {"bowl", Grid(5, 1.0f, 0.2f, 0.4f), 5.0f, 1.0f}};
+  for (const Case& c : cases) {
+    ManipulateNailBlob* blob = Blob({Grid(5, 1.0f, 0.2f), c.last});
+    EXPECT_FLOAT_EQ(blob->strengthMultipliers()[12], c.centre) << c.name;
+    EXPECT_FLOAT_EQ(blob->strengthMultipliers()[0], c.corner) << c.name;
+    eng::Destroy(blob->gameObject());
+    rt.RunFrames(1);
+  }
+}
+
+TEST_F(BlobTest, KeyShapesInterpolateThroughTheHalfwayShape) {
+  auto bead = Grid(3, 0.5f, 0.2f), half = Grid(3, 1.0f, 0.6f), nail = Grid(3, 2.0f, 0.1f);
+  ManipulateNailBlob* three = Blob({bead, half, nail});
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_FLOAT_EQ(three->Interpolate(0, axis, 0.5f), half->vertices()[0][axis]);
+    EXPECT_FLOAT_EQ(three->Interpolate(0, axis, 1.0f), nail->vertices()[0][axis]);
+    EXPECT_FLOAT_EQ(three->Interpolate(0, axis, 0.25f), (bead->vertices()[0][axis] + half->vertices()[0][axis]) * 0.5f);
+  }
+  ManipulateNailBlob* two = Blob({bead, nail});
+  EXPECT_FLOAT_EQ(two->Interpolate(0, 0, 0.5f), (bead->vertices()[0].x + nail->vertices()[0].x) * 0.5f);
+}
+
+TEST_F(BlobTest, NothingIsShapedBeforeTheBlobHasAppeared) {
+  ManipulateNailBlob* blob = Blob({Grid(5, 1.0f, 0.2f), Grid(5, 2.0f, 0.1f)}, false);
+  input->IS_READY_TO_MOVE = false;
+  rt.RunSeconds(0.5f);
+  Stroke(blob, {{0.0f, 0.0f}, {0.05f, 0.0f}, {0.1f, 0.0f}});
+  EXPECT_FALSE(input->IS_READY_TO_MOVE);
+  EXPECT_FLOAT_EQ(blob->CalculatePercantage(), 0.0f);
+  rt.RunSeconds(0.6f);
+  EXPECT_TRUE(input->IS_READY_TO_MOVE);
+  Stroke(blob, {{0.0f, 0.0f}, {0.05f, 0.0f}, {0.1f, 0.0f}});
+  EXPECT_GT(blob->CalculatePercantage(), 0.0f);
+}
+
+TEST_F(BlobTest, AHardPushRestartsTheFlowBackRatherThanAddingToIt) {
+  ManipulateNailBlob* blob = Blob({Grid(5, 1.0f, 0.2f), Grid(5, 2.0f, 0.1f)});
+  Stroke(blob, {{0.0f, 0.0f}, {0.05f, 0.0f}});  // gentle: 0.05 * 3 = 0.15
+  EXPECT_FLOAT_EQ(blob->retractionTimer(), 0.0f);
+  Stroke(blob, {{0.15f, 0.0f}});  // 0.1 * 3 = 0.3: hard
+  EXPECT_FLOAT_EQ(blob->retractionTimer(), blob->_retractionTime);
+  rt.RunSeconds(1.0f);
+  EXPECT_NEAR(blob->retractionTimer(), 1.0f, 0.05f);
+  Stroke(blob, {{0.3f, 0.0f}});
+  EXPECT_FLOAT_EQ(blob->retractionTimer(), blob->_retractionTime);
+}
+
+TEST_F(BlobTest, ProgressStaysWithinItsBounds) {
+  ManipulateNailBlob* blob = Blob({Grid(5, 1.0f, 0.2f), Grid(5, 2.0f, 0.1f)});
+  blob->MovePoints({0, 0.2f, 0}, eng::AnimationCurve::Constant(0, 1, 1), 1e6f, 1, 1, false, true);
+  for (const glm::vec3& p : blob->pointProgress()) EXPECT_EQ(p, glm::vec3(1.0f));
+  blob->MovePoints({0, 0.2f, 0}, eng::AnimationCurve::Constant(0, 1, 1), -1e6f, 1, 1, true, true);
+  for (const glm::vec3& p : blob->pointProgress()) EXPECT_EQ(p, glm::vec3(0.0f));
+  EXPECT_FLOAT_EQ(blob->CalculatePercantage(), 0.0f);
+}
+
+TEST_F(BlobTest, NearTheEndTheBlobFinishesItselfAndTheBrushStops) {
+  eng::GameObject* holder = rt.scene().CreateObject("Tool");
+  auto* tool = holder->AddComponent<MoveTool>();
+  tool->_horizontalBounds = {-5.0f, 5.0f};
+  tool->_verticalBounds = {-5.0f, 5.0f};
+  ManipulateNailBlob* blob = Blob({Grid(5, 1.0f, 0.2f), Grid(5, 2.0f, 0.1f)});
+  int finished = 0;
+  ManipulateNailBlob::Finished.Add(holder, [&](ManipulateNailBlob*) { ++finished; });
+  blob->ShapeEvenlyTo(blob->_autocompletePercentage + 0.001f);
+  rt.RunSeconds(2.0f);
+  ASSERT_TRUE(blob->isFinished()) << blob->CalculatePercantage();
+  EXPECT_TRUE(blob->isAutocompleting());
+  EXPECT_EQ(finished, 1);
+  EXPECT_FLOAT_EQ(blob->CalculatePercantage(), 1.0f);
+  EXPECT_TRUE(tool->finished());
+  const glm::vec3 before = holder->transform().localPosition;
+  InputManager::MouseDragged.Invoke({0.1f, 0.1f});
+  rt.RunFrames(3);
+  EXPECT_EQ(holder->transform().localPosition, before);
+  rt.RunFrames(3);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(BlobTest, TheBrushHolderOvershootsItsBoundsALittleAndEasesBack) {
+  eng::GameObject* holder = rt.scene().CreateObject("Tool");
+  auto* tool = holder->AddComponent<MoveTool>();
+  tool->_horizontalBounds = {-2.0f, 2.0f};
+  tool->_verticalBounds = {0.0f, 4.0f};
+  rt.RunFrames(1);
+  tool->Move({-1.0f, 0.0f});  // far past the edge
+  rt.RunFrames(1);
+  const glm::vec3 p = holder->transform().localPosition;
+  EXPECT_GE(p.x, -2.0f - MoveTool::_overshootAmount - 1e-4f);
+  EXPECT_LE(p.x, -2.0f + 1e-4f);
+  EXPECT_LT(p.x, -2.0f);
+  rt.RunSeconds(3.0f);
+  EXPECT_NEAR(holder->transform().localPosition.x, -2.0f, 0.01f);
+  // Near edge at the base height, far edge lowered.
+  tool->Move({0.0f, 1.0f});
+  rt.RunSeconds(3.0f);
+  const float nearY = holder->transform().localPosition.y;
+  tool->Move({0.0f, -1.0f});
+  rt.RunSeconds(3.0f);
+  const float farY = holder->transform().localPosition.y;
+  EXPECT_NEAR(std::max(nearY, farY), MoveTool::_baseHeight, 0.05f);
+  EXPECT_NEAR(std::min(nearY, farY), MoveTool::_baseHeight - MoveTool::_moveDownAmount, 0.05f);
+}
+
+}  // namespace
