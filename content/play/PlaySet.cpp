@@ -17,7 +17,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/ParticleSystem.h"
 #include "preparation/FilingSystem.h"
 #include "preparation/PowderStepHandler.h"
 
@@ -44,31 +43,6 @@ GameObject* NailCover(GameObject* parent, const char* name, const HandModel& han
   cover->transform().SetPosition(nail.position() + nail.TransformDirection({0.0f, 0.0f, -1.0f}) * lift);
   cover->transform().SetRotation(nail.rotation());
   return cover;
-}
-
-eng::ParticleSystem* Puff(GameObject* parent, const char* name, glm::vec3 at, Color a, Color b, bool additive) {
-  auto* obj = parent->CreateChild(name);
-  obj->transform().localPosition = at;
-  auto* ps = obj->AddComponent<eng::ParticleSystem>();
-  ps->playOnAwake = true;
-  ps->looping = false;
-  ps->duration = 1.2f;
-  ps->rateOverTime = 0.0f;
-  ps->bursts = {{0.0f, 40, 1, 0.1f}};
-  ps->shape = eng::ParticleSystem::Shape::Sphere;
-  ps->shapeRadius = 0.012f;
-  ps->startSpeed = {0.02f, 0.09f};
-  ps->startLifetime = {0.5f, 1.1f};
-  ps->startSize = {0.003f, 0.008f};
-  ps->startColor = a;
-  ps->startColorMax = b;
-  ps->randomBetweenColors = true;
-  ps->gravityModifier = -0.002f;
-  ps->endSizeFactor = 0.3f;
-  ps->texture = SalonTextures::Sparkle();
-  ps->additive = additive;
-  obj->SetActive(false);
-  return ps;
 }
 
 void BuildWorkTable(PlaySet& set) {
@@ -108,8 +82,6 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
     set.handModelAllFingers->transform().SetRotation(handShowcase->rotation());
   }
   set.handModelAllFingers->SetActive(false);
-}
-
 }
 
 void BuildStencilStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {

@@ -123,7 +123,9 @@ TEST_P(DecorationCompletionTest, TheDecorationPhaseReportsTheChosenTool) {
   std::vector<std::string> expected{"powder", "filing"};
   if (GetParam().tool) expected.push_back(GetParam().tool);
   EXPECT_EQ(tools, expected);
-  if (GetParam().tool) EXPECT_EQ(Param(sink->Named("toolMiniLevelCompleted").back(), "miniLevelPosition"), "3");
+  if (GetParam().tool) {
+    EXPECT_EQ(Param(sink->Named("toolMiniLevelCompleted").back(), "miniLevelPosition"), "3");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, DecorationCompletionTest,

@@ -74,7 +74,9 @@ TEST_P(LayeredSchedulingTest, LayeredNailCustomersComeWhenTheFlagIsOn) {
   Progress& p = Progress::Instance();
   EXPECT_EQ(p.IS_LayeredNails_LEVEL(), GetParam().layeredNext);
   EXPECT_EQ(p.CurrentLayeredNailLevel(), GetParam().layeredNext ? 1 : 0);
-  if (GetParam().layeredNext) EXPECT_TRUE(p.IS_VIP_LEVEL());
+  if (GetParam().layeredNext) {
+    EXPECT_TRUE(p.IS_VIP_LEVEL());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LayeredSchedulingTest,
