@@ -14,15 +14,10 @@
 #include "hub/ItemsPopupUi.h"
 
 using namespace ui::palette;
+using namespace ui::anchor;
 
 namespace {
 
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kTopLeft{0.0f, 1.0f};
-const glm::vec2 kTopRight{1.0f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kCenter{0.5f, 0.5f};
-const glm::vec2 kLeft{0.0f, 0.5f};
 const eng::Color kTeal = eng::mathf::Rgb(52, 81, 85);
 const eng::Color kBadgeRed = eng::mathf::Rgb(236, 72, 96);
 const eng::Color kSky = eng::mathf::Rgb(96, 156, 226);

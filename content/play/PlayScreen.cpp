@@ -12,12 +12,10 @@
 #include "preparation/SandingUiHandler.h"
 
 using namespace ui::palette;
+using namespace ui::anchor;
 
 namespace {
 
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kCenter{0.5f, 0.5f};
 constexpr float kDotSize = 64.0f;
 
 // A dot: a soft ring, with the current mark (child 0) and the done mark (child 1) inside.

@@ -15,15 +15,10 @@
 #include "meta/SalonUi.h"
 
 using namespace ui::palette;
+using namespace ui::anchor;
 
 namespace {
 
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kTopLeft{0.0f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kCenter{0.5f, 0.5f};
-const glm::vec2 kLeft{0.0f, 0.5f};
-const glm::vec2 kRight{1.0f, 0.5f};
 const eng::Color kSheet = eng::mathf::Rgb(255, 247, 250, 242);
 const eng::Color kRowCard = eng::mathf::Rgb(255, 255, 255);
 const eng::Color kBuyGreen = eng::mathf::Rgb(104, 196, 160);

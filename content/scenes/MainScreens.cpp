@@ -15,13 +15,10 @@
 #include "hub/ItemsPopupUi.h"
 
 using namespace ui::palette;
+using namespace ui::anchor;
 
 namespace {
 
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kTopRight{1.0f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kCenter{0.5f, 0.5f};
 
 eng::GameObject* BuildHeader(eng::GameObject* canvas) {
   eng::GameObject* header = ui::Stretched(canvas, "Header");

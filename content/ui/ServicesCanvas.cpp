@@ -12,10 +12,10 @@
 #include "services/LocalAdOverlayView.h"
 
 using namespace ui::palette;
+using namespace ui::anchor;
 
 namespace {
 
-const glm::vec2 kCenter{0.5f, 0.5f};
 
 void BuildAdPlayer(eng::GameObject* canvas) {
   eng::GameObject* panel = ui::Stretched(canvas, "AdPlayer");

@@ -32,6 +32,17 @@ const eng::Color kWhite = eng::mathf::Rgb(255, 255, 255);
 const eng::Color kDim = eng::mathf::Rgb(60, 30, 60, 140);
 }  // namespace palette
 
+// Anchor points of a box in its parent (0..1 of the parent, y up).
+namespace anchor {
+const glm::vec2 kTop{0.5f, 1.0f};
+const glm::vec2 kTopLeft{0.0f, 1.0f};
+const glm::vec2 kTopRight{1.0f, 1.0f};
+const glm::vec2 kBottom{0.5f, 0.0f};
+const glm::vec2 kCenter{0.5f, 0.5f};
+const glm::vec2 kLeft{0.0f, 0.5f};
+const glm::vec2 kRight{1.0f, 0.5f};
+}  // namespace anchor
+
 // Where a box sits in its parent: anchor point (0..1 of the parent), size and offset.
 struct Place {
   glm::vec2 anchor{0.5f, 0.5f};

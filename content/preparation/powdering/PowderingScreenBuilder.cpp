@@ -13,9 +13,7 @@ namespace powdering_screen {
 namespace {
 
 using namespace ui::palette;
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kCenter{0.5f, 0.5f};
+using namespace ui::anchor;
 const glm::vec2 kItemSize{132.0f, 150.0f};
 
 // One choice: the picture, the hidden name, a lock, the unlock day and a try button.
