@@ -27,6 +27,8 @@ constexpr int kStrokeFrames = 4;
 constexpr int kRows = 10;
 constexpr float kSweepWidth = 260.0f;
 constexpr float kSweepHeight = 440.0f;
+// Share of the powderings in which the bot takes a glowing powder.
+constexpr float kGlowChance = 0.35f;
 
 // A touch point of a shown, interactable button inside `parent`'s subtree.
 std::optional<glm::vec2> TouchPointOf(eng::GameObject* object) {
@@ -67,10 +69,12 @@ std::string BarText(eng::Runtime& rt) {
 
 }  // namespace
 
-void PowderingBot::Begin(eng::Runtime&) {
+void PowderingBot::Begin(eng::Runtime& rt) {
   mStage = Stage::Choosing;
   mWaitFrames = 0;
   mTriedLocked = false;
+  // Now and then a glowing powder from the glow tab (after its video).
+  mTriedGlow = !rt.random().Chance(kGlowChance);
   mTargets.clear();
   mTarget = 0;
   ++mPhaseCount;
@@ -102,6 +106,17 @@ bool PowderingBot::Choose(eng::Runtime& rt, const char* panelName, bool tryLocke
   return false;
 }
 
+bool PowderingBot::OpenGlowTab(eng::Runtime& rt) {
+  if (mTriedGlow) return false;
+  eng::GameObject* panel = FindShown(rt, "PowderSelectionPanel");
+  eng::Transform* tab = panel ? panel->transform().FindDeep("GlowTab") : nullptr;
+  auto at = tab ? TouchPointOf(tab->gameObject()) : std::nullopt;
+  if (!at) return false;
+  mTriedGlow = true;
+  rt.input().synthetic().Tap(*at);
+  return true;
+}
+
 PhaseTurn PowderingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
   if (stepsFinishThemselves) return {true, "the shaped acrylic"};
   if (!rt.input().synthetic().Idle()) return {true, "a touch to land" + BarText(rt)};
@@ -111,7 +126,11 @@ PhaseTurn PowderingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
   }
   if (mStage == Stage::Choosing) {
     // Every other powdering (the first included) the bot tries a locked item through its video.
-    const bool tryLocked = mPhaseCount % 2 == 1;
+    const bool tryLocked = mPhaseCount % 2 == 1 && mTriedGlow;
+    if (OpenGlowTab(rt)) {
+      mWaitFrames = 20;
+      return {true, "the glow tab's video"};
+    }
     if (Choose(rt, "NailSelectionPanel", tryLocked) || Choose(rt, "PowderSelectionPanel", tryLocked)) {
       mWaitFrames = 20;
       return {true, "the choice to be taken"};

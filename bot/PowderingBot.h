@@ -1,6 +1,7 @@
 #pragma once
 // The bot's player of the powdering phase: it picks the shape and the powder the customer asked
-// for (the first item of each panel; now and then a locked one through its video), then sweeps
+// for (the first item of each panel; now and then a locked one through its video, or a glowing
+// powder from the glow tab after its video), then sweeps
 // the brush over the nail with calm drags, once it sees the outline and the brush, until the
 // acrylic is shaped.
 #include <vector>
@@ -21,6 +22,8 @@ class PowderingBot : public PhaseBot {
  private:
   enum class Stage { Choosing, Probing, Shaping };
   bool Choose(eng::Runtime& rt, const char* panelName, bool tryLocked);
+  // Taps the glow tab once, when the powder panel shows it.
+  bool OpenGlowTab(eng::Runtime& rt);
   PhaseTurn Brush(eng::Runtime& rt);
   void PlanStrokes(eng::Runtime& rt);
 
@@ -28,6 +31,7 @@ class PowderingBot : public PhaseBot {
   int mPhaseCount = 0;
   int mWaitFrames = 0;
   bool mTriedLocked = false;
+  bool mTriedGlow = false;
   glm::vec2 mFinger{0.0f};
   std::vector<glm::vec2> mTargets;
   size_t mTarget = 0;

@@ -1,5 +1,7 @@
 #include "preparation/PowderingUiHandler.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Assets.h"
@@ -15,6 +17,7 @@
 #include "framework/LocalizationManager.h"
 #include "level/PlayPhasesControl.h"
 #include "preparation/PowderStepHandler.h"
+#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
 #include "services/ZephAnalyticsManager.h"
@@ -35,7 +38,49 @@ std::optional<E> Parse(std::string_view name) {
   return std::nullopt;
 }
 
+// Glowing twins of the powders are offered (a scene switch of the variant test).
+bool GlowNormalProgress() {
+  const AbTest* ab = AbTest::inst();
+  return ab && ab->glow_normal_progress;
+}
+
+bool GlowTabSelectsGlow() {
+  const AbTest* ab = AbTest::inst();
+  return ab && ab->glow_tab;
+}
+
+void Tint(eng::Button* button, eng::Color color) {
+  if (!button) return;
+  if (auto* image = button->GetComponent<eng::Image>()) image->color = color;
+}
+
 }  // namespace
+
+bool PowderingUiHandler::IsGlowPowder(std::string_view name) {
+  for (Powder powder : kGlowPowders) {
+    if (name == ToString(powder)) return true;
+  }
+  return false;
+}
+
+bool PowderingUiHandler::IsGlowItem(const eng::GameObject* item) {
+  if (!item || item->transform().childCount() == 0) return false;
+  return item->transform().GetChild(0)->gameObject()->name() == kGlowName;
+}
+
+void PowderingUiHandler::MakeGlowTwin(eng::GameObject* item) {
+  eng::GameObject* marker = Part(item, kGlowMarker);
+  if (!marker) marker = Part(item, kGlowName);
+  if (!marker) return;
+  marker->SetName(kGlowName);
+  marker->SetActive(true);
+}
+
+void PowderingUiHandler::MoveMarkerFirst(eng::GameObject* item) {
+  eng::GameObject* marker = Part(item, kGlowName);
+  if (!marker) marker = Part(item, kGlowMarker);
+  if (marker) marker->transform().SetAsFirstSibling();
+}
 
 void PowderingUiHandler::OnEnable() {
   StepEndMessage::OnEnable();
@@ -52,7 +97,10 @@ void PowderingUiHandler::OnEnable() {
   ShowRequestBubble(false);
 }
 
-void PowderingUiHandler::OnDisable() { _button.clear(); }
+void PowderingUiHandler::OnDisable() {
+  _button.clear();
+  OnGlowingtabDisable();
+}
 
 void PowderingUiHandler::ClearItems() {
   for (eng::GameObject* container : {contentPanel, nailShapeContentPanel}) {
@@ -65,7 +113,19 @@ void PowderingUiHandler::ClearItems() {
 
 void PowderingUiHandler::NormalLevel() {
   ClearItems();
+  if (GlowNormalProgress()) ResetGlowBadge();
   ShowRequest();
+}
+
+// The bubble's glow badge sits last and hidden until a glowing powder is asked for.
+void PowderingUiHandler::ResetGlowBadge() {
+  if (!customerRequestPanel) return;
+  eng::Transform& bubble = customerRequestPanel->transform();
+  if (bubble.childCount() < 2) return;
+  eng::GameObject* badge = bubble.GetChild(1)->gameObject();
+  if (badge->name() != kGlowName) return;
+  badge->SetActive(false);
+  badge->transform().SetAsLastSibling();
 }
 
 void PowderingUiHandler::ShowRequest() {
@@ -85,6 +145,16 @@ void PowderingUiHandler::ShowRequest() {
     if (auto* img = powder ? powder->GetComponent<eng::Image>() : nullptr) {
       img->sprite = assets.Load<eng::Sprite>(std::string("Prefab/PowderTins/") + ToString(request.powder));
     }
+    if (!GlowNormalProgress()) return;
+    eng::Transform& bubble = customerRequestPanel->transform();
+    if (IsGlowPowder(ToString(request.powder)) && bubble.childCount() > 0) {
+      eng::GameObject* badge = bubble.GetChild(bubble.childCount() - 1)->gameObject();
+      badge->SetActive(true);
+      badge->SetName(kGlowName);
+      badge->transform().SetSiblingIndex(1);
+    } else {
+      ResetGlowBadge();
+    }
   }
 }
 
@@ -95,9 +165,20 @@ void PowderingUiHandler::VipLevel() {
     const char* name = ToString(static_cast<NailShape>(i));
     NewItem(pf_nailShape, nailShapeContentPanel, name, std::string("Prefab/NailShapeImages/") + name);
   }
+  // With glowing twins on, the six glow powders are offered only in their glowing form.
+  const bool twins = GlowNormalProgress() && !Progress::Instance().IS_LayeredNails_LEVEL();
   for (int i = POWDER_COUNT - 1; i >= 0; --i) {
     const char* name = ToString(static_cast<Powder>(i));
-    NewItem(pf_powder, contentPanel, name, std::string("Prefab/PowderTins/") + name);
+    const std::string picture = std::string("Prefab/PowderTins/") + name;
+    eng::GameObject* plain = NewItem(pf_powder, contentPanel, name, picture);
+    MoveMarkerFirst(plain);
+    if (!twins || !plain) continue;
+    const bool glows = IsGlowPowder(name);
+    if (glows) plain->SetActive(false);
+    eng::GameObject* twin = NewItem(pf_powder, contentPanel, name, picture);
+    MakeGlowTwin(twin);
+    MoveMarkerFirst(twin);
+    if (!glows) twin->SetActive(false);
   }
 }
 
@@ -119,21 +200,22 @@ eng::GameObject* PowderingUiHandler::NewItem(eng::GameObject* pf, eng::GameObjec
   const bool shape = container == nailShapeContentPanel;
   if (auto* button = item->GetComponent<eng::Button>()) {
     button->interactable = true;
-    button->onClick.Add(item, [this, name, shape] {
+    // The handlers die with the item, so they may hold it.
+    button->onClick.Add(item, [this, name, shape, item] {
       if (shape) {
         SelectNail(name);
       } else {
-        SelectPowder(name, false);
+        SelectPowder(name, IsGlowItem(item));
       }
     });
   }
   if (auto* tryPart = Part(item, "TryButton")) {
     if (auto* tryButton = tryPart->GetComponent<eng::Button>()) {
-      tryButton->onClick.Add(item, [this, name, shape] {
+      tryButton->onClick.Add(item, [this, name, shape, item] {
         if (shape) {
           TryLockedNail(name);
         } else {
-          TryLockedPowder(name);
+          TryLockedPowder(name, IsGlowItem(item));
         }
       });
     }
@@ -201,25 +283,171 @@ void PowderingUiHandler::OpenNailPanel() {
 }
 
 void PowderingUiHandler::OpenPowderPanel() {
+  OnGlowingtabEnable();
   const Progress& progress = Progress::Instance();
   const bool vip = progress.IS_VIP_LEVEL();
   if (request.isPowderInRequest && !vip) ShowRequestBubble(true);
   if (powderSelectionPanel) powderSelectionPanel->SetActive(true);
   if (vip) return;
+  const bool twins = GlowNormalProgress();
   if (request.isPowderInRequest) {
+    // The requested powder comes first and free; a requested glow powder is offered glowing.
     const char* name = ToString(request.powder);
-    NewItem(pf_powder, contentPanel, name, std::string("Prefab/PowderTins/") + name);
+    eng::GameObject* item = NewItem(pf_powder, contentPanel, name, std::string("Prefab/PowderTins/") + name);
+    if (twins && IsGlowPowder(name)) MakeGlowTwin(item);
+    MoveMarkerFirst(item);
   }
   for (int i = 0; i < POWDER_COUNT; ++i) {
     const auto powder = static_cast<Powder>(i);
     if (request.isPowderInRequest && powder == request.powder) continue;
     const char* name = ToString(powder);
-    eng::GameObject* item = NewItem(pf_powder, contentPanel, name, std::string("Prefab/PowderTins/") + name);
-    if (progress.GetPowderStatus(powder) != ItemStatus::Locked) continue;
-    Lock(item, progress.GetPowderUnlockAtLevel(powder));
-    SendAnalyticsEvent("rvImpression", "powderTry", name, "tryPowder");
-    CheckAds();
+    const std::string picture = std::string("Prefab/PowderTins/") + name;
+    eng::GameObject* item = NewItem(pf_powder, contentPanel, name, picture);
+    eng::GameObject* twin = twins ? NewItem(pf_powder, contentPanel, name, picture) : nullptr;
+    MakeGlowTwin(twin);
+    if (progress.GetPowderStatus(powder) == ItemStatus::Locked) {
+      const int day = progress.GetPowderUnlockAtLevel(powder);
+      Lock(item, day);
+      if (!twins) SendAnalyticsEvent("rvImpression", "powderTry", name, "tryPowder");
+      CheckAds();
+      if (twin) {
+        Lock(twin, day);
+        if (auto* tryPart = Part(twin, "TryButton")) {
+          if (auto* tryButton = tryPart->GetComponent<eng::Button>()) tryButton->interactable = ZephManager::IsRewardAdReady();
+        }
+      }
+    }
+    if (twin) {
+      MoveMarkerFirst(twin);
+      if (!IsGlowPowder(name)) {
+        SendAnalyticsEvent("rvImpression", "powderTry", name, "tryPowder");
+        twin->SetActive(false);
+      } else {
+        if (item) item->SetActive(false);
+        SendAnalyticsEvent("rvImpression", "Glow_powder_Try", name, "glow_RV_sample");
+      }
+    }
+    MoveMarkerFirst(item);
   }
+}
+
+void PowderingUiHandler::OnGlowingtabEnable() {
+  if (DNVelaManager* vela = DNVelaManager::instance(); vela && glow_btn) vela->CheckAdReady(kAdTitle, glow_btn->gameObject());
+  // Layered nails keep their own looks: no glow tab.
+  if (Progress::Instance().IS_LayeredNails_LEVEL()) return;
+  SendAnalyticsEvent("rvImpression", "Glow_powder_tab", "Glow_Powder", "glow_RV_tab");
+  if (buttonContainer) buttonContainer->SetActive(true);
+  ChangePowderTab(0);
+  GlowTabRvWatched = false;
+  if (glow_btn) _button.push_back(glow_btn);
+}
+
+void PowderingUiHandler::OnGlowingtabDisable() {
+  if (buttonContainer) buttonContainer->SetActive(false);
+  ChangePowderTab(0);
+}
+
+void PowderingUiHandler::ChangePowderTab(int i) {
+  if (i == 0) {
+    ShowNormalTab();
+    return;
+  }
+  if (glowtab) return;
+  // One video opens the glow tab for the rest of the level.
+  if (GlowTabRvWatched) {
+    ShowGlowTab();
+    return;
+  }
+  DNVelaManager* vela = DNVelaManager::instance();
+  if (!vela) return;
+  vela->OnShowAd(kAdTitle, [this] {
+    GlowTabRvWatched = true;
+    std::erase(_button, glow_btn);
+    ShowGlowTab();
+  });
+}
+
+void PowderingUiHandler::GetGlowPowderTab() {
+  SendAnalyticsEvent("rvClicked", "Glow_powder_tab", "Glow_Powder", "glow_RV_tab");
+  ZephManager::ShowRewardingAd("glow_RV_tab", [this] {
+    std::erase(_button, glow_btn);
+    GlowTabRvWatched = true;
+    SendAnalyticsEvent("rvWatched", "Glow_powder_tab", "Glow_Powder", "glow_RV_tab");
+    ShowGlowTab();
+  });
+}
+
+void PowderingUiHandler::ShowLocked(eng::GameObject* item, bool locked) {
+  if (auto* button = item->GetComponent<eng::Button>()) button->interactable = !locked;
+  for (const char* part : {"Lock", "TryButton", "UnlockLabel"}) {
+    if (auto* p = Part(item, part)) p->SetActive(locked);
+  }
+}
+
+void PowderingUiHandler::ShowNormalTab() {
+  Tint(glow_btn, GlowDeactive_col);
+  Tint(normal_btn, NormalActive_col);
+  if (PowderPanle_img) PowderPanle_img->color = NormalPanle_col;
+  const bool wasGlow = glowtab;
+  glowtab = false;
+  if (!GlowNailContainer) return;
+  const bool vip = Progress::Instance().IS_VIP_LEVEL();
+  std::vector<std::string> glowing;  // powders that have a glowing twin in the list
+  for (eng::Transform* t : GlowNailContainer->transform().children()) {
+    if (IsGlowItem(t->gameObject())) glowing.push_back(t->gameObject()->name());
+  }
+  for (eng::Transform* t : GlowNailContainer->transform().children()) {
+    eng::GameObject* item = t->gameObject();
+    if (item->isDestroying()) continue;
+    const std::string& name = item->name();
+    const bool relock = std::find(glowpowderUnlock.begin(), glowpowderUnlock.end(), name) != glowpowderUnlock.end();
+    if (!vip && relock) ShowLocked(item, true);
+    if (!wasGlow) continue;
+    // Back to the list as it was built: a glow powder shows its glowing twin, every other
+    // powder its plain item.
+    const bool twin = IsGlowItem(item);
+    const bool hasTwin = std::find(glowing.begin(), glowing.end(), name) != glowing.end();
+    const bool shown = twin ? IsGlowPowder(name) : !(IsGlowPowder(name) && hasTwin);
+    if (!twin) {
+      if (auto* marker = Part(item, kGlowMarker)) marker->SetActive(false);
+    }
+    item->SetActive(shown);
+  }
+  glowpowderUnlock.clear();
+}
+
+void PowderingUiHandler::ShowGlowTab() {
+  Tint(normal_btn, NormalDeactive_col);
+  Tint(glow_btn, GlowActiv_col);
+  if (PowderPanle_img) PowderPanle_img->color = GlowPanle_col;
+  glowtab = true;
+  if (!GlowNailContainer) return;
+  // One item per glowing powder, its glowing twin where the list has one, all unlocked.
+  std::vector<std::string> shown;
+  std::vector<eng::GameObject*> items;
+  for (eng::Transform* t : GlowNailContainer->transform().children()) {
+    if (!t->gameObject()->isDestroying()) items.push_back(t->gameObject());
+  }
+  std::stable_partition(items.begin(), items.end(), [](eng::GameObject* item) { return IsGlowItem(item); });
+  for (eng::GameObject* item : items) {
+    const std::string& name = item->name();
+    const bool duplicate = std::find(shown.begin(), shown.end(), name) != shown.end();
+    if (!IsGlowPowder(name) || duplicate) {
+      item->SetActive(false);
+      continue;
+    }
+    shown.push_back(name);
+    auto* button = item->GetComponent<eng::Button>();
+    if (button && !button->interactable) glowpowderUnlock.push_back(name);
+    if (auto* marker = Part(item, kGlowMarker)) marker->SetActive(true);
+    ShowLocked(item, false);
+    item->SetActive(true);
+  }
+}
+
+void PowderingUiHandler::OnGlowPowderButton() {
+  const Powder powder = kGlowPowders[runtime().random().Range(0, static_cast<int>(std::size(kGlowPowders)))];
+  SelectPowder(ToString(powder), true);
 }
 
 void PowderingUiHandler::SelectNail(std::string_view nail_name) {
@@ -233,6 +461,8 @@ void PowderingUiHandler::SelectNail(std::string_view nail_name) {
 void PowderingUiHandler::SelectPowder(std::string_view powder_name, bool glow) {
   const auto powder = Parse<Powder, POWDER_COUNT>(powder_name);
   if (!powder) return;
+  // Whatever is taken from the glow tab glows.
+  if (GlowTabSelectsGlow() && glowtab) glow = true;
   Progress& progress = Progress::Instance();
   selectedPowder = *powder;
   progress.SelectedPowder = *powder;
@@ -260,7 +490,11 @@ void PowderingUiHandler::TryLockedNail(std::string_view name) {
   });
 }
 
-void PowderingUiHandler::TryLockedPowder(std::string_view name) {
+void PowderingUiHandler::TryLockedPowder(std::string_view name, bool glowItem) {
+  if (glowItem && GlowNormalProgress()) {
+    TryGlowLockedPowder(name);
+    return;
+  }
   DNVelaManager* vela = DNVelaManager::instance();
   if (!vela) return;
   std::string powder(name);
@@ -268,6 +502,15 @@ void PowderingUiHandler::TryLockedPowder(std::string_view name) {
     SendAnalyticsEvent("rvClicked", "powderTry", powder, "tryPowder");
     SelectPowder(powder, false);
     SendAnalyticsEvent("rvWatched", "powderTry", powder, "tryPowder");
+  });
+}
+
+void PowderingUiHandler::TryGlowLockedPowder(std::string_view name) {
+  std::string powder(name);
+  SendAnalyticsEvent("rvClicked", "Glow_powder_Try", powder, "glow_RV_sample");
+  ZephManager::ShowRewardingAd("glow_RV_sample", [this, powder] {
+    SelectPowder(powder, true);
+    SendAnalyticsEvent("rvWatched", "Glow_powder_Try", powder, "glow_RV_sample");
   });
 }
 
@@ -303,5 +546,10 @@ void PowderingUiHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(nailSelectionPanel);
   remap(customerRequestPanel);
   remap(avoidTouchPanel);
+  remap(GlowNailContainer);
+  remap(glow_btn);
+  remap(normal_btn);
+  remap(PowderPanle_img);
+  remap(buttonContainer);
   for (auto*& button : _button) remap(button);
 }

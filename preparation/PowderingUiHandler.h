@@ -1,14 +1,18 @@
 #pragma once
 // The powdering screen: the customer's request bubble, the nail-shape panel and the powder panel
 // (the requested item first and free, locked items with their unlock day and a try-with-a-video
-// button, everything free on VIP levels), scoring of request matches, and the end message.
+// button, everything free on VIP levels), the glow tab and the glowing twins of six powders,
+// scoring of request matches, and the end message.
 // Items are copies of the two templates; their parts are found by name: "id" (the enumeration
-// name), "img", "Lock", "TryButton", "UnlockLabel".
+// name), "img", "Lock", "TryButton", "UnlockLabel" and the glow halo "GlowMarker". An item that
+// stands for a glowing powder has its halo shown, renamed "GLOW_RV" and moved to the first place
+// (it draws behind the picture).
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "preparation/StepEndMessage.h"
+#include "engine/core/Mathf.h"
 #include "progress/CustomerRequest.h"
 
 namespace eng {
@@ -21,6 +25,14 @@ class PowderStepHandler;
 class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMessage> {
  public:
   static constexpr const char* kAdTitle = "buff_mfzs";
+  static constexpr const char* kGlowMarker = "GlowMarker";
+  static constexpr const char* kGlowName = "GLOW_RV";
+  // The powders that also come in a glowing form.
+  static constexpr Powder kGlowPowders[] = {Powder::Lavender,      Powder::Copper_Glitter, Powder::Pink_Ombre,
+                                            Powder::Classic_White, Powder::Astral_Pink,    Powder::Beach_Vibe};
+  static bool IsGlowPowder(std::string_view name);
+  // The item stands for a glowing powder: its first part is the renamed halo.
+  static bool IsGlowItem(const eng::GameObject* item);
 
   PlayPhasesControl* _playPhasesControl = nullptr;
   PowderStepHandler* powderStepHandler = nullptr;
@@ -34,8 +46,20 @@ class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMe
   eng::GameObject* customerRequestPanel = nullptr;
   eng::GameObject* avoidTouchPanel = nullptr;
   CustomerRequest request;
-  // The video buttons on screen.
+  // The video buttons on screen (try buttons and the glow tab button).
   std::vector<eng::Button*> _button;
+  // The container of powder items the tab switch walks.
+  eng::GameObject* GlowNailContainer = nullptr;
+  eng::Color NormalActive_col{1.0f}, NormalDeactive_col{1.0f}, GlowActiv_col{1.0f}, GlowDeactive_col{1.0f};
+  eng::Color NormalPanle_col{1.0f}, GlowPanle_col{1.0f};
+  eng::Button* glow_btn = nullptr;
+  eng::Button* normal_btn = nullptr;
+  eng::Image* PowderPanle_img = nullptr;
+  eng::GameObject* buttonContainer = nullptr;
+  bool glowtab = false;
+  bool GlowTabRvWatched = false;
+  // Names of the powders that were locked when the glow tab opened, to lock them again.
+  std::vector<std::string> glowpowderUnlock;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -45,7 +69,15 @@ class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMe
   void SelectNail(std::string_view nail_name);
   void SelectPowder(std::string_view powder_name, bool glow);
   void TryLockedNail(std::string_view name);
-  void TryLockedPowder(std::string_view name);
+  // `glowItem`: the try button belongs to a glowing twin.
+  void TryLockedPowder(std::string_view name, bool glowItem = false);
+  void TryGlowLockedPowder(std::string_view name);
+  // 0: the normal tab; any other value: the glow tab, after a video.
+  void ChangePowderTab(int i);
+  // The glow tab through the analytics layer's rewarded video.
+  void GetGlowPowderTab();
+  // A random glowing powder.
+  void OnGlowPowderButton();
   void ToggleRewardedAdButton(bool isReady);
   void SendAnalyticsEvent(std::string_view eventName, std::string_view awardType, std::string_view award_name,
                           std::string_view location) const;
@@ -57,6 +89,15 @@ class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMe
  private:
   void NormalLevel();
   void VipLevel();
+  void ShowNormalTab();
+  void ShowGlowTab();
+  void OnGlowingtabEnable();
+  void OnGlowingtabDisable();
+  void ResetGlowBadge();
+  // Shows the item's halo under the name "GLOW_RV": the item now stands for the glowing powder.
+  static void MakeGlowTwin(eng::GameObject* item);
+  static void MoveMarkerFirst(eng::GameObject* item);
+  void ShowLocked(eng::GameObject* item, bool locked);
   void ClearItems();
   void ShowRequest();
   eng::GameObject* NewItem(eng::GameObject* pf, eng::GameObject* container, const std::string& name,

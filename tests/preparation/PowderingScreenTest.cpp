@@ -2,11 +2,14 @@
 // first and free, VIP levels with everything free, scoring of the matches, and the glitter.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "../level/LevelFixture.h"
 #include "content/GameContent.h"
 #include "services/PublisherSdk.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "preparation/PowderingUiHandler.h"
@@ -28,6 +31,48 @@ class PowderingScreenTest : public LevelTest {
     return out;
   }
   static bool Interactable(eng::GameObject* item) { return item->GetComponent<eng::Button>()->interactable; }
+  static bool Shown(eng::GameObject* item, const char* part) {
+    eng::Transform* t = item->transform().Find(part);
+    return t && t->gameObject()->activeSelf();
+  }
+  // What the player sees of each powder item.
+  struct Look {
+    std::string name;
+    bool shown, interactable, glowing, tryButton;
+    bool operator==(const Look&) const = default;
+  };
+  std::vector<Look> Looks() {
+    std::vector<Look> out;
+    for (eng::GameObject* item : Items(Screen()->contentPanel)) {
+      out.push_back({item->name(), item->activeSelf(), Interactable(item), PowderingUiHandler::IsGlowItem(item),
+                     Shown(item, "TryButton")});
+    }
+    return out;
+  }
+  std::vector<Look> ShownLooks() {
+    std::vector<Look> out;
+    for (const Look& look : Looks()) {
+      if (look.shown) out.push_back(look);
+    }
+    return out;
+  }
+  // From the salon front to the powder panel of a level-3 customer.
+  void OpenPowderPanelOnLevelThree(bool glowTwins, std::optional<CustomerRequest> request = std::nullopt) {
+    StartAt({3, 0});
+    AbTest::inst()->glow_normal_progress = glowTwins;
+    EnterLevel();
+    phases->_OnPhaseFinished();  // past sanding
+    Open();
+    ASSERT_TRUE(Screen()->nailSelectionPanel->activeSelf());
+    if (request) Screen()->request = *request;
+    Screen()->SelectNail("Oval");
+    ASSERT_TRUE(Screen()->powderSelectionPanel->activeSelf());
+  }
+  // Plays the video the glow tab asks for to its end.
+  void OpenGlowTab() {
+    Screen()->glow_btn->Press();
+    rt.RunSeconds(4.5f);
+  }
 };
 
 TEST_F(PowderingScreenTest, TheFirstCustomerGetsHerNailWithoutAChoice) {
@@ -132,6 +177,96 @@ TEST_F(PowderingScreenTest, TheFinishedNailSparklesOncePerPlaceOfItsShape) {
     int shown = 0;
     for (eng::GameObject* g : step->glitter) shown += g->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, count) << ToString(shape);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class GlowTabTest : public PowderingScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GlowTabTest, TheGlowTabOffersTheSixGlowPowdersFreeAndLeavingItLocksAgainWhatItUnlocked) {
+  OpenPowderPanelOnLevelThree(GetParam());
+  PowderingUiHandler* screen = Screen();
+  ASSERT_TRUE(screen->buttonContainer->activeInHierarchy());
+  const std::vector<Look> before = Looks();
+  int lockedGlow = 0;
+  for (const Look& look : ShownLooks()) {
+    if (PowderingUiHandler::IsGlowPowder(look.name) && !look.interactable) ++lockedGlow;
+  }
+  ASSERT_GT(lockedGlow, 0) << "the fixture needs a locked glow powder this early";
+
+  OpenGlowTab();
+  ASSERT_TRUE(screen->glowtab);
+  const std::vector<Look> glowing = ShownLooks();
+  ASSERT_EQ(glowing.size(), std::size(PowderingUiHandler::kGlowPowders));
+  for (const Look& look : glowing) {
+    EXPECT_TRUE(PowderingUiHandler::IsGlowPowder(look.name)) << look.name;
+    EXPECT_TRUE(look.interactable && !look.tryButton) << look.name;
+  }
+  EXPECT_EQ(screen->glowpowderUnlock.size(), static_cast<size_t>(lockedGlow));
+
+  screen->normal_btn->Press();
+  EXPECT_FALSE(screen->glowtab);
+  EXPECT_EQ(Looks(), before);
+  EXPECT_TRUE(screen->glowpowderUnlock.empty());
+
+  // The video bought the tab for the rest of the level: back in without another one.
+  screen->glow_btn->Press();
+  EXPECT_TRUE(screen->glowtab);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutGlowingTwins, GlowTabTest, ::testing::Bool());
+
+TEST_F(PowderingScreenTest, WithGlowingTwinsTheGlowPowdersAreOfferedGlowingAndMakeAGlowingNail) {
+  // The customer asks for a glow powder that is still locked this early.
+  OpenPowderPanelOnLevelThree(true, CustomerRequest{NailShape::Oval, Powder::Astral_Pink, StencilColor::None, false, true});
+  ASSERT_EQ(Progress::Instance().GetPowderStatus(Powder::Astral_Pink), ItemStatus::Locked);
+  const std::vector<Look> shown = ShownLooks();
+  EXPECT_EQ(shown.size(), static_cast<size_t>(POWDER_COUNT));  // one item per powder
+  for (const Look& look : shown) EXPECT_EQ(look.glowing, PowderingUiHandler::IsGlowPowder(look.name)) << look.name;
+  EXPECT_EQ(shown.front().name, "Astral_Pink");
+  EXPECT_TRUE(shown.front().interactable && shown.front().glowing);
+
+  // The requested glow powder, tapped: the blob, the bead and the tin's powder glow, the tin's body not.
+  eng::GameObject* chosen = Items(Screen()->contentPanel).front();
+  chosen->GetComponent<eng::Button>()->Press();
+  PowderStepHandler* step = Step();
+  ASSERT_NE(step->nailMaterial, nullptr);
+  EXPECT_TRUE(step->nailMaterial->IsKeywordEnabled("_EMISSION")) << chosen->name();
+  EXPECT_EQ(ToString(Progress::Instance().SelectedPowder), chosen->name());
+  auto* tinBody = step->tinSides->GetComponentInChildren<eng::MeshRenderer>(true);
+  ASSERT_NE(tinBody, nullptr);
+  EXPECT_FALSE(tinBody->sharedMaterial()->IsKeywordEnabled("_EMISSION"));
+}
+
+TEST_F(PowderingScreenTest, APowderTakenFromTheGlowTabGlows) {
+  OpenPowderPanelOnLevelThree(false);
+  OpenGlowTab();
+  const std::vector<Look> shown = ShownLooks();
+  ASSERT_FALSE(shown.empty());
+  for (eng::GameObject* item : Items(Screen()->contentPanel)) {
+    if (item->activeSelf()) {
+      item->GetComponent<eng::Button>()->Press();
+      break;
+    }
+  }
+  ASSERT_NE(Step()->nailMaterial, nullptr);
+  EXPECT_TRUE(Step()->nailMaterial->IsKeywordEnabled("_EMISSION"));
+  EXPECT_FALSE(Screen()->powderSelectionPanel->activeSelf());
+}
+
+TEST_F(PowderingScreenTest, AVipCustomerWithGlowingTwinsSeesTheGlowPowdersOnlyGlowing) {
+  StartAt({5, 0, true});
+  AbTest::inst()->glow_normal_progress = true;
+  EnterLevel();
+  Screen()->OpenPowderPanel();
+  const std::vector<Look> shown = ShownLooks();
+  EXPECT_EQ(shown.size(), static_cast<size_t>(POWDER_COUNT));
+  for (const Look& look : shown) {
+    EXPECT_TRUE(look.interactable) << look.name;
+    EXPECT_EQ(look.glowing, PowderingUiHandler::IsGlowPowder(look.name)) << look.name;
   }
 }
 

@@ -15,6 +15,30 @@ namespace {
 using namespace ui::palette;
 using namespace ui::anchor;
 const glm::vec2 kItemSize{132.0f, 150.0f};
+// The glow set's look: a warm halo, a night-blue panel and its tab.
+const eng::Color kGlowHalo = eng::mathf::Rgb(255, 236, 120, 210);
+const eng::Color kGlowPanel = eng::mathf::Rgb(58, 44, 92, 240);
+const eng::Color kGlowTab = eng::mathf::Rgb(255, 208, 90);
+const eng::Color kTabIdle = eng::mathf::Rgb(214, 200, 222);
+
+// The tab bar over the powder panel: classic powders and, after a video, the glowing ones.
+void TabBar(PowderingUiHandler* ui, eng::GameObject* card) {
+  auto* bar = card->CreateChild("TabBar");
+  ui::Rect(bar, {kTop, {520, 70}, {0, 52}});
+  ui->normal_btn = ui::Button(bar, "NormalTab", "powder_tab_normal", {kLeft, {250, 66}, {125, 0}}, kWhite, true, 34);
+  ui->glow_btn = ui::Button(bar, "GlowTab", "powder_tab_glow", {kRight, {250, 66}, {-125, 0}}, kWhite, true, 34);
+  ui::Label(ui->glow_btn->gameObject(), "Video", "▶", 26, kPlum, {kRight, {40, 40}, {-26, 0}});
+  ui->normal_btn->onClick.Add(ui, [ui] { ui->ChangePowderTab(0); });
+  ui->glow_btn->onClick.Add(ui, [ui] { ui->ChangePowderTab(1); });
+  ui->NormalActive_col = kPink;
+  ui->NormalDeactive_col = kTabIdle;
+  ui->GlowActiv_col = kGlowTab;
+  ui->GlowDeactive_col = kTabIdle;
+  ui->NormalPanle_col = kCard;
+  ui->GlowPanle_col = kGlowPanel;
+  ui->buttonContainer = bar;
+  bar->SetActive(false);
+}
 
 // One choice: the picture, the hidden name, a lock, the unlock day and a try button.
 eng::GameObject* ItemTemplate(eng::GameObject* parent, const char* name) {
@@ -30,6 +54,10 @@ eng::GameObject* ItemTemplate(eng::GameObject* parent, const char* name) {
   eng::Text* day = ui::Label(obj, "UnlockLabel", "", 24, kWhite, {kTop, {128, 60}, {0, -34}}, true);
   day->alignment = eng::TextAnchor::MiddleCenter;
   ui::Button(obj, "TryButton", "▶", {kBottom, {96, 52}, {0, 30}}, kMint, false, 34);
+  // The halo of a glowing powder: shown (and moved behind the picture) on glowing items.
+  eng::Image* halo = ui::Circle(obj, PowderingUiHandler::kGlowMarker, {kCenter, {128, 128}, {0, 8}}, kGlowHalo);
+  halo->raycastTarget = false;
+  halo->gameObject()->SetActive(false);
   obj->SetActive(false);
   return obj;
 }
@@ -68,11 +96,19 @@ PowderingUiHandler* Build(eng::GameObject* panel) {
     img->preserveAspect = true;
     img->raycastTarget = false;
   }
+  // Shown under the name "GLOW_RV" when the customer asks for a glowing powder.
+  eng::Image* badge = ui::Circle(bubble->gameObject(), "GlowBadge", {kTopRight, {64, 64}, {-30, -30}}, kGlowTab);
+  badge->raycastTarget = false;
+  ui::Label(badge->gameObject(), "Star", "★", 40, kWhite, {kCenter, {64, 64}, {}})->alignment = eng::TextAnchor::MiddleCenter;
+  badge->gameObject()->SetActive(false);
   bubble->gameObject()->SetActive(false);
   ui->customerRequestPanel = bubble->gameObject();
 
   ui->nailSelectionPanel = ChoicePanel(panel, "NailSelectionPanel", "powder_pick_shape", {1020, 270}, &ui->nailShapeContentPanel);
   ui->powderSelectionPanel = ChoicePanel(panel, "PowderSelectionPanel", "powder_pick_powder", {1020, 430}, &ui->contentPanel);
+  ui->GlowNailContainer = ui->contentPanel;
+  ui->PowderPanle_img = ui->powderSelectionPanel->GetComponent<eng::Image>();
+  TabBar(ui, ui->powderSelectionPanel);
   ui->pf_nailShape = ItemTemplate(panel, "NailShapeItem");
   ui->pf_powder = ItemTemplate(panel, "PowderItem");
   return ui;
