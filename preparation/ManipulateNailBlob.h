@@ -4,6 +4,7 @@
 // a halfway shape, the finished nail); the brush raises the progress of the vertices near where it
 // touches, a hard push makes the acrylic flow back for a moment, and near the end the blob
 // settles into the finished nail by itself.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ class ManipulateNailBlob : public eng::ComponentOf<ManipulateNailBlob> {
 
   // Key shapes: same vertices in the same order as the blob's mesh; first = bead, last = nail.
   std::vector<std::shared_ptr<eng::Mesh>> _interpolatedMeshes;
+  // The surface the brush probes, as triangles over the blob's vertices (asset data): the blob's
+  // upper side, sparser than the drawn mesh so the probe and the collider refit stay cheap.
+  // Empty: the brush probes the whole blob mesh.
+  std::vector<std::uint32_t> _probeTriangles;
   float _radius = 1.0f;
   float _strength = 10.0f;
   eng::AnimationCurve _falloffCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
@@ -110,10 +115,28 @@ class ManipulateNailBlob : public eng::ComponentOf<ManipulateNailBlob> {
   void UpdateProgress();
   void UpdateHaptics(float dt);
   float VertexProgress(int i) const;
-  void WriteMesh(std::vector<glm::vec3> vertices);
+  void BuildProbeSurface();
+  void BuildTriangleLinks();
+  // Writes the vertices; `changed` lists the ones that moved (all of them when null).
+  void WriteMesh(const std::vector<int>* changed);
+  void UpdateNormals(const std::vector<int>& changed);
 
   std::shared_ptr<eng::Mesh> _mesh;
   eng::MeshCollider* _meshCollider = nullptr;
+  // Which vertices must be worked out on the next deformation even when their progress does not
+  // change: all after a snap, and those that moved last time (their wobble and wave follow the
+  // progress one step late).
+  std::vector<std::uint8_t> _stale;
+  std::vector<int> _moved;
+  // Triangles of each vertex (offsets into _vertexTriangles), for normals of just the moved part.
+  std::vector<int> _vertexTriangleStart;
+  std::vector<int> _vertexTriangles;
+  std::vector<std::uint32_t> _triangles;
+  std::vector<std::uint8_t> _normalMark;
+  std::vector<int> _normalDirty;
+  // The probe surface: its mesh and which blob vertex each of its vertices is.
+  std::shared_ptr<eng::Mesh> _probeMesh;
+  std::vector<int> _probeVertices;
   std::vector<std::vector<glm::vec3>> _interpolatedVerticies;
   std::vector<glm::vec3> _pointsNormalizedPos;
   std::vector<float> _distanceToStrength;

@@ -9,7 +9,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "content/hand/NailShapes.h"
+#include "content/preparation/powdering/PowderingAssets.h"
+#include "engine/core/Assets.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "preparation/PowderStepHandler.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/InputManager.h"
@@ -195,6 +200,75 @@ TEST_F(BlobTest, TheBrushHolderOvershootsItsBoundsALittleAndEasesBack) {
   const float farY = holder->transform().localPosition.y;
   EXPECT_NEAR(std::max(nearY, farY), MoveTool::_baseHeight, 0.05f);
   EXPECT_NEAR(std::min(nearY, farY), MoveTool::_baseHeight - MoveTool::_moveDownAmount, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlobTest, StrokesReworkOnlyTheTouchedPartYetLeaveTheMeshAsAFullRebuildWould) {
+  // The finished nail is domed, so the normals differ from place to place as it spreads.
+  ManipulateNailBlob* blob = Blob({Grid(9, 1.0f, 0.2f), Grid(9, 2.0f, 0.1f, 0.1f)});
+  blob->_progressWaveCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
+  const std::vector<glm::vec3> laid = blob->mesh()->vertices();
+  const std::vector<glm::vec3> laidNormals = blob->mesh()->normals();
+  Stroke(blob, {{-0.9f, -0.9f}, {-0.85f, -0.9f}, {-0.8f, -0.9f}, {-0.75f, -0.85f}});
+  const auto& v = blob->mesh()->vertices();
+  // The far corner is out of the brush's reach: it has not moved.
+  EXPECT_EQ(v.back(), laid.back());
+  EXPECT_NE(v.front(), laid.front());
+  eng::Mesh rebuilt(*blob->mesh());
+  rebuilt.RecalculateNormals();
+  for (size_t i = 0; i < v.size(); ++i) {
+    EXPECT_NEAR(glm::distance(blob->mesh()->normals()[i], rebuilt.normals()[i]), 0.0f, 1e-5f) << i;
+  }
+  // A touched vertex catches up with its wave on the next step even though the brush has moved
+  // away: its place is then what its progress alone gives.
+  Stroke(blob, {{0.9f, 0.9f}, {0.85f, 0.9f}});
+  const glm::vec3 p = blob->pointProgress()[0];
+  const float wave = (p.x + p.y + p.z) / 3.0f * blob->_progressWaveMagnitude;
+  ASSERT_GT(wave, 0.0f);
+  EXPECT_NEAR(v[0].x, blob->Interpolate(0, 0, p.x), 1e-6f);
+  EXPECT_NEAR(v[0].y, blob->Interpolate(0, 1, p.y) - wave * laidNormals[0].z, 1e-6f);
+  EXPECT_NEAR(v[0].z, blob->Interpolate(0, 2, p.z) + wave * laidNormals[0].y, 1e-6f);
+}
+
+TEST(BlobProbe, TheBrushFeelsTheSparseProbeSurfaceWhereTheDrawnBlobIs) {
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  eng::Runtime rt(settings);
+  powdering_assets::RegisterPowderingAssets(rt.assets());
+  rt.scene().CreateObject("InputManager")->AddComponent<InputManager>();
+  const int mask = eng::LayerMask::GetMask({ManipulateNailBlob::kNailLayer});
+  for (NailShape shape : NailShapes::All()) {
+    auto prefab = rt.assets().Load<eng::Prefab>(std::string(PowderStepHandler::kPowderPath) + ToString(shape));
+    ASSERT_TRUE(prefab && prefab->root());
+    ASSERT_FALSE(prefab->root()->GetComponent<ManipulateNailBlob>()->_probeTriangles.empty()) << ToString(shape);
+    // The same blob twice, side by side: probed through its sparse surface and through its mesh.
+    eng::GameObject* sparse = rt.scene().Instantiate(*prefab->root());
+    prefab->root()->GetComponent<ManipulateNailBlob>()->_probeTriangles.clear();
+    eng::GameObject* full = rt.scene().Instantiate(*prefab->root());
+    full->transform().localPosition = {5.0f, 0.0f, 0.0f};
+    rt.RunFrames(2);
+    for (auto* obj : {sparse, full}) obj->GetComponent<ManipulateNailBlob>()->ShapeEvenlyTo(0.6f);
+    int hits = 0;
+    for (float x : {-0.2f, -0.1f, 0.0f, 0.1f, 0.2f}) {
+      for (float z : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        eng::RaycastHit a, b;
+        const bool onSparse = eng::Physics::SphereCast({x, 2.0f, z}, 0.02f, {0, -1, 0}, a, eng::kInfiniteDistance, mask);
+        const bool onFull = eng::Physics::SphereCast({x + 5.0f, 2.0f, z}, 0.02f, {0, -1, 0}, b, eng::kInfiniteDistance, mask);
+        ASSERT_EQ(onSparse, onFull) << ToString(shape) << " at " << x << ", " << z;
+        if (!onSparse) continue;
+        ++hits;
+        // Within a few hundredths of the blob's thickness: the brush sits where the acrylic is.
+        EXPECT_NEAR(a.point.y, b.point.y, 0.004f) << ToString(shape) << " at " << x << ", " << z;
+      }
+    }
+    EXPECT_GT(hits, 10) << ToString(shape);
+    eng::Destroy(sparse);
+    eng::Destroy(full);
+    rt.RunFrames(1);
+  }
 }
 
 }  // namespace

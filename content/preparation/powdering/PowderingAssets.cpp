@@ -7,6 +7,7 @@
 #include "content/hand/NailShapes.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
@@ -36,6 +37,9 @@ constexpr float kBeadCentre = 0.42f;      // along the nail, where the bead is l
 constexpr float kAcrylicLift = 0.018f;    // the acrylic lies on top of the natural nail
 constexpr float kAcrylicGrow = 1.04f;     // and reaches a hair past its edge
 constexpr float kCurvature = 0.5f;        // like the hand's nails
+// The brush probes every second row and column of the blob's upper side: a quarter of its
+// triangles, a hair's difference in height (the surface is smooth).
+constexpr int kProbeGridStep = 2;
 
 // The finished acrylic in the blob's frame: the nail plate turned so y is up, z along the nail.
 std::shared_ptr<eng::Mesh> FinishedNail(NailShape shape) {
@@ -107,6 +111,97 @@ std::shared_ptr<eng::Mesh> OutlineRibbon(NailShape shape) {
   return mesh;
 }
 
+// The finished nail's upper side at every `every`-th row and column of its grid, as triangles over
+// the blob's vertices: what the brush probes. The drawn blob keeps its full grid.
+// The vertices of the nail's upper side: of the separate pieces of its mesh (upper side, underside,
+// rim), the one that lies highest.
+std::vector<std::uint32_t> UpperSide(const eng::Mesh& nail) {
+  const auto& v = nail.vertices();
+  std::vector<std::uint32_t> root(v.size());
+  for (std::uint32_t i = 0; i < root.size(); ++i) root[i] = i;
+  const auto find = [&](std::uint32_t i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  };
+  for (int sub = 0; sub < nail.subMeshCount(); ++sub) {
+    const auto& tris = nail.GetTriangles(sub);
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+      if (tris[t] >= v.size() || tris[t + 1] >= v.size() || tris[t + 2] >= v.size()) continue;
+      root[find(tris[t + 1])] = find(tris[t]);
+      root[find(tris[t + 2])] = find(tris[t]);
+    }
+  }
+  std::vector<double> height(v.size(), 0.0);
+  std::vector<int> size(v.size(), 0);
+  for (std::uint32_t i = 0; i < v.size(); ++i) {
+    height[find(i)] += v[i].y;
+    ++size[find(i)];
+  }
+  std::uint32_t best = 0;
+  double bestMean = -1e30;
+  for (std::uint32_t i = 0; i < v.size(); ++i) {
+    if (size[i] > 2 && height[i] / size[i] > bestMean) {
+      bestMean = height[i] / size[i];
+      best = i;
+    }
+  }
+  std::vector<std::uint32_t> top;
+  for (std::uint32_t i = 0; i < v.size(); ++i) {
+    if (find(i) == best) top.push_back(i);
+  }
+  return top;
+}
+
+// The finished nail's upper side at every `every`-th row and column of its grid, as triangles over
+// the blob's vertices: what the brush probes. The drawn blob keeps its full grid.
+std::vector<std::uint32_t> ProbeSurface(const eng::Mesh& nail, int every) {
+  const auto& uv = nail.uv();
+  const auto& v = nail.vertices();
+  std::vector<std::uint32_t> top = uv.size() == v.size() ? UpperSide(nail) : std::vector<std::uint32_t>{};
+  // Rows share their distance along the nail (uv.y); across a row the vertices run by uv.x.
+  std::sort(top.begin(), top.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (std::abs(uv[a].y - uv[b].y) > 1e-5f) return uv[a].y < uv[b].y;
+    return uv[a].x < uv[b].x;
+  });
+  std::vector<std::vector<std::uint32_t>> rows;
+  for (std::uint32_t i : top) {
+    if (rows.empty() || std::abs(uv[rows.back().front()].y - uv[i].y) > 1e-5f) rows.emplace_back();
+    rows.back().push_back(i);
+  }
+  const auto picks = [every](int count) {
+    std::vector<int> out;
+    for (int k = 0; k < count; k += every) out.push_back(k);
+    if (!out.empty() && out.back() != count - 1) out.push_back(count - 1);
+    return out;
+  };
+  const bool grid = rows.size() >= 2 && std::all_of(rows.begin(), rows.end(), [&](const auto& r) {
+    return r.size() == rows.front().size() && r.size() >= 2;
+  });
+  std::vector<std::uint32_t> tris;
+  if (!grid) {
+    eng::Debug::LogWarning("Powdering blob: its upper side is not a grid; the brush probes the whole blob");
+    return tris;
+  }
+  const std::vector<int> rowPicks = picks(static_cast<int>(rows.size()));
+  const std::vector<int> colPicks = picks(static_cast<int>(rows.front().size()));
+  const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    // Front faces up, like the nail's own.
+    if (glm::cross(v[b] - v[a], v[c] - v[a]).y < 0.0f) std::swap(b, c);
+    tris.insert(tris.end(), {a, b, c});
+  };
+  for (size_t r = 0; r + 1 < rowPicks.size(); ++r) {
+    const auto& near = rows[rowPicks[r]];
+    const auto& far = rows[rowPicks[r + 1]];
+    for (size_t c = 0; c + 1 < colPicks.size(); ++c) {
+      const std::uint32_t a = near[colPicks[c]], b = near[colPicks[c + 1]];
+      const std::uint32_t d = far[colPicks[c]], e = far[colPicks[c + 1]];
+      add(a, b, e);
+      add(a, e, d);
+    }
+  }
+  return tris;
+}
+
 Color Hex(std::string_view hex) { return eng::mathf::ColorFromHex(hex).value_or(Color(1.0f)); }
 
 bool Sparkles(Powder powder) {
@@ -146,6 +241,7 @@ void AddBlob(eng::Assets& assets, NailShape shape) {
   root->AddComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(*keys.front()), PowderMaterial(Powder::Peach, false));
   root->AddComponent<eng::MeshCollider>(keys.front());
   auto* blob = root->AddComponent<ManipulateNailBlob>();
+  blob->_probeTriangles = ProbeSurface(*keys.back(), kProbeGridStep);
   blob->_interpolatedMeshes = std::move(keys);
   // Tuned so a steady stroke shapes a nail in about six seconds and a hasty one makes the wet
   // acrylic flow back for a moment. Distances are world metres; the brush covers a third of the
