@@ -2,6 +2,7 @@
 
 #include "content/hub/HubPictures.h"
 #include "content/preparation/powdering/PowderingAssets.h"
+#include "content/rewards/RewardArt.h"
 #include "content/salon/SalonUpgradeLooks.h"
 #include "content/sanding/SandingAssets.h"
 #include "content/scenes/MainSceneBuilder.h"
@@ -19,6 +20,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   RegisterHubPictures(runtime.assets());
   powdering_assets::RegisterPowderingAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
+  reward_art::RegisterRewardArt(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }

@@ -3,6 +3,7 @@
 #include "content/play/PlayScreen.h"
 #include "content/play/PlaySet.h"
 #include "content/preparation/filing/FilingStep.h"
+#include "content/rewards/RewardSceneWiring.h"
 #include "content/salon/SalonStage.h"
 #include "content/scenes/MainScreens.h"
 #include "engine/core/GameObject.h"
@@ -76,7 +77,8 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   WireFilingStep(set, screen.filingPanel, cameras);
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
-  play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();
+  play.mRewardPhasesControl = BuildRewardPhases(play.gameObject()->CreateChild("RewardPhases"), screens, stage,
+                                                set.handModelAllFingers, play.mPlayPhasesControl, cameras);
   play.gamePlayScene = set.root;
   play.fadeIn = screens.fadeIn;
   play.coinsObj = screens.header;
