@@ -56,6 +56,8 @@ const char* CommandLineUsage() {
          "                      (non-zero, saying where, when it cannot finish a level)\n"
          "  --cheat-phases      cheat for development and testing: each play phase's step\n"
          "                      reports itself complete at once\n"
+         "  --spin-wheel on|off the prize wheel after every fourth level (default: off);\n"
+         "                      sets the remote-config value \"spin_wheel\" of this run\n"
          "  --help              show this text\n";
 }
 
@@ -99,6 +101,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seed = n;
     } else if (a == "--cheat-phases") {
       o.cheatPhases = true;
+    } else if (a == "--spin-wheel") {
+      if (!value(v)) return r;
+      if (v != "on" && v != "off") {
+        r.error = "--spin-wheel needs on or off, not '" + v + "'";
+        return r;
+      }
+      o.spinWheel = v == "on";
     } else if (a == "--autoplay") {
       int n = 0;
       if (!value(v)) return r;

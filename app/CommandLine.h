@@ -15,6 +15,7 @@ struct CommandLineOptions {
   std::string screenshot;          // PNG of the last frame when --frames ends
   std::optional<int> autoplay;     // the bot plays N levels, then the game exits
   bool cheatPhases = false;        // development: every play phase's step completes itself
+  std::optional<bool> spinWheel;   // --spin-wheel on|off: the prize wheel's feature flag
   bool help = false;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/render/RenderUpdateSystem.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
+#include "services/ServicesSettings.h"
 #include "engine/ui/UiSystem.h"
 #include "level/PhaseCheat.h"
 #include "services/SystemBrowser.h"
@@ -87,6 +88,8 @@ int GameApp::Run(const CommandLineOptions& options) {
   InstallDevices(runtime, options.headless);
 
   PhaseCheat::Set(options.cheatPhases);
+  // The command line's feature switches go into this run's local remote configuration.
+  if (options.spinWheel) ServicesSettings::Current().remoteConfig["spin_wheel"] = *options.spinWheel ? "1" : "0";
   InstallGameContent(runtime);
   StartGame(runtime);
   std::unique_ptr<bot::AutoPlayer> autoplay;

@@ -89,9 +89,13 @@ void AutoPlayer::StartLevel() {
   mPhasesPlayed.clear();
   mCurrentPhase = nullptr;
   mWaitingFor = "the first phase to begin";
+  mRewards.Reset();
 }
 
 void AutoPlayer::PlayLevel() {
+  if (FindShown(mRt, RewardsBot::kRoot)) {
+    mWaitingFor = "rewards: " + mRewards.Play(mRt);
+  }
   for (auto& phase : mPhases) {
     if (!FindShown(mRt, phase->panel())) continue;
     if (phase.get() != mCurrentPhase) {
@@ -123,6 +127,7 @@ void AutoPlayer::FinishLevel() {
   mOut << "autoplay: level " << mLevel << " (" << mKind << ") done: phases " << (phases.empty() ? "none" : phases)
        << "; coins " << mCoinsBefore << " -> " << Progress::Instance().Currency() << "; "
        << Seconds(mRt.time().time - mLevelStart) << " s" << std::endl;
+  if (!mRewards.summary().empty()) mOut << "autoplay: rewards: " << mRewards.summary() << std::endl;
   mWaitingSince = mRt.time().time;
 }
 

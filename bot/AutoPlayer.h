@@ -10,6 +10,7 @@
 
 #include "bot/HubBot.h"
 #include "bot/PhaseBot.h"
+#include "bot/RewardsBot.h"
 #include "bot/SalonBot.h"
 
 namespace eng {
@@ -56,6 +57,7 @@ class AutoPlayer {
   std::vector<std::unique_ptr<PhaseBot>> mPhases;
   HubBot mHub;
   SalonBot mSalon;
+  RewardsBot mRewards;
   Screen mLastScreen = Screen::Unknown;
 
   int mLevelsDone = 0;

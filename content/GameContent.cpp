@@ -3,6 +3,7 @@
 #include "content/decoration/DecorationStep.h"
 #include "content/hub/HubPictures.h"
 #include "content/preparation/powdering/PowderingAssets.h"
+#include "content/rewards/RewardArt.h"
 #include "content/salon/SalonUpgradeLooks.h"
 #include "content/sanding/SandingAssets.h"
 #include "content/scenes/MainSceneBuilder.h"
@@ -21,6 +22,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   powdering_assets::RegisterPowderingAssets(runtime.assets());
   decoration_step::RegisterDecorationAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
+  reward_art::RegisterRewardArt(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }

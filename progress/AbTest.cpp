@@ -14,7 +14,9 @@ void AbTest::Awake() {
   if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
   eng::Debug::Log("ZP_DEBUG:: AbTest: Start");
   freepainting = true;
-  spinWheel = false;
+  // Off unless the remote configuration (locally: --spin-wheel on) switches the wheel on.
+  spinWheel = RemoteConfigHelper::GetInt("spin_wheel", 0) == 1;
+  if (spinWheel) eng::Debug::Log("ZP_DEBUG:: AbTest: spinWheel is on");
   if (RemoteConfigHelper::GetInt("layered_nails", 0) == 1) {
     eng::Debug::Log("ZP_DEBUG:: AbTest: layerNail is on");
     layerNail = true;

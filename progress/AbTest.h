@@ -7,7 +7,7 @@ class AbTest : public eng::ComponentOf<AbTest> {
   static AbTest* inst();
 
   bool freepainting = false;          // free painting offered (set on creation)
-  bool spinWheel = false;             // the prize wheel runs (set off on creation)
+  bool spinWheel = false;             // the prize wheel runs (remote "spin_wheel" == 1, off by default)
   bool layerNail = false;             // layered-nail levels are scheduled (remote "layered_nails" == 1)
   bool glow_normal_progress = false;  // scene data
   bool glow_tab = true;

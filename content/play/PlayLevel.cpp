@@ -4,6 +4,7 @@
 #include "content/play/PlayScreen.h"
 #include "content/play/PlaySet.h"
 #include "content/preparation/filing/FilingStep.h"
+#include "content/rewards/RewardSceneWiring.h"
 #include "content/salon/SalonStage.h"
 #include "content/scenes/MainScreens.h"
 #include "engine/core/GameObject.h"
@@ -78,7 +79,8 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
   decoration_step::Wire(set, screen.decorationUi, play.mPlayPhasesControl, cameras);
-  play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();
+  play.mRewardPhasesControl = BuildRewardPhases(play.gameObject()->CreateChild("RewardPhases"), screens, stage,
+                                                set.handModelAllFingers, play.mPlayPhasesControl, cameras);
   play.gamePlayScene = set.root;
   play.fadeIn = screens.fadeIn;
   play.coinsObj = screens.header;

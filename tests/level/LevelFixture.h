@@ -26,6 +26,8 @@
 #include "preparation/SandingHandler.h"
 #include "progress/AbTest.h"
 #include "progress/Progress.h"
+#include "rewards/CelebrationState.h"
+#include "rewards/RewardPhasesControl.h"
 #include "services/AnalyticsSink.h"
 #include "services/LocalPublisherSdk.h"
 #include "services/ZephAnalyticsManager.h"
@@ -150,9 +152,21 @@ class LevelTest : public ::testing::Test {
         [&] {
           if (!InLevel()) return true;
           FinishCurrentStep();
+          PassRewardScreen();
           return false;
         },
         60.0f));
+  }
+  // The player leaves the reward screen that waits: Next on the celebration, skip elsewhere.
+  void PassRewardScreen() {
+    RewardPhasesControl* rewards = play->mRewardPhasesControl;
+    State* shown = rewards ? rewards->currentPhaseState() : nullptr;
+    if (!shown) return;
+    if (dynamic_cast<CelebrationState*>(shown)) {
+      rewards->ShowPostLevelInterstitial();
+    } else {
+      rewards->_OnPhaseComplete();
+    }
   }
   int LiveDots() const {
     int n = 0;

@@ -65,7 +65,12 @@ TEST_F(LevelTest, AWholeLevelRunsFromTheHubThroughEveryPhaseAndBack) {
     FinishCurrentStep();
     ASSERT_TRUE(rt.RunUntil([&] { return rt.memoryLog().Count("ZP_DEBUG:: State: SwitchState") > 3 + i; }, 10.0f));
   }
-  ASSERT_TRUE(rt.RunUntil([&] { return !InLevel(); }, 10.0f));
+  ASSERT_TRUE(rt.RunUntil(
+      [&] {
+        PassRewardScreen();
+        return !InLevel();
+      },
+      10.0f));
   EXPECT_TRUE(rt.memoryLog().Contains("Game Finished"));
   EXPECT_TRUE(rt.memoryLog().Contains("stateId = RewardPhases"));
   // Level 3 closes the first day: the salon opens.

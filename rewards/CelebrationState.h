@@ -1,0 +1,50 @@
+#pragma once
+// The first reward phase: the customer holds up her hand with the five finished nails, the
+// confetti falls, her reaction appears and pulses, and after two seconds the Next button leads
+// on (through the post-level interstitial). HandShown is raised once the hand is in full view,
+// when the camera has finished its move: the moment to photograph the nails.
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "framework/State.h"
+
+class ConfirmationUi;
+class HapticsManager;
+class RewardPhasesControl;
+
+class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
+ public:
+  // Seconds before the reaction and the Next button show, then before the reaction pulses.
+  static constexpr float kNextDelay = 2.0f;
+  static constexpr float kPulseDelay = 1.0f;
+  // The longest the hand waits for the camera before it counts as shown.
+  static constexpr float kLongestCameraMove = 3.0f;
+  static constexpr const char* MSG_PLACEMENT = "load_msg";
+
+  // Raised once per celebration, when the hand is in view after the camera's move.
+  static inline eng::Event<> HandShown;
+
+  ConfirmationUi* mConfirmationUi = nullptr;
+  eng::GameObject* mCelebrationUi = nullptr;
+  eng::GameObject* txt_response = nullptr;  // carries an animator with the bool "pulsate"
+  eng::GameObject* btn_next = nullptr;
+  eng::GameObject* allFingersStep = nullptr;
+  eng::GameObject* coinsObj = nullptr;
+  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
+  HapticsManager* vibration = nullptr;
+
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+  bool OnBackButtonPressed() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  bool handShown() const { return mHandShown; }
+
+ private:
+  eng::Coroutine ShowNextButton();
+  eng::Coroutine WaitForCamera();
+  void PickReaction();
+
+  RewardPhasesControl* mRewardPhasesControl = nullptr;
+  bool mHandShown = false;
+};

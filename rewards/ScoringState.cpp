@@ -1,0 +1,51 @@
+#include "rewards/ScoringState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/CameraBrain.h"
+#include "framework/CameraManager.h"
+#include "rewards/RewardPhasesControl.h"
+#include "rewards/ScoringUi.h"
+
+namespace {
+void Show(eng::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void ScoringState::Awake() {
+  mRewardPhasesControl = GetComponent<RewardPhasesControl>();
+  Show(mScoringUi, false);
+}
+
+void ScoringState::SetDefaultBlend(float seconds) {
+  if (auto* brain = mainCamera ? mainCamera->GetComponent<eng::CameraBrain>() : nullptr) brain->defaultBlendTime = seconds;
+}
+
+void ScoringState::OnEnter() {
+  SetDefaultBlend(0.0f);
+  Show(mScoringUi, true);
+  Show(cameraFlash, true);
+}
+
+void ScoringState::OnExit() {
+  Show(allFingersStep, false);
+  Show(mScoringUi, false);
+  if (CameraManager* cameras = mRewardPhasesControl ? mRewardPhasesControl->cameraManager : nullptr) {
+    cameras->EndScoringCam();
+  }
+  Show(cameraFlash, false);
+  SetDefaultBlend(kBlendAfter);
+  if (ScoringUi* ui = scoringUi()) ui->DisableAnimation();
+}
+
+ScoringUi* ScoringState::scoringUi() const { return mScoringUi ? mScoringUi->GetComponent<ScoringUi>() : nullptr; }
+
+bool ScoringState::OnBackButtonPressed() { return RewardPhasesControl::AskToQuit(mConfirmationUi); }
+
+void ScoringState::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(mConfirmationUi);
+  remap(mScoringUi);
+  remap(allFingersStep);
+  remap(cameraFlash);
+  remap(mainCamera);
+}

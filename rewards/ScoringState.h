@@ -1,0 +1,34 @@
+#pragma once
+// The score phase: the camera cuts to the hand and the customer, the flash goes off and the
+// score screen opens (it does the rest). On leaving, the hand is put away and the camera blends
+// back to the work view.
+#include "framework/State.h"
+
+class ConfirmationUi;
+class RewardPhasesControl;
+class ScoringUi;
+
+class ScoringState : public eng::ComponentOf<ScoringState, State> {
+ public:
+  // The default camera blend after the score, as the level had it.
+  static constexpr float kBlendAfter = 1.0f;
+
+  ConfirmationUi* mConfirmationUi = nullptr;
+  eng::GameObject* mScoringUi = nullptr;  // carries ScoringUi
+  eng::GameObject* allFingersStep = nullptr;
+  eng::GameObject* cameraFlash = nullptr;
+  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
+
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+  bool OnBackButtonPressed() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  ScoringUi* scoringUi() const;
+
+ private:
+  void SetDefaultBlend(float seconds);
+
+  RewardPhasesControl* mRewardPhasesControl = nullptr;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The score screen, doing its work as soon as it opens: the bar toward the next nail shape or
+// powder fills in steps, two or three stars come in, the level's coins are shown doubled and
+// fly into the coin counter (and are credited when they land), and a rewarded video pays the
+// same again (after a VIP customer: five times her reward). Skip buttons end the phase.
+#include <array>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "rewards/CoinFlight.h"
+
+namespace eng {
+class AudioClip;
+class AudioSource;
+class Image;
+class Text;
+}  // namespace eng
+class HapticsManager;
+class PlayPhasesControl;
+class RewardPhasesControl;
+
+class ScoringUi : public eng::ComponentOf<ScoringUi> {
+ public:
+  static constexpr const char* REWARD_PLACEMENT = "level_win_mfzs";
+  static constexpr const char* MSG_PLACEMENT = "load_msg";
+  // Coins of a level: 5 per global level plus these.
+  static constexpr int kThreeStarBase = 60;
+  static constexpr int kTwoStarBase = 55;
+  // The VIP video pays this many times the VIP reward.
+  static constexpr int kVipVideoFactor = 5;
+  static constexpr float kBarStep = 0.02f;
+  static constexpr float kBarStepSeconds = 0.05f;
+  static constexpr float kStarGap = 0.2f;
+  static constexpr float kSkipDelay = 2.0f;
+  // After the coins of a watched video, the screen stays this long.
+  static constexpr float kClaimedLinger = 1.3f;
+  // "oppo" channels: the interstitial and the skip button come this long after the screen opens.
+  static constexpr float kOppoAdDelay = 1.25f;
+  static constexpr float kOppoSkipDelay = 1.5f;
+
+  PlayPhasesControl* _playPhasesControl = nullptr;
+  RewardPhasesControl* _rewardPhasesControl = nullptr;
+  bool isRewardClaimed = false;
+
+  eng::GameObject* progress = nullptr;  // the next-unlock block
+  eng::Image* progressBar = nullptr;
+  eng::Text* txt_percentage = nullptr;
+  eng::Text* txt_itemName = nullptr;
+  eng::Image* img_nail = nullptr;
+  eng::Image* img_powder = nullptr;
+  std::array<eng::GameObject*, 3> stars{};  // each inside its slot (the parent)
+  eng::Text* txt_coins = nullptr;
+  eng::GameObject* coin_panel = nullptr;  // animator state "coin_bounce"
+  CoinFlight flight;
+  int winAmount = 0;
+  eng::GameObject* btn_watchAd = nullptr;     // animator bool "stopShake"
+  eng::GameObject* btn_VipWatchAd = nullptr;  // animator bool "stopShake"
+  eng::GameObject* btn_skip = nullptr;        // "oppo" channels
+  eng::GameObject* skip_btn = nullptr;
+  eng::GameObject* normalPanel = nullptr;
+  eng::GameObject* vipPanel = nullptr;
+  eng::GameObject* vipBonusIcon = nullptr;
+  eng::GameObject* vipMessage = nullptr;
+  eng::GameObject* layeredNailMessage = nullptr;
+  eng::Text* instaLikes = nullptr;
+  HapticsManager* vibration = nullptr;
+  std::shared_ptr<eng::AudioClip> aud_coins;
+  std::shared_ptr<eng::AudioClip> audio_stars;
+  eng::AudioSource* audio_progress = nullptr;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void FixedUpdate() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  // Button actions.
+  void WatchAd();
+  void WatchVipAd();
+  void Skip();
+  void SpawnCoins();
+  void DisableAnimation();
+  void ShowBtn();
+  void ShowAd();
+
+  int starsShown() const;
+
+ private:
+  bool IsVip() const;
+  void OpenVipLayout();
+  void OpenNormalLayout();
+  eng::Coroutine ScoreSequence();
+  eng::Coroutine FillBar();
+  eng::Coroutine ShowStars();
+  eng::Coroutine RewardAndOffer();
+  eng::Coroutine CoinSequence();
+  void ShowStar(int index);
+  void ShowCoins(int amount);
+  void OnVideoWatched(eng::GameObject* button);
+  void SetInteractable(eng::GameObject* button, bool on);
+  void PlaySound(const std::shared_ptr<eng::AudioClip>& clip);
+};

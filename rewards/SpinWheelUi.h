@@ -1,0 +1,84 @@
+#pragma once
+// The prize wheel screen: six slots (300 coins on slots 0 and 2, 150 on slots 1 and 4, a
+// free-use ticket of a paid decoration tool on slots 3 and 5, two different kinds), a Spin
+// button, an eased spin of 2 to 4 whole turns that ticks past every slot, and the reward popup
+// whose continue and skip buttons come a moment after the prize is shown. Coins are credited
+// and tickets counted in the preferences store at once.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+
+namespace eng {
+class AudioClip;
+class Image;
+class Sprite;
+class Text;
+}  // namespace eng
+class RewardPhasesControl;
+
+class SpinWheelUi : public eng::ComponentOf<SpinWheelUi> {
+ public:
+  static constexpr const char* FIRST_SPIN_KEY = "FIRSTSPIN";
+  // Ticket counters by kind ("0", "1", "2"), read by the decoration tools.
+  static constexpr std::array<const char*, 3> TICKET_KEYS = {"openAccessories", "FreePainting", "openMarble"};
+  static constexpr int kSlots = 6;
+  static constexpr int kBigCoins = 300;
+  static constexpr int kSmallCoins = 150;
+  static constexpr float kRewardDelay = 1.0f;
+  // The popup's way out shows this long after the prize.
+  static constexpr float kWayOutDelay = 1.0f;
+
+  RewardPhasesControl* _rewardPhasesControl = nullptr;
+  std::vector<eng::GameObject*> prize;  // wheel order; child 0: the picture, named by ticket kind
+  std::vector<eng::AnimationCurve> animationCurves;
+  eng::GameObject* spinWheel = nullptr;
+  std::array<std::shared_ptr<eng::Sprite>, 3> ticket{};
+  std::array<eng::Image*, 2> rewardImage{};
+  eng::Text* txt_coins = nullptr;
+  int winAmount = 0;
+  int anglePerItem = 60;
+  int randomTime = 2;
+  int itemNumber = 0;
+  eng::GameObject* spinWheel_panle = nullptr;
+  eng::GameObject* rewardPopUp_panle = nullptr;
+  eng::GameObject* rewardCoinPopUp_panle = nullptr;
+  eng::GameObject* rewardTicketPopup_panle = nullptr;
+  eng::GameObject* firstSpin_btn = nullptr;
+  eng::GameObject* spinAgain_btn = nullptr;  // child 1: shown while it is offered
+  eng::GameObject* skip_btn = nullptr;
+  eng::GameObject* countinue_btn = nullptr;
+  std::shared_ptr<eng::AudioClip> aud_tick;
+
+  // The coins a slot pays (0 for the ticket slots).
+  static int CoinsOf(int slot);
+  // The wheel's angle after a spin onto `slot` with `turns` whole extra turns.
+  static int TargetAngle(int slot, int turns, int anglePerItem = 60);
+
+  void OnEnable() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  void Spin();
+  void OnSpinAgain();
+  // The popup's continue and skip buttons: the wheel is done.
+  void Continue();
+
+  bool spinning() const { return mSpinning; }
+  // The wheel's rotation about its axis, 0..360.
+  float restingAngle() const;
+  // The ticket kind on a slot's picture, or -1 for a coin slot.
+  int TicketKindOf(int slot) const;
+
+ private:
+  void SetTicket(int slot, int kind);
+  eng::Coroutine SpinAnimation(float duration, float target);
+  eng::Coroutine ShowReward();
+  void SetWheelAngle(float degrees);
+  void ShowPopup(eng::GameObject* popup);
+
+  float mAngle = 0.0f;  // unwrapped degrees
+  bool mSpinning = false;
+};

@@ -1,0 +1,153 @@
+#include "rewards/TipJarUi.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/AudioController.h"
+#include "framework/HapticsManager.h"
+#include "framework/LocalizationManager.h"
+#include "progress/Progress.h"
+#include "progress/ProgressUtils.h"
+#include "rewards/RewardEvents.h"
+#include "rewards/RewardPhasesControl.h"
+#include "services/DNVelaManager.h"
+
+namespace {
+void Show(eng::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+const reward_events::Award kJarTip{"coins", "coins", "endOfDayJarClaim"};
+}  // namespace
+
+void TipJarUi::Awake() {
+  if (!vibration) vibration = HapticsManager::Find();
+  flight.vibration = vibration;
+  if (!flight.screen) flight.screen = gameObject();
+}
+
+void TipJarUi::OnEnable() {
+  DNVelaManager* vela = DNVelaManager::instance();
+  Show(btn_watchAd, vela && vela->CheckAdReady(REWARD_PLACEMENT));
+  if (vela) vela->OnShowMSG(MSG_PLACEMENT);
+  flight.speed = CoinFlight::kSpeed;
+  isRewardClaimed = false;
+  Show(coin_panel, true);
+  winAmount = kTip;
+  if (txt_coins) txt_coins->text = std::to_string(winAmount);
+  ShowDayCaption();
+  reward_events::Send("rvImpression", kJarTip);
+  SetInteractable(btn_watchAd, true);
+  if (auto* animator = btn_watchAd ? btn_watchAd->GetComponent<eng::Animator>() : nullptr) {
+    animator->SetBool("stopShake", false);
+  }
+  Show(btn_skip, false);
+  StartCoroutine(ShowSkipLater());
+}
+
+void TipJarUi::OnDisable() {
+  if (DNVelaManager* vela = DNVelaManager::instance()) vela->OnHideMSG(MSG_PLACEMENT);
+  flight.Clear();
+}
+
+eng::Coroutine TipJarUi::ShowSkipLater() {
+  co_await eng::WaitForSeconds{kSkipDelay};
+  Show(btn_skip, true);
+}
+
+std::string TipJarUi::DayCaption(DeviceLanguage language, int day, const std::string& dayWord,
+                                 const std::string& dayWordCjk, const std::string& complete) {
+  const std::string n = std::to_string(day);
+  switch (language) {
+    case DeviceLanguage::Japanese: return n + dayWordCjk + complete;
+    case DeviceLanguage::ChineseSimplified: return dayWordCjk + n + complete;
+    default: return dayWord + " " + n + " " + complete;
+  }
+}
+
+// The day is the one just closed: the milestone of the current global level.
+void TipJarUi::ShowDayCaption() {
+  if (!txt_dayNumber) return;
+  LocalizationManager* loc = LocalizationManager::instance();
+  auto text = [loc](const char* key) { return loc ? loc->GetLocalizedValue(key) : std::string(key); };
+  const int day = ProgressUtils::GetMilestoneFromLevel(Progress::Instance().GlobalLevel());
+  txt_dayNumber->text =
+      DayCaption(LocalizationManager::CurrentDeviceLanguage(), day, text("day"), text("dayy"), text("complete"));
+}
+
+void TipJarUi::WatchAd() {
+  DNVelaManager* vela = DNVelaManager::instance();
+  if (!vela) {
+    eng::Debug::LogWarning("TipJarUi: no publisher facade, the tip cannot be played for");
+    return;
+  }
+  eng::Handle<TipJarUi> self(this);
+  vela->OnShowAd(REWARD_PLACEMENT, [self] {
+    TipJarUi* ui = self.get();
+    // One tip per jar: a second report of the same video pays nothing.
+    if (!ui || !ui->isActiveAndEnabled() || ui->isRewardClaimed) return;
+    ui->SetInteractable(ui->btn_watchAd, false);
+    if (auto* animator = ui->btn_watchAd ? ui->btn_watchAd->GetComponent<eng::Animator>() : nullptr) {
+      animator->SetBool("stopShake", true);
+    }
+    ui->isRewardClaimed = true;
+    if (auto* animator = ui->coin_panel ? ui->coin_panel->GetComponent<eng::Animator>() : nullptr) {
+      animator->Play("coin_bounce");
+    }
+    if (ui->txt_coins) ui->txt_coins->text = std::to_string(ui->winAmount);
+    ui->SpawnCoins();
+    Progress& p = Progress::Instance();
+    p.SetCurrency(p.Currency() + ui->winAmount);
+  });
+}
+
+void TipJarUi::Skip() {
+  if (_rewardPhasesControl) _rewardPhasesControl->_OnPhaseComplete();
+}
+
+void TipJarUi::SpawnCoins() {
+  flight.Begin(time().time);
+  StartCoroutine(CoinSequence());
+}
+
+// The tip was paid when the video ended; the coins only show it arriving.
+eng::Coroutine TipJarUi::CoinSequence() {
+  co_await eng::WaitForSeconds{0.5f};
+  if (AudioController* audio = AudioController::instance(); audio && aud_coins) audio->PlayAudio(aud_coins);
+  flight.MeasureJourney();
+  for (int pair = 0; pair < CoinFlight::kPairs; ++pair) {
+    flight.SpawnPair();
+    co_await eng::WaitForSeconds{CoinFlight::kPairInterval};
+  }
+  if (!isRewardClaimed) co_return;
+  co_await eng::WaitForSeconds{kClaimedLinger};
+  if (_rewardPhasesControl) _rewardPhasesControl->_OnPhaseComplete();
+}
+
+void TipJarUi::FixedUpdate() {
+  flight.Step(time().time);
+  if (raysBlue) raysBlue->transform().Rotate({0.0f, 0.0f, kRayTurn});
+  if (raysPurple) raysPurple->transform().Rotate({0.0f, 0.0f, -kRayTurn});
+}
+
+void TipJarUi::SetInteractable(eng::GameObject* button, bool on) {
+  if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr) b->interactable = on;
+}
+
+void TipJarUi::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(_rewardPhasesControl);
+  remap(txt_coins);
+  remap(coin_panel);
+  remap(txt_dayNumber);
+  remap(btn_watchAd);
+  remap(btn_skip);
+  remap(flight.pf_coin);
+  remap(flight.coinsSpawnPos);
+  remap(flight.coinTargetPosition);
+  remap(flight.screen);
+  remap(raysBlue);
+  remap(raysPurple);
+  remap(vibration);
+}
