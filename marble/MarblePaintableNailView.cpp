@@ -37,7 +37,7 @@ void MarblePaintableNailView::OnStepStarted(MarblePaintingSubState s) {
     BaseNailColorDefined.Invoke(material->color());
 }
 
-void MarblePaintableNailView::OnTextureApplyRequested(std::shared_ptr<eng::Texture> texture) {
+void MarblePaintableNailView::ApplyPattern(std::shared_ptr<eng::Texture> texture) {
   if (!_renderer || !_renderer->sharedMaterial()) return;
   std::vector<std::shared_ptr<eng::Material>> materials = _renderer->sharedMaterials();
   auto copy = std::make_shared<eng::Material>(*materials[0]);

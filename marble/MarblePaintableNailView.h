@@ -21,10 +21,12 @@ class MarblePaintableNailView : public eng::ComponentOf<MarblePaintableNailView>
   void Awake() override;
   // The colour a gradient powder gives the nail under the pattern.
   static eng::Color GradientPowderBaseColor(Powder powder);
+  // Puts the pattern on the nail (done for this nail when the pattern is ready).
+  void ApplyPattern(std::shared_ptr<eng::Texture> texture);
 
   void RemapReferences(const eng::ObjectRemap& remap) override { remap(_renderer); }
 
  private:
   void OnStepStarted(MarblePaintingSubState s);
-  void OnTextureApplyRequested(std::shared_ptr<eng::Texture> texture);
+  void OnTextureApplyRequested(std::shared_ptr<eng::Texture> texture) { ApplyPattern(std::move(texture)); }
 };

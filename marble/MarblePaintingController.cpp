@@ -83,7 +83,7 @@ void MarblePaintingController::OnDippingFinished() {
 eng::Color MarblePaintingController::NailPatternPixel(eng::Color p, eng::Color base, float waterAlpha) {
   const float span = 1.0f - waterAlpha;
   const float t = span != 0.0f ? std::clamp((p.a - waterAlpha) / span, 0.0f, 1.0f) : (p.a >= 1.0f ? 1.0f : 0.0f);
-  return base + (p - base) * t;
+  return base * (1.0f - t) + p * t;  // exact at both ends
 }
 
 void MarblePaintingController::RemoveWaterColorFromTexture() {

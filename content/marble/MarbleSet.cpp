@@ -229,6 +229,7 @@ StartMarblePaintingStepButtonView* StepButton(eng::Button* button, MarblePaintin
 
 void BuildWindows(MarbleSet& set, GameObject* canvas, PouringController* pouring, StiringController* stiring) {
   set.ui = ui::Stretched(canvas, "MarblePaintingUi");
+  set.ui->SetActive(false);
   // Pouring: the colour row along the bottom, the end button above it, the tutorial hands.
   set.pouringWindow = Window(set.ui, "PouringWindow", MarblePaintingSubState::Pouring);
   auto* rowImage = ui::Panel(set.pouringWindow, "ColorRow", {ui::anchor::kBottom, {1040, 160}, {0, 150}}, ui::palette::kCard, 80);
@@ -278,7 +279,9 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   set.stiring = MakeStiringConfig();
   set.dipping = MakeDippingConfig();
 
+  // Built inactive: the components wake up once every reference is in place.
   set.root = scene.CreateObject("MarblePainting");
+  set.root->SetActive(false);
   set.liquid = bowlSurface ? bowlSurface->gameObject()->CreateChild("MarbleLiquid") : set.root->CreateChild("MarbleLiquid");
   set.liquid->transform().localPosition = {0.0f, 0.0015f, 0.0f};
   set.liquid->transform().localScale = glm::vec3(kLiquidScale);
@@ -313,6 +316,8 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   set.fluid = set.root->AddComponent<StableFluids::Fluid>();
   set.fluid->config = set.config;
   if (canvas) BuildWindows(set, canvas, pouring, stiring);
+  set.root->SetActive(true);
+  if (set.ui) set.ui->SetActive(true);
 
   // The five-finger hand is hidden while the pattern is made; its nails take it all the same.
   if (allFingersHand) {
