@@ -4,9 +4,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
-
-// Sub-steps of marble painting (the marble controller announces them).
-enum class MarblePaintingSubState : int { None = 0, Pouring = 1, Dipping = 2, Stiring = 3 };
+#include "marble/MarblePaintingSubState.h"
 
 class CameraManager : public eng::ComponentOf<CameraManager> {
  public:

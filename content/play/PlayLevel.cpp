@@ -1,6 +1,7 @@
 #include "content/play/PlayLevel.h"
 
 #include "content/decoration/DecorationStep.h"
+#include "content/marble/MarbleSet.h"
 #include "content/play/PlayScreen.h"
 #include "content/play/PlaySet.h"
 #include "content/preparation/filing/FilingStep.h"
@@ -76,6 +77,7 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   PlaySet set = BuildPlaySet(scene, stage.handRest, stage.handShowcase);
   PlayScreen screen = BuildPlayScreen(screens.canvas);
   WireFilingStep(set, screen.filingPanel, cameras);
+  BuildMarbleSet(scene, stage.waterBowl, screens.canvas, set.handModelAllFingers, cameras);
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
   decoration_step::Wire(set, screen.decorationUi, play.mPlayPhasesControl, cameras);

@@ -1,0 +1,54 @@
+#pragma once
+// Marble painting's scene: the water in the salon's bowl (ring surface, fluid surface with the
+// finger's dent), the pouring tool, the needle, the finger that is dipped, the three step
+// windows with the colour row and the step buttons, the paint colours and every tuning curve.
+// The marble button of the decoration screen is made by MakeMarbleStartButton.
+#include <memory>
+
+#include "marble/DippingConfig.h"
+#include "marble/MarblePaintingConfig.h"
+#include "marble/PouringConfig.h"
+#include "marble/StiringConfig.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace eng
+class CameraManager;
+class MarblePaintingController;
+class PlayPhasesControl;
+class StartMarblePaintingStepButtonView;
+namespace StableFluids {
+class Fluid;
+}
+
+struct MarbleSet {
+  eng::GameObject* root = nullptr;      // "MarblePainting": the controllers
+  eng::GameObject* liquid = nullptr;    // the painted water, shown from pouring on
+  eng::GameObject* ui = nullptr;        // the step windows
+  eng::GameObject* pouringWindow = nullptr;
+  eng::GameObject* colorRow = nullptr;  // the colour buttons are its children
+  eng::Button* finishPouring = nullptr;
+  eng::Button* finishStirring = nullptr;
+  MarblePaintingController* controller = nullptr;
+  StableFluids::Fluid* fluid = nullptr;
+  eng::GameObject* finger = nullptr;
+  std::shared_ptr<MarblePaintingConfig> config;
+  std::shared_ptr<PouringConfig> pouring;
+  std::shared_ptr<StiringConfig> stiring;
+  std::shared_ptr<DippingConfig> dipping;
+};
+
+// The paint colours offered, in button order.
+const std::vector<eng::Color>& MarblePaintColors();
+
+// Builds everything under `bowlSurface` (the centre of the bowl's water) and `canvas`; the
+// five-finger hand's nails (if given) take the pattern too. `cameras` (optional) follows the steps.
+MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, eng::GameObject* canvas,
+                         eng::GameObject* allFingersHand, CameraManager* cameras);
+
+// A start button for the decoration screen's marble slot: starts pouring, hides `stencilPanel`.
+StartMarblePaintingStepButtonView* MakeMarbleStartButton(eng::GameObject* slot, eng::GameObject* stencilPanel,
+                                                          PlayPhasesControl* phases);

@@ -1,0 +1,56 @@
+#pragma once
+// The passes of one stable-fluids frame on a square grid of n x n cells, row-major, row 0 at the
+// bottom. Velocity lives in two planes (x and y components) in surface units (the surface is 1
+// wide) per second; pressure and divergence in one plane each; colour as RGBA floats, four per
+// cell. Every pass takes the rows [row0, row1) it writes, so a caller can split a pass over
+// threads; a pass only reads its input planes, so the rows are independent.
+//
+// Two sets exist: ScalarPasses is the plain reference (one loop over every cell, nothing
+// vectorised), FastPasses does the same arithmetic with the rows' interiors in SIMD vectors
+// (AVX2 where the processor has it, picked at run time; portable vectors elsewhere).
+
+namespace StableFluids {
+
+struct VelocityPlanes {
+  float* x;
+  float* y;
+};
+struct ConstVelocityPlanes {
+  const float* x;
+  const float* y;
+};
+
+// Constants of one frame shared by the passes.
+struct PassFrame {
+  int n = 0;
+  float advectCells = 0;      // dt x n: surface units per second -> cells moved this frame
+  float halfInvCell = 0;      // 1 / (2 dx): central differences of divergence and gradient
+  float forceOriginX = 0, forceOriginY = 0;  // surface coordinates, -0.5..0.5
+  float forceExponent = 0;
+  float forceX = 0, forceY = 0;
+};
+
+struct ScalarPasses {
+  static void AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
+  // out = (sum of the four neighbours of x + alpha * b) / beta, neighbours clamped at the edges.
+  static void Jacobi(const PassFrame& f, const float* x, const float* b, float* out, float alpha, float beta,
+                     int row0, int row1);
+  static void Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
+  // Divergence of w into div.
+  static void Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0, int row1);
+  // u = w - grad p; the cells on the border are the bowl's wall and hold no velocity.
+  static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
+  static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
+};
+
+struct FastPasses {
+  static void AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
+  static void Jacobi(const PassFrame& f, const float* x, const float* b, float* out, float alpha, float beta,
+                     int row0, int row1);
+  static void Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
+  static void Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0, int row1);
+  static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
+  static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
+};
+
+}  // namespace StableFluids

@@ -1,0 +1,75 @@
+#pragma once
+// The water surface's fluid on the CPU: a stable-fluids solver (semi-Lagrangian advection,
+// implicit viscous diffusion and pressure projection by Jacobi sweeps) over a square grid, with
+// the surface colour carried along. One Step is one frame, its passes always in the same order
+// with the same sweep counts. The reference passes or the SIMD ones can be chosen, and a worker
+// pool spreads every pass over rows.
+#include <vector>
+
+#include "engine/core/Mathf.h"
+
+namespace eng {
+class WorkerPool;
+}
+
+namespace StableFluids {
+
+enum class FluidBackend { Scalar, Fast };
+
+struct FluidStepInput {
+  float time = 0;            // seconds since the simulation started
+  float deltaTime = 0;       // frame time; a frame of zero or negative length does nothing
+  glm::vec2 forceOrigin{0};  // surface coordinates, each -0.5..0.5
+  float forceExponent = 0;   // sharpness of the force spot
+  glm::vec2 forceVector{0};  // velocity added at the spot's centre this frame
+};
+
+class FluidSolver {
+ public:
+  // Sweeps of each Jacobi solve, in pairs (there and back between two buffers).
+  static constexpr int kJacobiPairs = 20;
+
+  // A grid of resolution x resolution cells; cellSize is the length dx of one cell used by the
+  // diffusion and pressure coefficients.
+  void Allocate(int resolution, float cellSize);
+  void Release();
+  bool allocated() const { return n_ > 0; }
+  int resolution() const { return n_; }
+
+  void SetBackend(FluidBackend backend) { backend_ = backend; }
+  // Spread the passes over this pool (not owned); null runs them on the caller.
+  void SetPool(eng::WorkerPool* pool) { pool_ = pool; }
+  void SetViscosity(float viscosity) { viscosity_ = viscosity; }
+
+  // Colour field, RGBA floats, row 0 at the bottom.
+  void SetColors(const std::vector<eng::Color>& colors);
+  eng::Color ColorAt(int i, int j) const;
+  const std::vector<float>& colorData() const { return color1_; }
+  // Velocity (after the last projection) and its components' planes.
+  glm::vec2 VelocityAt(int i, int j) const;
+  void SetVelocity(const std::vector<glm::vec2>& velocity);
+  // Central-difference divergence of the current velocity, per cell (for checks and tools).
+  float Divergence(int i, int j) const;
+
+  void Step(const FluidStepInput& input);
+
+ private:
+  struct Plane2 {
+    std::vector<float> x, y;
+  };
+  template <class Passes>
+  void RunPasses(const FluidStepInput& input);
+  template <class Fn>
+  void ForRows(const Fn& fn);
+
+  int n_ = 0;
+  float cellSize_ = 1;
+  float viscosity_ = 1e-8f;
+  FluidBackend backend_ = FluidBackend::Fast;
+  eng::WorkerPool* pool_ = nullptr;
+  Plane2 v1_, v2_, v3_;
+  std::vector<float> p1_, p2_;
+  std::vector<float> color1_, color2_;
+};
+
+}  // namespace StableFluids

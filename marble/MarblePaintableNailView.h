@@ -1,0 +1,32 @@
+#pragma once
+// The nail that receives the marble pattern: reports its own colour when the dip starts (the
+// colour clean water leaves on it) and wears the pattern as a detail texture afterwards.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/render/Texture.h"
+#include "marble/MarblePaintingSubState.h"
+#include "progress/GameEnums.h"
+
+namespace eng {
+class Renderer;
+}
+
+class MarblePaintableNailView : public eng::ComponentOf<MarblePaintableNailView> {
+ public:
+  eng::Renderer* _renderer = nullptr;
+  static inline eng::Event<eng::Color> BaseNailColorDefined;
+
+  void Awake() override;
+  // The colour a gradient powder gives the nail under the pattern.
+  static eng::Color GradientPowderBaseColor(Powder powder);
+  // Puts the pattern on the nail (done for this nail when the pattern is ready).
+  void ApplyPattern(std::shared_ptr<eng::Texture> texture);
+
+  void RemapReferences(const eng::ObjectRemap& remap) override { remap(_renderer); }
+
+ private:
+  void OnStepStarted(MarblePaintingSubState s);
+  void OnTextureApplyRequested(std::shared_ptr<eng::Texture> texture) { ApplyPattern(std::move(texture)); }
+};

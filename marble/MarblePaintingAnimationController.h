@@ -1,0 +1,27 @@
+#pragma once
+// The finger that is dipped: waits while pouring ("Await") and dips when the dip starts ("Dip");
+// the dip clip calls OnDipped at the moment of contact.
+#include "engine/animation/AnimationEventListener.h"
+#include "engine/core/Component.h"
+#include "marble/MarblePaintingSubState.h"
+
+namespace eng {
+class Animator;
+}
+class HapticsManager;
+
+class MarblePaintingAnimationController : public eng::ComponentOf<MarblePaintingAnimationController>,
+                                          public eng::AnimationEventListener {
+ public:
+  eng::Animator* _animatorCached = nullptr;
+  HapticsManager* vibration = nullptr;
+
+  void Awake() override;
+  void OnDipped();
+  void OnAnimationEvent(std::string_view function) override {
+    if (function == "OnDipped") OnDipped();
+  }
+
+ private:
+  void OnStepStarted(MarblePaintingSubState s);
+};

@@ -1,0 +1,19 @@
+#include "marble/PouringColorChangeButtonsContainer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "marble/ChangeColorButtonView.h"
+
+void PouringColorChangeButtonsContainer::Awake() {
+  _transformCached = &transform();
+  if (!config || !config->changeColorButtonPrefab) {
+    eng::Debug::LogWarning("PouringColorChangeButtonsContainer: no colour button template, the row stays empty");
+    return;
+  }
+  for (const PouringColorConfig& color : config->colors) {
+    eng::GameObject* button = gameObject()->scene()->Instantiate(*config->changeColorButtonPrefab, _transformCached);
+    button->SetActive(true);
+    if (auto* view = button->GetComponent<ChangeColorButtonView>()) view->Initialize(color);
+  }
+}

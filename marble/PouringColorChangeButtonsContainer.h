@@ -1,0 +1,14 @@
+#pragma once
+// The row of colour buttons: one button per paint colour of the pouring config, in order.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "marble/PouringConfig.h"
+
+class PouringColorChangeButtonsContainer : public eng::ComponentOf<PouringColorChangeButtonsContainer> {
+ public:
+  std::shared_ptr<PouringConfig> config;
+  eng::Transform* _transformCached = nullptr;
+
+  void Awake() override;
+};

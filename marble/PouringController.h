@@ -1,0 +1,52 @@
+#pragma once
+// The pouring step: the player picks a paint colour and taps the upper part of the screen to let
+// a drop fall onto the water (at most one a second). Tutorial hands show the colour buttons and
+// the tap area for the first choices.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "marble/MarblePaintingSubState.h"
+#include "marble/PouringConfig.h"
+
+class HapticsManager;
+class PouringToolView;
+
+class PouringController : public eng::ComponentOf<PouringController> {
+ public:
+  // Taps below this share of the screen height (the colour buttons) pour nothing.
+  static constexpr float kTapAreaBottom = 0.3f;
+
+  std::shared_ptr<PouringConfig> config;
+  PouringToolView* tool = nullptr;
+  bool _canPour = false;
+  eng::Color _currentColor{1.0f};
+  bool _pourScheduled = false;
+  float _pourDelayTimer = 0.0f;
+  float _dropletsDelayTimer = 0.0f;
+  int _tutMinInterval = 0;
+  eng::GameObject* tutorialHand1 = nullptr;
+  eng::GameObject* tutorialHand1_text = nullptr;
+  eng::GameObject* tutorialHand2 = nullptr;
+  HapticsManager* vibration = nullptr;
+
+  static inline eng::Event<> RequestDroplet;
+  static inline eng::Event<eng::Color> PouringColorChanged;
+
+  void Awake() override;
+  void Update() override;
+
+  void RemapReferences(const eng::ObjectRemap& remap) override {
+    remap(tool);
+    remap(tutorialHand1);
+    remap(tutorialHand1_text);
+    remap(tutorialHand2);
+  }
+
+ private:
+  void OnPouringStarted(MarblePaintingSubState s);
+  void OnPouringFinished(MarblePaintingSubState s);
+  void OnColorChangeRequested(eng::Color c);
+  void ShowTool(bool shown);
+  void ShowFirstHand(bool shown);
+};

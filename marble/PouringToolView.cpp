@@ -1,0 +1,18 @@
+#include "marble/PouringToolView.h"
+
+#include "engine/animation/Animator.h"
+#include "marble/PouringController.h"
+
+void PouringToolView::Awake() {
+  _animator = GetComponent<eng::Animator>();
+  PouringController::PouringColorChanged.Add(this, &PouringToolView::OnColorChanged);
+  PouringController::RequestDroplet.Add(this, &PouringToolView::OnDropletRequested);
+}
+
+void PouringToolView::OnColorChanged(eng::Color) {
+  if (_animator && gameObject()->activeInHierarchy()) _animator->SetTrigger("ChangeColor");
+}
+
+void PouringToolView::OnDropletRequested() {
+  if (_animator && gameObject()->activeInHierarchy()) _animator->SetTrigger("Drip");
+}

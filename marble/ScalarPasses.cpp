@@ -1,0 +1,121 @@
+// The reference passes: one straightforward loop per pass over every cell, edges handled by
+// clamping each neighbour, nothing vectorised. The fast passes are checked against these.
+#include <algorithm>
+#include <cmath>
+
+#include "marble/FluidPasses.h"
+
+#if defined(__GNUC__) && !defined(__clang__)
+#define FLUID_SCALAR __attribute__((optimize("no-tree-vectorize")))
+#else
+#define FLUID_SCALAR
+#endif
+
+namespace StableFluids {
+
+namespace {
+
+inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Bilinear sample of a plane at cell coordinates (cell centres on integers), clamped to the grid.
+FLUID_SCALAR float Sample(const float* plane, int n, float sx, float sy) {
+  sx = std::clamp(sx, 0.0f, float(n - 1));
+  sy = std::clamp(sy, 0.0f, float(n - 1));
+  const int x0 = std::min(int(sx), n - 2), y0 = std::min(int(sy), n - 2);
+  const float fx = sx - float(x0), fy = sy - float(y0);
+  const float* r0 = plane + y0 * n + x0;
+  const float* r1 = r0 + n;
+  const float a = r0[0] + (r0[1] - r0[0]) * fx;
+  const float b = r1[0] + (r1[1] - r1[0]) * fx;
+  return a + (b - a) * fy;
+}
+
+}  // namespace
+
+FLUID_SCALAR void ScalarPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out,
+                                               int row0, int row1) {
+  const int n = f.n;
+  for (int j = row0; j < row1; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int c = j * n + i;
+      const float sx = float(i) - in.x[c] * f.advectCells;
+      const float sy = float(j) - in.y[c] * f.advectCells;
+      out.x[c] = Sample(in.x, n, sx, sy);
+      out.y[c] = Sample(in.y, n, sx, sy);
+    }
+}
+
+FLUID_SCALAR void ScalarPasses::Jacobi(const PassFrame& f, const float* x, const float* b, float* out, float alpha,
+                                       float beta, int row0, int row1) {
+  const int n = f.n;
+  for (int j = row0; j < row1; ++j)
+    for (int i = 0; i < n; ++i) {
+      const float l = x[j * n + Clamp(i - 1, 0, n - 1)];
+      const float r = x[j * n + Clamp(i + 1, 0, n - 1)];
+      const float d = x[Clamp(j - 1, 0, n - 1) * n + i];
+      const float u = x[Clamp(j + 1, 0, n - 1) * n + i];
+      out[j * n + i] = (l + r + d + u + alpha * b[j * n + i]) / beta;
+    }
+}
+
+FLUID_SCALAR void ScalarPasses::Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0,
+                                      int row1) {
+  const int n = f.n;
+  for (int j = row0; j < row1; ++j)
+    for (int i = 0; i < n; ++i) {
+      const float px = (float(i) + 0.5f) / float(n) - 0.5f - f.forceOriginX;
+      const float py = (float(j) + 0.5f) / float(n) - 0.5f - f.forceOriginY;
+      const float w = std::exp(-f.forceExponent * (px * px + py * py));
+      const int c = j * n + i;
+      out.x[c] = in.x[c] + f.forceX * w;
+      out.y[c] = in.y[c] + f.forceY * w;
+    }
+}
+
+FLUID_SCALAR void ScalarPasses::Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0,
+                                           int row1) {
+  const int n = f.n;
+  for (int j = row0; j < row1; ++j)
+    for (int i = 0; i < n; ++i) {
+      const float dx = w.x[j * n + Clamp(i + 1, 0, n - 1)] - w.x[j * n + Clamp(i - 1, 0, n - 1)];
+      const float dy = w.y[Clamp(j + 1, 0, n - 1) * n + i] - w.y[Clamp(j - 1, 0, n - 1) * n + i];
+      div[j * n + i] = (dx + dy) * f.halfInvCell;
+    }
+}
+
+FLUID_SCALAR void ScalarPasses::Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u,
+                                        int row0, int row1) {
+  const int n = f.n;
+  for (int j = row0; j < row1; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int c = j * n + i;
+      if (i == 0 || j == 0 || i == n - 1 || j == n - 1) {
+        u.x[c] = u.y[c] = 0.0f;
+        continue;
+      }
+      u.x[c] = w.x[c] - (p[c + 1] - p[c - 1]) * f.halfInvCell;
+      u.y[c] = w.y[c] - (p[c + n] - p[c - n]) * f.halfInvCell;
+    }
+}
+
+FLUID_SCALAR void ScalarPasses::AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out,
+                                            int row0, int row1) {
+  const int n = f.n;
+  for (int j = row0; j < row1; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int c = j * n + i;
+      float sx = std::clamp(float(i) - u.x[c] * f.advectCells, 0.0f, float(n - 1));
+      float sy = std::clamp(float(j) - u.y[c] * f.advectCells, 0.0f, float(n - 1));
+      const int x0 = std::min(int(sx), n - 2), y0 = std::min(int(sy), n - 2);
+      const float fx = sx - float(x0), fy = sy - float(y0);
+      for (int k = 0; k < 4; ++k) {
+        const float* r0 = in + (y0 * n + x0) * 4 + k;
+        const float* r1 = r0 + n * 4;
+        const float a = r0[0] + (r0[4] - r0[0]) * fx;
+        const float b = r1[0] + (r1[4] - r1[0]) * fx;
+        out[c * 4 + k] = a + (b - a) * fy;
+      }
+    }
+}
+
+}  // namespace StableFluids

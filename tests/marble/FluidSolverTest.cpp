@@ -1,0 +1,146 @@
+// The water's fluid: colour kept by advection in the closed bowl, projection removing
+// divergence, and the SIMD and threaded passes agreeing with the plain reference passes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/WorkerPool.h"
+#include "marble/FluidSolver.h"
+
+namespace {
+
+using StableFluids::FluidBackend;
+using StableFluids::FluidSolver;
+using StableFluids::FluidStepInput;
+
+constexpr int kN = 64;
+constexpr float kDt = 1.0f / 60.0f;
+
+glm::vec2 Centre(int i, int j) { return (glm::vec2(i, j) + 0.5f) / float(kN) - 0.5f; }
+
+// A blob of red paint off centre on clear water, with a swirl that is zero at the wall.
+void Prepare(FluidSolver& s, FluidBackend backend) {
+  s.Allocate(kN, 1.0f / kN);
+  s.SetBackend(backend);
+  std::vector<eng::Color> colors(kN * kN);
+  std::vector<glm::vec2> velocity(kN * kN);
+  for (int j = 0; j < kN; ++j)
+    for (int i = 0; i < kN; ++i) {
+      const glm::vec2 p = Centre(i, j);
+      const float blob = std::exp(-glm::dot(p - glm::vec2(0.15f, 0), p - glm::vec2(0.15f, 0)) * 80.0f);
+      colors[j * kN + i] = eng::Color(blob, 0.2f, 0.5f, 0.2f + 0.8f * blob);
+      velocity[j * kN + i] = glm::vec2(-p.y, p.x) * 2.0f * std::exp(-glm::dot(p, p) * 12.0f);
+    }
+  s.SetColors(colors);
+  s.SetVelocity(velocity);
+}
+
+FluidStepInput Frame(int k, bool stirring) {
+  FluidStepInput in;
+  in.time = float(k) * kDt;
+  in.deltaTime = kDt;
+  const float a = float(k) * 0.2f;
+  in.forceOrigin = glm::vec2(std::cos(a), std::sin(a)) * 0.2f;
+  const float b = float(k - 1) * 0.2f;
+  in.forceExponent = 20000.0f * kDt;
+  if (stirring) in.forceVector = (in.forceOrigin - glm::vec2(std::cos(b), std::sin(b)) * 0.2f) * 1600.0f * kDt;
+  return in;
+}
+
+double RedMass(const FluidSolver& s) {
+  double sum = 0;
+  for (int j = 0; j < kN; ++j)
+    for (int i = 0; i < kN; ++i) sum += s.ColorAt(i, j).r;
+  return sum;
+}
+
+TEST(FluidSolver, AdvectionInTheClosedBowlKeepsThePaint) {
+  for (FluidBackend backend : {FluidBackend::Scalar, FluidBackend::Fast}) {
+    FluidSolver s;
+    Prepare(s, backend);
+    const double before = RedMass(s);
+    const eng::Color startAtBlob = s.ColorAt(int(0.65f * kN), kN / 2);
+    for (int k = 0; k < 60; ++k) s.Step(Frame(k, false));
+    EXPECT_NEAR(RedMass(s), before, before * 0.05);
+    // The swirl has carried the blob away from where it started.
+    EXPECT_LT(s.ColorAt(int(0.65f * kN), kN / 2).r, startAtBlob.r * 0.8f);
+  }
+}
+
+TEST(FluidSolver, ProjectionLeavesTheVelocityNearlyDivergenceFree) {
+  FluidSolver s;
+  s.Allocate(kN, 1.0f / kN);
+  // A source in the middle: flow straight outward, strongly divergent.
+  std::vector<glm::vec2> velocity(kN * kN);
+  for (int j = 0; j < kN; ++j)
+    for (int i = 0; i < kN; ++i) velocity[j * kN + i] = Centre(i, j) * std::exp(-glm::dot(Centre(i, j), Centre(i, j)) * 30.0f);
+  s.SetVelocity(velocity);
+  auto maxDivergence = [&] {
+    float m = 0;
+    for (int j = 2; j < kN - 2; ++j)
+      for (int i = 2; i < kN - 2; ++i) m = std::max(m, std::abs(s.Divergence(i, j)));
+    return m;
+  };
+  const float before = maxDivergence();
+  ASSERT_GT(before, 1.0f);
+  s.Step(Frame(0, false));
+  const float first = maxDivergence();
+  EXPECT_LT(first, before * 0.7f);
+  for (int k = 1; k < 30; ++k) s.Step(Frame(k, false));
+  EXPECT_LT(maxDivergence(), before * 0.05f);
+}
+
+TEST(FluidSolver, FastAndThreadedPassesMatchTheReference) {
+  FluidSolver reference, fast, threaded;
+  Prepare(reference, FluidBackend::Scalar);
+  Prepare(fast, FluidBackend::Fast);
+  Prepare(threaded, FluidBackend::Fast);
+  eng::WorkerPool pool(4);
+  threaded.SetPool(&pool);
+  for (int k = 1; k <= 30; ++k) {
+    const FluidStepInput in = Frame(k, k < 20);
+    reference.Step(in);
+    fast.Step(in);
+    threaded.Step(in);
+  }
+  float colorError = 0, velocityError = 0, speed = 0;
+  for (int j = 0; j < kN; ++j)
+    for (int i = 0; i < kN; ++i) {
+      colorError = std::max(colorError, glm::length(reference.ColorAt(i, j) - fast.ColorAt(i, j)));
+      colorError = std::max(colorError, glm::length(reference.ColorAt(i, j) - threaded.ColorAt(i, j)));
+      velocityError = std::max(velocityError, glm::length(reference.VelocityAt(i, j) - fast.VelocityAt(i, j)));
+      velocityError = std::max(velocityError, glm::length(reference.VelocityAt(i, j) - threaded.VelocityAt(i, j)));
+      speed = std::max(speed, glm::length(reference.VelocityAt(i, j)));
+    }
+  ASSERT_GT(speed, 0.05f);  // the needle really stirred
+  EXPECT_LT(colorError, 1e-3f);
+  EXPECT_LT(velocityError, speed * 1e-4f);
+}
+
+TEST(FluidSolver, FrameWithoutTimeChangesNothing) {
+  FluidSolver s;
+  Prepare(s, FluidBackend::Fast);
+  const eng::Color before = s.ColorAt(40, 30);
+  FluidStepInput in = Frame(3, true);
+  in.deltaTime = 0;
+  s.Step(in);
+  EXPECT_EQ(s.ColorAt(40, 30), before);
+  EXPECT_FALSE(std::isnan(s.VelocityAt(40, 30).x));
+}
+
+TEST(WorkerPool, EveryIndexRunsOnceForAnySplit) {
+  for (int threads : {1, 3, 8})
+    for (int count : {1, 2, 7, 256}) {
+      eng::WorkerPool pool(threads);
+      std::vector<int> hits(count, 0);
+      for (int round = 0; round < 50; ++round)
+        pool.ParallelFor(count, [&](int a, int b) {
+          for (int i = a; i < b; ++i) ++hits[i];
+        });
+      for (int i = 0; i < count; ++i) ASSERT_EQ(hits[i], 50) << threads << " threads, " << count << " items";
+    }
+}
+
+}  // namespace

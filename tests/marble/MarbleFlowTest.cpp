@@ -1,0 +1,274 @@
+// Marble painting on its own scene, headless with simulated time: the step order, pouring drops
+// and the end-pouring button, the rings a drop pushes, the needle's limits, the dip's timing,
+// the nail pattern and the marble ticket.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/marble/MarbleSet.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "marble/CircleFluidsController.h"
+#include "marble/DippingController.h"
+#include "marble/Fluid.h"
+#include "marble/MarblePaintableNailView.h"
+#include "marble/MarblePaintingController.h"
+#include "marble/PouringController.h"
+#include "marble/StartMarblePaintingStepButtonView.h"
+#include "marble/StiringController.h"
+#include "progress/Progress.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+const glm::vec2 kWaterTap{270.0f, 700.0f};  // upper part of the screen
+const glm::vec2 kRowTap{270.0f, 100.0f};    // the colour row's height
+
+eng::RuntimeSettings Quiet() {
+  eng::RuntimeSettings s;
+  s.logToStderr = false;
+  return s;
+}
+
+class MarbleTest : public ::testing::Test {
+ protected:
+  MarbleTest() {
+    eng::UiSystem::Install(rt);
+    rt.input().SetScreenSize(kWidth, kHeight);
+    eng::GameObject* canvas = ui::Canvas(rt.scene(), "Canvas");
+    stencilPanel = ui::Stretched(canvas, "panel_choices");
+    set = BuildMarbleSet(rt.scene(), nullptr, canvas, nullptr, nullptr);
+    start = MakeMarbleStartButton(stencilPanel, stencilPanel, nullptr);
+    rt.RunFrames(2);
+    MarblePaintingController::StepStarted.Add(set.root, [this](MarblePaintingSubState s) {
+      trail.push_back("started " + std::string(MarblePaintingSubStateName(s)));
+    });
+    MarblePaintingController::StepFinished.Add(set.root, [this](MarblePaintingSubState s) {
+      trail.push_back("finished " + std::string(MarblePaintingSubStateName(s)));
+    });
+    MarblePaintingController::RequestSimulationStart.Add(set.root, [this] { trail.push_back("simulation start"); });
+    MarblePaintingController::RequestSimulationStop.Add(set.root, [this] { trail.push_back("simulation stop"); });
+    DippingController::ApplyRequested.Add(set.root, [this] { trail.push_back("apply"); });
+    MarblePaintingController::MarblePaintingStepFinished.Add(set.root, [this] { trail.push_back("marble finished"); });
+  }
+
+  void StartPouring() {
+    start->GetComponent<eng::Button>()->Press();
+    rt.RunFrames(2);
+  }
+  // Taps the water once a drop may fall again.
+  void PourDrops(int n) {
+    for (int i = 0; i < n; ++i) {
+      rt.RunSeconds(1.05f);
+      rt.input().synthetic().Tap(kWaterTap);
+      rt.RunFrames(2);
+    }
+  }
+  int drops() const { return set.root->GetComponent<CircleFluidsController>()->_dropletsDroppedAmount; }
+
+  eng::Runtime rt{Quiet()};
+  MarbleSet set;
+  eng::GameObject* stencilPanel = nullptr;
+  StartMarblePaintingStepButtonView* start = nullptr;
+  std::vector<std::string> trail;
+};
+
+TEST_F(MarbleTest, StepsRunPouringStirringDippingAndEndTheDecoration) {
+  StartPouring();
+  EXPECT_FALSE(stencilPanel->activeSelf());
+  EXPECT_TRUE(set.liquid->activeSelf());
+  EXPECT_EQ(Progress::Instance().SelectedLevelInPolishing(), 3);
+  PourDrops(6);
+  set.finishPouring->Press();
+  rt.RunFrames(30);
+  set.finishStirring->Press();
+  ASSERT_TRUE(rt.RunUntil([&] { return !trail.empty() && trail.back() == "marble finished"; }, 6.0f));
+  const std::vector<std::string> expected = {"started Pouring",   "finished Pouring", "started Stiring",
+                                             "simulation start",  "finished Stiring", "started Dipping",
+                                             "simulation stop",   "apply",            "finished Dipping",
+                                             "marble finished"};
+  EXPECT_EQ(trail, expected);
+  EXPECT_EQ(Progress::Instance().SelectedLevelInPolishing(), 3);
+}
+
+TEST_F(MarbleTest, EndPouringButtonWaitsForSixDropsOneASecondAboveTheColourRow) {
+  StartPouring();
+  auto* image = set.finishPouring->GetComponent<eng::Image>();
+  EXPECT_FLOAT_EQ(image->color.a, 0.0f) << "invisible before any drop";
+  EXPECT_FALSE(set.finishPouring->interactable);
+  // Taps in the lowest 30 % of the screen pour nothing; taps closer than a second pour once.
+  rt.RunSeconds(1.1f);
+  rt.input().synthetic().Tap(kRowTap);
+  rt.RunFrames(3);
+  EXPECT_EQ(drops(), 0);
+  rt.input().synthetic().Tap(kWaterTap);
+  rt.RunFrames(3);
+  rt.input().synthetic().Tap(kWaterTap);
+  rt.RunFrames(3);
+  EXPECT_EQ(drops(), 1);
+  PourDrops(4);
+  EXPECT_EQ(drops(), 5);
+  EXPECT_FALSE(set.finishPouring->interactable);
+  PourDrops(1);
+  EXPECT_TRUE(set.finishPouring->interactable);
+  rt.RunSeconds(2.0f);
+  EXPECT_NEAR(image->color.a, 1.0f, 0.01f) << "fades in once usable";
+}
+
+TEST_F(MarbleTest, DropPushesItsRingsOutwardInOrderAndTheBakeFollowsThem) {
+  StartPouring();
+  auto* rings = set.root->GetComponent<CircleFluidsController>();
+  const eng::Color first = MarblePaintColors()[0], second = MarblePaintColors()[1];
+  EXPECT_EQ(rings->_colors[0], set.config->initialColor) << "clean water when pouring starts";
+  PourDrops(1);
+  rt.RunSeconds(1.0f);
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(rings->_colors[k], first) << k;
+  EXPECT_EQ(rings->_colors[16], set.config->initialColor);
+  // The second colour's rings push the first one's outward, keeping their order.
+  set.colorRow->transform().children()[1]->gameObject()->GetComponent<eng::Button>()->Press();
+  rt.RunFrames(2);
+  PourDrops(1);
+  rt.RunSeconds(1.0f);
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(rings->_colors[k], second) << k;
+  for (int k = 16; k < 32; ++k) EXPECT_EQ(rings->_colors[k], first) << k;
+  EXPECT_EQ(rings->_colors[32], set.config->initialColor);
+  // A colour change halfway through a drop stops its remaining rings.
+  PourDrops(1);
+  rt.RunSeconds(0.33f + 0.2f);
+  const int pushed = rings->_pushedAmount;
+  EXPECT_GT(pushed, 0);
+  EXPECT_LT(pushed, 16);
+  set.colorRow->transform().children()[2]->gameObject()->GetComponent<eng::Button>()->Press();
+  rt.RunSeconds(1.0f);
+  EXPECT_EQ(rings->_colors[pushed], second) << "no ring was pushed after the change";
+
+  rings->GenerateTextureOnCPU();
+  const eng::Texture& t = *set.config->waterSurfaceTexture;
+  auto near = [](eng::Color a, eng::Color b) { return glm::length(a - b) < 0.01f; };
+  EXPECT_TRUE(near(t.GetPixel(128, 128), rings->_colors[0]));
+  EXPECT_TRUE(near(t.GetPixel(0, 0), rings->_colors[254])) << "the corners take ring 254";
+}
+
+TEST_F(MarbleTest, NeedleStaysOnTheDiscAndOnlyAHeldFingerLowersIt) {
+  StartPouring();
+  PourDrops(6);
+  set.finishPouring->Press();
+  rt.RunFrames(2);
+  auto* stirring = set.root->GetComponent<StiringController>();
+  int started = 0, finished = 0;
+  StiringController::StiringStarted.Add(set.root, [&] { ++started; });
+  StiringController::StiringFinished.Add(set.root, [&] { ++finished; });
+  // A short tap moves nothing into the water.
+  rt.input().synthetic().Press({270, 500});
+  rt.RunSeconds(0.2f);
+  rt.input().synthetic().Release();
+  rt.RunSeconds(0.5f);
+  EXPECT_EQ(started, 0);
+  // A long drag far to the side: the needle is lowered, stays on the disc, then leaves the water.
+  rt.input().synthetic().Press({270, 500});
+  rt.input().synthetic().DragTo({270 + 2000, 500 + 2000}, 30);
+  rt.RunSeconds(1.0f);
+  EXPECT_EQ(started, 1);
+  const glm::vec3 p = stirring->_currentStiringPosition;
+  EXPECT_LE(glm::length(p), 0.5f + 1e-5f);
+  EXPECT_LE(std::abs(p.x), 0.5f + 1e-5f);
+  EXPECT_LE(std::abs(p.z), 0.5f + 1e-5f);
+  EXPECT_GT(glm::length(p), 0.49f);
+  rt.input().synthetic().Release();
+  rt.RunFrames(2);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(MarbleTest, StirringMovesThePaintOnlyWhileTheNeedleIsIn) {
+  StartPouring();
+  PourDrops(6);
+  set.finishPouring->Press();
+  rt.RunFrames(2);
+  auto surface = [&] { return set.config->waterSurfaceTexture->pixels(); };
+  const std::vector<std::uint8_t> baked = surface();
+  rt.RunSeconds(0.5f);
+  EXPECT_EQ(surface(), baked) << "still water keeps the poured rings";
+  rt.input().synthetic().Press({270, 480});
+  rt.RunSeconds(0.4f);
+  for (int i = 0; i < 6; ++i) {
+    rt.input().synthetic().DragTo({370, 480}, 10);
+    rt.input().synthetic().DragTo({270, 580}, 10);
+    rt.input().synthetic().DragTo({170, 480}, 10);
+    rt.input().synthetic().DragTo({270, 380}, 10);
+  }
+  rt.RunSeconds(5.0f);
+  EXPECT_NE(surface(), baked);
+}
+
+TEST_F(MarbleTest, DipAppliesThePatternAtThreeSecondsAndEndsAtFour) {
+  StartPouring();
+  PourDrops(6);
+  set.finishPouring->Press();
+  rt.RunFrames(2);
+  float applyAt = -1, endAt = -1, elapsed = 0;
+  DippingController::ApplyRequested.Add(set.root, [&] { applyAt = elapsed; });
+  DippingController::DippingFinished.Add(set.root, [&] { endAt = elapsed; });
+  set.finishStirring->Press();
+  for (int i = 0; i < 300 && endAt < 0; ++i) {
+    elapsed += 1.0f / 60.0f;
+    rt.RunFrames(1);
+  }
+  EXPECT_GE(applyAt, 3.0f);
+  EXPECT_LT(applyAt, 3.0f + 1.5f / 60.0f);
+  EXPECT_GE(endAt, 4.0f);
+  EXPECT_LT(endAt, 4.0f + 1.5f / 60.0f);
+  EXPECT_EQ(std::count(trail.begin(), trail.end(), "apply"), 1);
+  // The finger's nail wears the pattern.
+  auto* nail = set.finger->GetComponentInChildren<MarblePaintableNailView>();
+  const auto material = nail->_renderer->sharedMaterial();
+  EXPECT_EQ(material->GetTexture("_DetailAlbedoMap"), set.config->nailTexture);
+  EXPECT_TRUE(material->IsKeywordEnabled("_DETAIL_MULX2"));
+  EXPECT_EQ(material->color(), eng::Color(0.5f, 0.5f, 0.5f, 1.0f));
+}
+
+TEST(MarbleNailPattern, CleanWaterTakesTheNailColourAndPaintKeepsItsOwn) {
+  const eng::Color base = MarblePaintableNailView::GradientPowderBaseColor(Powder::Pink_Ombre);
+  EXPECT_EQ(base, eng::Color(0.76f, 0.67f, 0.96f, 1.0f));
+  EXPECT_EQ(MarblePaintableNailView::GradientPowderBaseColor(Powder::Peach), eng::Color(1.0f));
+  const float water = 0.2f;
+  const eng::Color paint(0.9f, 0.1f, 0.3f, 1.0f);
+  EXPECT_EQ(MarblePaintingController::NailPatternPixel({0.8f, 0.9f, 1.0f, water}, base, water), base);
+  EXPECT_EQ(MarblePaintingController::NailPatternPixel({0.8f, 0.9f, 1.0f, 0.0f}, base, water), base);
+  EXPECT_EQ(MarblePaintingController::NailPatternPixel(paint, base, water), paint);
+  const eng::Color half = MarblePaintingController::NailPatternPixel({0.0f, 0.0f, 0.0f, 0.6f}, base, water);
+  EXPECT_NEAR(half.r, base.r * 0.5f, 1e-5f);
+}
+
+struct TicketCase {
+  int before;
+  int after;
+};
+class MarbleTicketTest : public MarbleTest, public ::testing::WithParamInterface<TicketCase> {};
+
+TEST_P(MarbleTicketTest, StartingTheMarblePaintingSpendsOneTicketAndTheLaterStepsNone) {
+  rt.prefs().SetInt("openMarble", GetParam().before);
+  StartPouring();
+  EXPECT_EQ(rt.prefs().GetInt("openMarble"), GetParam().after);
+  PourDrops(6);
+  set.finishPouring->Press();
+  rt.RunFrames(2);
+  set.finishStirring->Press();
+  rt.RunSeconds(4.5f);
+  EXPECT_EQ(rt.prefs().GetInt("openMarble"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MarbleTicketTest,
+                         ::testing::Values(TicketCase{2, 1}, TicketCase{1, 0}, TicketCase{0, 0}),
+                         [](const auto& info) { return "Tickets" + std::to_string(info.param.before); });
+
+}  // namespace
