@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bot/HubBot.h"
+#include "bot/MetaBot.h"
 #include "bot/PhaseBot.h"
 #include "bot/SalonBot.h"
 
@@ -55,6 +56,7 @@ class AutoPlayer {
   bool mStepsFinishThemselves;
   std::vector<std::unique_ptr<PhaseBot>> mPhases;
   HubBot mHub;
+  MetaBot mMeta;
   SalonBot mSalon;
   Screen mLastScreen = Screen::Unknown;
 

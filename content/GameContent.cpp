@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/hub/HubPictures.h"
+#include "content/meta/ToolIcons.h"
 #include "content/preparation/powdering/PowderingAssets.h"
 #include "content/salon/SalonUpgradeLooks.h"
 #include "content/sanding/SandingAssets.h"
@@ -19,6 +20,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   RegisterHubPictures(runtime.assets());
   powdering_assets::RegisterPowderingAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
+  RegisterToolIcons(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }
