@@ -31,7 +31,17 @@ void PrivacySettingsManager::RemapReferences(const eng::ObjectRemap& remap) {
   remap(btnPrivacySettings);
 }
 
-void PrivacySettingsManager::Show() { StartCoroutine(WaitForCore()); }
+void PrivacySettingsManager::Show() {
+  if (!isLive()) {
+    ++pendingShows_;
+    return;
+  }
+  StartCoroutine(WaitForCore());
+}
+
+void PrivacySettingsManager::OnEnable() {
+  for (; pendingShows_ > 0; --pendingShows_) StartCoroutine(WaitForCore());
+}
 
 eng::Coroutine PrivacySettingsManager::WaitForCore() {
   co_await eng::WaitUntil{[] { return CoreReady(); }};
@@ -49,6 +59,7 @@ void PrivacySettingsManager::ToggleButtons() {
 }
 
 void PrivacySettingsManager::Hide() {
+  pendingShows_ = 0;
   for (eng::Button* b : {btnTermsOfUse, btnPrivacyPolicy, btnPrivacySettings}) {
     if (b) b->onClick.RemoveAll(this);
   }

@@ -21,10 +21,12 @@ class PrivacySettingsManager : public eng::ComponentOf<PrivacySettingsManager> {
   std::string privacyPolicyURL;
 
   void Awake() override;
+  void OnEnable() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Waits (a frame at a time) for the plug-in layer, then sets the buttons up. Each call adds
-  // the click actions once more, so a second Show without Hide opens a page twice.
+  // the click actions once more, so a second Show without Hide opens a page twice. Called
+  // while the panel is still opening, the wait starts once this component is active.
   void Show();
   // Removes every click action of the three buttons.
   void Hide();
@@ -33,5 +35,6 @@ class PrivacySettingsManager : public eng::ComponentOf<PrivacySettingsManager> {
 
  private:
   eng::Coroutine WaitForCore();
+  int pendingShows_ = 0;
   void ToggleButtons();
 };
