@@ -25,7 +25,7 @@ bool TapAt(eng::Runtime& rt, const std::string& button) {
 
 bool MetaBot::Play(eng::Runtime& rt, int levelsDone, bool atHub) {
   if (mSteps.empty() && atHub && levelsDone != mPlannedFor) {
-    if (mPlannedFor < 0) {
+    if (!mTourDone) {
       PlanTour();
     } else {
       PlanCollectionVisit();
@@ -35,12 +35,19 @@ bool MetaBot::Play(eng::Runtime& rt, int levelsDone, bool atHub) {
   while (!mSteps.empty()) {
     const Result r = mSteps.front().run(rt);
     if (r == Result::Wait) {
-      if (++mMisses <= (atHub ? kHubPatience : kPatience)) return false;
+      ++mMisses;
+      if (atHub && mMisses > kMenuPatience) {
+        Report("autoplay: meta screens: the salon front shows no menu, the visit waits for the next level");
+        mSteps.clear();
+        mMisses = 0;
+        return false;
+      }
+      if (atHub || mMisses <= kPatience) return false;
       // The screen never showed what the next step needs: the visit ends here.
       Problem("gave up waiting for " + mSteps.front().what);
       mSteps.clear();
       mMisses = 0;
-      if (!atHub) rt.input().synthetic().KeyTap(eng::Key::Escape);
+      rt.input().synthetic().KeyTap(eng::Key::Escape);
       return true;
     }
     mMisses = 0;
@@ -146,6 +153,7 @@ void MetaBot::PlanTour() {
   CountSnapshots();
   Tap("CollectionBack");
   Add("the end of the tour", [this](eng::Runtime&) {
+    mTourDone = true;
     Report("autoplay: meta screens: " + (mTourNotes.empty() ? std::string("nothing equipped") : mTourNotes) +
            "; settings switched and back");
     return Result::Done;

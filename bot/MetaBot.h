@@ -17,10 +17,11 @@ namespace bot {
 
 class MetaBot {
  public:
-  // Looks at a screen before the bot gives up on a button it waits for; the salon front shows
-  // its menu only once the customer has walked in.
+  // Looks at a meta screen before the bot gives up on a button it waits for.
   static constexpr int kPatience = 60;
-  static constexpr int kHubPatience = 1000;
+  // The salon front shows its menu once the customer has walked in (well within 30 s of game
+  // time); when it does not, the visit is put off to the next time.
+  static constexpr int kMenuPatience = 360;
 
   explicit MetaBot(std::ostream& out) : mOut(out) {}
 
@@ -29,6 +30,7 @@ class MetaBot {
   bool Play(eng::Runtime& rt, int levelsDone, bool atHub);
   // True while a visit is planned or under way.
   bool Busy(int levelsDone) const { return !mSteps.empty() || levelsDone != mPlannedFor; }
+
   // Snapshots the collection showed on the last visit (-1 before the first).
   int lastSnapshotCount() const { return mSnapshots; }
 
@@ -52,6 +54,7 @@ class MetaBot {
   std::ostream& mOut;
   std::deque<Step> mSteps;
   int mPlannedFor = -1;
+  bool mTourDone = false;
   int mMisses = 0;
   int mSnapshots = -1;
   std::string mTourNotes;
