@@ -16,7 +16,7 @@ namespace {
 
 const glm::vec2 kSnapSize{440, 520};
 const glm::vec2 kItemSize{290, 320};
-const ui::Place kPagePlace{kTop, {1000, 1080}, {0, -940}};
+const ui::Place kPagePlace{kTop, {1000, 1080}, {0, -1070}};
 const eng::Color kSnapBackdrop = eng::mathf::Rgb(246, 220, 236);
 const eng::Color kHeart = eng::mathf::Rgb(240, 90, 130);
 
@@ -55,7 +55,7 @@ eng::GameObject* NailTemplate(eng::GameObject* templates) {
 
 // The snapshot block: a heart and the like count instead of a bar.
 eng::GameObject* LikesBlock(eng::GameObject* root) {
-  eng::Image* block = ui::Panel(root, "progress_snap", {kTop, {900, 110}, {0, -460}}, kCard, 40.0f);
+  eng::Image* block = ui::Panel(root, "progress_snap", {kTop, {900, 110}, {0, -455}}, kCard, 40.0f);
   block->raycastTarget = false;
   eng::GameObject* b = block->gameObject();
   ui::LocalizedLabel(b, "Caption", "collection_likes", 40, kLavender, {kLeft, {300, 70}, {190, 0}}, true);
@@ -109,8 +109,8 @@ CollectionScreen BuildCollectionScreen(eng::GameObject* canvas) {
   ui.powderTab_active = powderHead.active;
   ui.nailTab_active = nailHead.active;
   ui.progress_snap = LikesBlock(s.root);
-  ui.progress_powder = meta_ui::BuildProgressBlock(s.root, "progress_powder", "collection_available", {kTop, {900, 110}, {0, -460}});
-  ui.progress_nail = meta_ui::BuildProgressBlock(s.root, "progress_nail", "collection_available", {kTop, {900, 110}, {0, -460}});
+  ui.progress_powder = meta_ui::BuildProgressBlock(s.root, "progress_powder", "collection_available", {kTop, {900, 110}, {0, -455}});
+  ui.progress_nail = meta_ui::BuildProgressBlock(s.root, "progress_nail", "collection_available", {kTop, {900, 110}, {0, -455}});
   ui.confirmationPopup = ConfirmationNote(s.root);
   ui.emptySnapsNote = empty->gameObject();
   snapHead.button->onClick.Add(&ui, &CollectionUi::SnapTab);

@@ -67,7 +67,7 @@ SettingsScreen BuildSettingsScreen(eng::GameObject* canvas) {
   s.root = sheet.root;
   SettingsUi& ui = *s.root->AddComponent<SettingsUi>();
 
-  eng::Image* card = ui::Panel(s.root, "SettingsCard", {kTop, {1000, 1040}, {0, -800}}, kCard, 64.0f);
+  eng::Image* card = ui::Panel(s.root, "SettingsCard", {kTop, {1000, 960}, {0, -760}}, kCard, 64.0f);
   card->raycastTarget = false;
   eng::GameObject* c = card->gameObject();
   const ToggleRow haptics = BuildToggle(c, "HapticsToggle", "img_hapticsActive", "settings_haptics", -120);
@@ -91,10 +91,10 @@ SettingsScreen BuildSettingsScreen(eng::GameObject* canvas) {
   ui.privacyPolicy = privacy->btnPrivacyPolicy;
   ui.privacySettings = privacy->btnPrivacySettings;
 
-  ui.m_fkBtn = ui::Button(c, "FeedbackButton", "settings_contact", {kTop, {500, 130}, {0, -880}}, kPeach, true, 50);
+  ui.m_fkBtn = ui::Button(c, "FeedbackButton", "settings_contact", {kTop, {500, 130}, {0, -840}}, kPeach, true, 50);
   ui.m_fkBtn->onClick.Add(&ui, [&ui] { ui.ShowFKPanel(true); });
   ui.m_fkBtn->gameObject()->SetActive(false);
-  ui.oppoText = ui::Label(c, "ContactLine", "", 42, kLavender, {kTop, {900, 80}, {0, -880}});
+  ui.oppoText = ui::Label(c, "ContactLine", "", 42, kLavender, {kTop, {900, 80}, {0, -840}});
   ui.oppoText->gameObject()->SetActive(false);
 
   sheet.back->onClick.Add(&ui, &SettingsUi::OnBackButtonClicked);

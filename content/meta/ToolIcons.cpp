@@ -118,7 +118,7 @@ std::shared_ptr<eng::Sprite> MakeFilerIcon(Filing filer) {
       grit = [=](glm::vec2 p) { return Capsule(p, a * 0.55f, b * 0.55f, 0.09f); };
       break;
     case 1:
-      body = [=](glm::vec2 p) { return Capsule(p, a, b, 0.26f); };
+      body = [=](glm::vec2 p) { return Capsule(p, a * 0.85f, b * 0.85f, 0.26f); };
       grit = [=](glm::vec2 p) { return Capsule(p, a * 0.6f, b * 0.6f, 0.15f); };
       break;
     case 2:
@@ -157,8 +157,8 @@ std::shared_ptr<eng::Sprite> MakeStickerIcon(Sticker sticker) {
     }
     case 1:  // heart
       shape = [](glm::vec2 p) {
-        const float lobes = Union(Circle(p, {-0.36f, 0.25f}, 0.42f), Circle(p, {0.36f, 0.25f}, 0.42f));
-        return Union(lobes, Polygon(p, {{-0.74f, 0.12f}, {0.74f, 0.12f}, {0.0f, -0.82f}}));
+        const float lobes = Union(Circle(p, {-0.4f, 0.34f}, 0.42f), Circle(p, {0.4f, 0.34f}, 0.42f));
+        return Union(lobes, Polygon(p, {{-0.79f, 0.22f}, {0.0f, 0.3f}, {0.79f, 0.22f}, {0.0f, -0.86f}}));
       };
       break;
     case 2:  // flower

@@ -15,7 +15,7 @@ using namespace ui::anchor;
 namespace {
 
 const glm::vec2 kEntrySize{290, 330};
-const ui::Place kPagePlace{kTop, {1000, 1080}, {0, -940}};
+const ui::Place kPagePlace{kTop, {1000, 1080}, {0, -1070}};
 
 // One tool: a touchable card with the equipped mark first (stickers find it there, the others
 // by its name "equiped"), the icon, the hidden id, the lock text and the claim button.
@@ -50,7 +50,7 @@ Tab BuildTab(eng::GameObject* root, const std::string& kind, const std::string& 
   Tab t;
   t.head = meta_ui::BuildTabHead(root, kind + "Tab", key, index, 3, -320);
   t.page = meta_ui::BuildGridPage(root, "panel_" + kind, kPagePlace, kEntrySize, {25, 25}, 3);
-  t.progress = meta_ui::BuildProgressBlock(root, "progress_" + kind, "tools_available", {kTop, {900, 110}, {0, -460}});
+  t.progress = meta_ui::BuildProgressBlock(root, "progress_" + kind, "tools_available", {kTop, {900, 110}, {0, -455}});
   return t;
 }
 
