@@ -31,7 +31,7 @@ std::string Seconds(double s) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(eng::Runtime& rt, int levels, bool stepsFinishThemselves, std::ostream& out)
-    : mRt(rt), mOut(out), mLevelsWanted(levels), mStepsFinishThemselves(stepsFinishThemselves) {
+    : mRt(rt), mOut(out), mLevelsWanted(levels), mStepsFinishThemselves(stepsFinishThemselves), mMeta(out) {
   mPhases.push_back(std::make_unique<SandingBot>());
   mPhases.push_back(std::make_unique<PowderingBot>());
   mPhases.push_back(std::make_unique<FilingBot>());
@@ -67,8 +67,9 @@ bool AutoPlayer::Tick() {
     PlayLevel();
   } else {
     if (mInLevel) FinishLevel();
-    // A last level that opens the salon is followed through the salon visit.
-    if (mLevelsDone >= mLevelsWanted && screen != Screen::Salon) {
+    // A last level that opens the salon is followed through the salon visit, and the meta
+    // screens' visit after it too.
+    if (mLevelsDone >= mLevelsWanted && screen != Screen::Salon && !mMeta.Busy(mLevelsDone)) {
       Stop(0, "autoplay: " + std::to_string(mLevelsDone) + " levels completed");
       return true;
     }
@@ -132,7 +133,9 @@ void AutoPlayer::FinishLevel() {
 }
 
 void AutoPlayer::OnHub() {
-  if (mFrame >= mNextTouchFrame && mRt.input().synthetic().Idle() && mHub.Play(mRt)) {
+  const bool ready = mFrame >= mNextTouchFrame && mRt.input().synthetic().Idle();
+  // The meta screens' visit comes before the next customer.
+  if (ready && (mMeta.Busy(mLevelsDone) ? mMeta.Play(mRt, mLevelsDone, true) : mHub.Play(mRt))) {
     mNextTouchFrame = mFrame + kTouchPause;
     mWaitingSince = mRt.time().time;
   }
@@ -156,9 +159,14 @@ void AutoPlayer::OnSalon(bool entered) {
   }
 }
 
-// Any screen the bot has no player for: back to the salon front.
+// The meta screens on the bot's visit; any other screen the bot has no player for: back to the
+// salon front.
 void AutoPlayer::OnOtherScreen() {
   if (mFrame < mNextTouchFrame || !mRt.input().synthetic().Idle()) return;
+  if (mMeta.Busy(mLevelsDone)) {
+    if (mMeta.Play(mRt, mLevelsDone, false)) mNextTouchFrame = mFrame + kTouchPause;
+    return;
+  }
   mRt.input().synthetic().KeyTap(eng::Key::Escape);
   mNextTouchFrame = mFrame + kTouchPause;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bot/HubBot.h"
+#include "bot/MetaBot.h"
 #include "bot/PhaseBot.h"
 #include "bot/RewardsBot.h"
 #include "bot/SalonBot.h"
@@ -56,6 +57,7 @@ class AutoPlayer {
   bool mStepsFinishThemselves;
   std::vector<std::unique_ptr<PhaseBot>> mPhases;
   HubBot mHub;
+  MetaBot mMeta;
   SalonBot mSalon;
   RewardsBot mRewards;
   Screen mLastScreen = Screen::Unknown;

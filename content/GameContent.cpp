@@ -2,6 +2,7 @@
 
 #include "content/decoration/DecorationStep.h"
 #include "content/hub/HubPictures.h"
+#include "content/meta/ToolIcons.h"
 #include "content/preparation/powdering/PowderingAssets.h"
 #include "content/rewards/RewardArt.h"
 #include "content/salon/SalonUpgradeLooks.h"
@@ -23,6 +24,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   decoration_step::RegisterDecorationAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
   reward_art::RegisterRewardArt(runtime.assets());
+  RegisterToolIcons(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);
 }

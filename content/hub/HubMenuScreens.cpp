@@ -1,47 +1,49 @@
 #include "content/hub/HubMenuScreens.h"
 
-#include <string>
-
-#include "content/ui/UiKit.h"
+#include "content/meta/CollectionScreenBuilder.h"
+#include "content/meta/SettingsScreenBuilder.h"
+#include "content/meta/ToolsScreenBuilder.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "framework/GameFlow.h"
-#include "framework/ScreenState.h"
+#include "hub/HubState.h"
 #include "meta/CollectionState.h"
 #include "meta/SettingsState.h"
 #include "meta/ToolsState.h"
-
-using namespace ui::palette;
+#include "rewards/CelebrationState.h"
+#include "services/ScreenShotHandler.h"
 
 namespace {
 
-// Each frame goes right above the hub screen, below the coin header and the popups.
-eng::GameObject* BuildFrame(eng::GameObject* hubScreen, const std::string& name, const std::string& titleKey,
-                            GameFlow* flow) {
-  eng::GameObject* screen = ui::Stretched(hubScreen->transform().parent()->gameObject(), name);
+// Right above the hub screen, below the coin header and the popups.
+void PlaceAboveHub(eng::GameObject* screen, eng::GameObject* hubScreen) {
   screen->transform().SetSiblingIndex(hubScreen->transform().GetSiblingIndex() + 1);
-  screen->AddComponent<eng::Image>()->color = eng::mathf::Rgb(252, 232, 240);
-  eng::Image* card = ui::Panel(screen, "TitleCard", {{0.5f, 1.0f}, {760, 170}, {0, -180}}, kCard, 64.0f);
-  card->raycastTarget = false;
-  ui::LocalizedLabel(card->gameObject(), "Title", titleKey, 90, kPlum, {{0.5f, 0.5f}, {700, 140}, {0, 0}}, true);
-  eng::Button* back = ui::Button(screen, "BackButton", "hub_back", {{0.5f, 0.0f}, {480, 160}, {0, 300}}, kPink,
-                                 true, 70);
-  if (flow) back->onClick.Add([flow] { flow->_SwitchState(GameState::Hub); });
-  screen->SetActive(false);
-  return screen;
-}
-
-void Give(ScreenState* state, eng::GameObject* hubScreen, const std::string& name, const std::string& titleKey,
-          GameFlow* flow) {
-  if (state && !state->screen) state->screen = BuildFrame(hubScreen, name, titleKey, flow);
 }
 
 }  // namespace
 
 void WireMenuScreens(eng::GameObject* hubScreen, eng::GameObject* flowRoot) {
-  GameFlow* flow = flowRoot->GetComponent<GameFlow>();
-  Give(flowRoot->GetComponent<ToolsState>(), hubScreen, "ToolsScreen", "hub_tools", flow);
-  Give(flowRoot->GetComponent<SettingsState>(), hubScreen, "SettingsScreen", "hub_settings", flow);
-  Give(flowRoot->GetComponent<CollectionState>(), hubScreen, "CollectionScreen", "hub_collection", flow);
+  eng::GameObject* canvas = hubScreen->transform().parent()->gameObject();
+  const HubState* hub = flowRoot->GetComponent<HubState>();
+
+  if (auto* tools = flowRoot->GetComponent<ToolsState>()) {
+    ToolsScreen screen = BuildToolsScreen(canvas);
+    PlaceAboveHub(screen.root, hubScreen);
+    tools->screen = screen.root;
+    tools->mToolUi = screen.ui;
+  }
+  if (auto* settings = flowRoot->GetComponent<SettingsState>()) {
+    SettingsScreen screen = BuildSettingsScreen(canvas);
+    PlaceAboveHub(screen.root, hubScreen);
+    settings->screen = screen.root;
+    settings->mSettingsUi = screen.ui;
+    settings->mainCamera = hub ? hub->mainCamera : nullptr;
+  }
+  if (auto* collection = flowRoot->GetComponent<CollectionState>()) {
+    CollectionScreen screen = BuildCollectionScreen(canvas);
+    PlaceAboveHub(screen.root, hubScreen);
+    collection->screen = screen.root;
+    collection->mCollectionUi = screen.ui;
+  }
+  // The finished nails are photographed for the collection once the celebration shows them.
+  auto* snapshots = flowRoot->scene()->CreateObject("ScreenShotHandler")->AddComponent<ScreenShotHandler>();
+  CelebrationState::HandShown.Add(snapshots, [snapshots] { snapshots->TakeScreenShot(); });
 }
