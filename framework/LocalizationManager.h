@@ -46,7 +46,8 @@ class LocalizationManager : public eng::ComponentOf<LocalizationManager> {
   static const char* TableFor(DeviceLanguage language);
 
  private:
-  void Fill(const std::string& fileName, const std::string& text);
+  // Adds the items of a table's text; false (with an error line) when it cannot be read.
+  bool Fill(const std::string& fileName, const std::string& text);
 
   std::unordered_map<std::string, std::string> localizedText;
   bool isReady = false;
