@@ -20,7 +20,7 @@ build: setup
 play: build
 	./$(BUILD)/nailsalon $(ARGS)
 
-test: build
+test: build fuzz-short
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The fuzz build: clang, libFuzzer, ASan and UBSan, in a folder of its own; only the fuzz

@@ -7,17 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-
-struct LocalizationItem {
-  std::string key;
-  std::string value;
-};
-
-struct LocalizationData {
-  std::vector<LocalizationItem> items;
-  // Parses the file's text; false (with `error` set) when it is not of the table's form.
-  static bool Parse(const std::string& text, LocalizationData& out, std::string& error);
-};
+#include "framework/LocalizationData.h"
 
 // Traditional Chinese has no table of its own and reads the English one.
 enum class DeviceLanguage { English, Japanese, ChineseSimplified, ChineseTraditional, Russian, Other };

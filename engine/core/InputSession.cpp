@@ -53,6 +53,12 @@ std::optional<float> Coordinate(const Json& line, const char* name) {
   return static_cast<float>(v);
 }
 
+// A member's text, or "" when it is missing or not a text (value() would throw for a number).
+std::string TextMember(const Json& line, const char* name) {
+  const auto it = line.find(name);
+  return it != line.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 std::optional<long> FrameNumber(const Json& value) {
   if (!value.is_number_integer()) return std::nullopt;
   const std::int64_t v = value.get<std::int64_t>();
@@ -62,7 +68,7 @@ std::optional<long> FrameNumber(const Json& value) {
 
 // Reads the header line; answers a problem text or "".
 std::string ReadHeader(const Json& line, InputSession::Header& h) {
-  if (!line.is_object() || line.value("session", std::string()) != InputSession::kMagic) {
+  if (!line.is_object() || TextMember(line, "session") != InputSession::kMagic) {
     return "not a recorded session of this game";
   }
   if (!line.contains("version") || !line["version"].is_number_integer() ||
@@ -133,7 +139,7 @@ std::string ReadEntry(const Json& line, InputSession& out, long lastFrame) {
     out.entries.push_back(entry);
     return {};
   }
-  const std::string kind = line.value("e", std::string());
+  const std::string kind = TextMember(line, "e");
   const KindName* found = nullptr;
   for (const auto& k : kKinds) {
     if (kind == k.name) found = &k;
@@ -142,7 +148,7 @@ std::string ReadEntry(const Json& line, InputSession& out, long lastFrame) {
   InputEvent event;
   event.kind = found->kind;
   if (IsKey(event.kind)) {
-    const std::string key = line.value("k", std::string());
+    const std::string key = TextMember(line, "k");
     const KeyName* k = nullptr;
     for (const auto& candidate : kKeys) {
       if (key == candidate.name) k = &candidate;

@@ -35,9 +35,12 @@ code=$?
 grep -q "line 2: no frame number" "$scratch/bad.log" || { echo "FAIL: no line naming the damage"; cat "$scratch/bad.log"; fail=1; }
 
 # In a window (offscreen GL): the last frame of the replay is the recorded one, pixel for pixel.
+# 400 frames of a new player: the bot is touching the powdering screen by then (no cheat). The
+# run ends with the frames, not with the level, so its exit code says the bot did not finish.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-"$bin" --autoplay 1 --cheat-phases --seed 5 --frames 100000 --data-dir "$scratch/wrec" --record "$scratch/window.jsonl" \
-  --screenshot "$scratch/recorded.png" > "$scratch/wrec.txt" 2> "$scratch/wrec.log" || { echo "FAIL: the window recording failed"; cat "$scratch/wrec.txt"; fail=1; }
+"$bin" --autoplay 1 --seed 5 --frames 400 --data-dir "$scratch/wrec" --record "$scratch/window.jsonl" \
+  --screenshot "$scratch/recorded.png" > "$scratch/wrec.txt" 2> "$scratch/wrec.log"
+grep -q '"e":"down"' "$scratch/window.jsonl" || { echo "FAIL: the window recording holds no touches"; fail=1; }
 "$bin" --replay "$scratch/window.jsonl" --data-dir "$scratch/wplay" --screenshot "$scratch/replayed.png" \
   > "$scratch/wplay.txt" 2> "$scratch/wplay.log" || { echo "FAIL: the window replay failed"; cat "$scratch/wplay.txt"; fail=1; }
 if [ -f "$scratch/recorded.png" ] && [ -f "$scratch/replayed.png" ]; then

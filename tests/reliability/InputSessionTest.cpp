@@ -102,6 +102,10 @@ TEST(InputSession, ADamagedFileIsRefusedNamingTheLine) {
   const Case cases[] = {
       {"empty", "", "empty"},
       {"not a session", "{\"hello\":1}\n", "line 1: not a recorded session"},
+      // Found by the fuzzer: a member of another type than text used to throw.
+      {"session name a number", "{\"session\":5}\n", "line 1: not a recorded session"},
+      {"event name a number", header + "{\"f\":1,\"e\":3,\"x\":1,\"y\":1}\n", "unknown event"},
+      {"key name a list", header + "{\"f\":1,\"e\":\"keyup\",\"k\":[1]}\n", "unknown key"},
       {"another version", "{\"session\":\"input\",\"version\":9}\n", "another version"},
       {"no seed", "{\"session\":\"input\",\"version\":1,\"screen\":[1,1]}\n", "no seed"},
       {"screen of zero", "{\"session\":\"input\",\"version\":1,\"seed\":1,\"screen\":[0,5]}\n", "screen size"},
