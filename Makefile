@@ -2,11 +2,13 @@
 #   make play   installs what is missing, builds, and opens the game
 #   make test   installs what is missing, builds, and runs every test
 #   make test-asan  the same unit and flow tests built with AddressSanitizer and UBSan
+#   make fuzz       fuzzes every reader of files on disk for FUZZ_SECONDS each (default 600)
+#   make soak       315 levels of the bot under AddressSanitizer and UBSan (SOAK_ARGS=--cheat-phases)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: setup build play test test-asan bench clean
+.PHONY: setup build play test test-asan fuzz-build fuzz-short fuzz soak bench clean
 
 setup:
 	@bash scripts/setup
@@ -18,8 +20,38 @@ build: setup
 play: build
 	./$(BUILD)/nailsalon $(ARGS)
 
-test: build
+test: build fuzz-short
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The fuzz build: clang, libFuzzer, ASan and UBSan, in a folder of its own; only the fuzz
+# targets and what they link are built. fuzz-short (part of make test) fuzzes each target for a
+# few seconds; fuzz runs them long. A crash leaves its input as $(FUZZ_BUILD)/fuzz-crash-*:
+# copy it into fuzz/regressions/<target>/ and fix the reader.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+fuzz-build: setup
+	@cmake -S . -B $(FUZZ_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+		-DNAILSALON_FUZZ=ON > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $$(cd fuzz && ls *Fuzzer.cpp | sed 's/Fuzzer.cpp$$//; s/^/fuzz_/')
+
+fuzz-short: fuzz-build
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@cmake -S . -B $(FUZZ_BUILD) -DFUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz -j $(JOBS) --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+	@cmake -S . -B $(FUZZ_BUILD) -DFUZZ_SECONDS=10 > /dev/null
+
+# The soak: its own sanitizer build, then 315 levels of the bot headless (tens of minutes; not
+# part of make test). SOAK_ARGS=--cheat-phases plays while some phases have no bot yet.
+SOAK_BUILD ?= build-soak
+SOAK_ARGS ?=
+soak: setup
+	@cmake -S . -B $(SOAK_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DNAILSALON_SANITIZE=ON > /dev/null
+	@cmake --build $(SOAK_BUILD) -j $(JOBS) --target nailsalon
+	bash tests/reliability/soak.sh $(SOAK_BUILD)/nailsalon $(SOAK_BUILD) $(SOAK_ARGS)
 
 # Sanitizers at -O1 with asserts on; any report fails the test that caused it. Every unit and
 # flow test runs; the end-to-end scripts stay out (minutes each under the sanitizers).
@@ -38,4 +70,4 @@ bench: build
 	./$(BUILD)/benchmarks
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)

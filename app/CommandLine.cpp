@@ -58,6 +58,12 @@ const char* CommandLineUsage() {
          "                      reports itself complete at once\n"
          "  --spin-wheel on|off the prize wheel after every fourth level (default: off);\n"
          "                      sets the remote-config value \"spin_wheel\" of this run\n"
+         "  --record FILE       write the session to FILE as JSON lines: the seed, the saved\n"
+         "                      progress it starts from and every touch, drag and key with its\n"
+         "                      frame number (window or bot); a bug report is such a file\n"
+         "  --replay FILE       play a recorded session back (headless or in the window) from\n"
+         "                      the same progress, seed and language; ends on the same frame\n"
+         "  --print-memory      with --autoplay: print the resident memory after every level\n"
          "  --help              show this text\n";
 }
 
@@ -99,6 +105,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.seed = n;
+    } else if (a == "--record") {
+      if (!value(o.record)) return r;
+    } else if (a == "--replay") {
+      if (!value(o.replay)) return r;
+    } else if (a == "--print-memory") {
+      o.printMemory = true;
     } else if (a == "--cheat-phases") {
       o.cheatPhases = true;
     } else if (a == "--spin-wheel") {
@@ -130,6 +142,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.dataDir.empty() == false && o.dataDir.find('\0') != std::string::npos) r.error = "bad --data-dir";
-  if (!o.screenshot.empty() && !o.frames) r.error = "--screenshot needs --frames N";
+  if (!o.screenshot.empty() && !o.frames && o.replay.empty()) r.error = "--screenshot needs --frames N or --replay FILE";
+  if (!o.replay.empty() && (o.autoplay || !o.record.empty() || o.seed || o.cheatPhases || !o.language.empty())) {
+    r.error = "--replay takes the seed, language and input from its file: no --autoplay, --record, --seed, --lang or --cheat-phases";
+  }
   return r;
 }

@@ -16,6 +16,9 @@ struct CommandLineOptions {
   std::optional<int> autoplay;     // the bot plays N levels, then the game exits
   bool cheatPhases = false;        // development: every play phase's step completes itself
   std::optional<bool> spinWheel;   // --spin-wheel on|off: the prize wheel's feature flag
+  std::string record;              // write the session (seed and every input event) to this file
+  std::string replay;              // play a recorded session back, then exit
+  bool printMemory = false;        // with --autoplay: the resident memory after every level
   bool help = false;
 };
 

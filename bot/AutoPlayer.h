@@ -38,6 +38,7 @@ class AutoPlayer {
   // The game closed before the bot was done.
   void GameClosed();
   bool done() const { return mDone; }
+  int levelsDone() const { return mLevelsDone; }
   int exitCode() const { return mExitCode; }
 
  private:

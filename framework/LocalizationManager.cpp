@@ -10,29 +10,6 @@
 #include "framework/GameData.h"
 #include "progress/ProgressUtils.h"
 
-bool LocalizationData::Parse(const std::string& text, LocalizationData& out, std::string& error) {
-  out.items.clear();
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    error = "not a JSON object";
-    return false;
-  }
-  auto items = doc.find("items");
-  if (items == doc.end() || !items->is_array()) {
-    error = "no \"items\" array";
-    return false;
-  }
-  for (const auto& item : *items) {
-    if (!item.is_object() || !item.contains("key") || !item.contains("value") || !item["key"].is_string() ||
-        !item["value"].is_string()) {
-      error = "an item without a text \"key\" and \"value\"";
-      return false;
-    }
-    out.items.push_back({item["key"].get<std::string>(), item["value"].get<std::string>()});
-  }
-  return true;
-}
-
 LocalizationManager* LocalizationManager::instance() { return eng::OneInstance<LocalizationManager>::Get(); }
 
 namespace {
@@ -120,14 +97,14 @@ void LocalizationManager::OnDestroy() {
   eng::OneInstance<LocalizationManager>::Release(this);
 }
 
-void LocalizationManager::Fill(const std::string& fileName, const std::string& text) {
+bool LocalizationManager::Fill(const std::string& fileName, const std::string& text) {
   LocalizationData data;
   std::string error;
   if (!LocalizationData::Parse(text, data, error)) {
     eng::Debug::LogError("Localization table \"" + fileName + "\" couldn't be read (" + error +
                          "); texts will show as missing");
     isReady = true;
-    return;
+    return false;
   }
   for (auto& item : data.items) {
     if (!localizedText.emplace(item.key, item.value).second) {
@@ -135,10 +112,11 @@ void LocalizationManager::Fill(const std::string& fileName, const std::string& t
       eng::Debug::LogError("Localization table \"" + fileName + "\" has the key \"" + item.key +
                            "\" twice; the table was not loaded");
       localizedText.clear();
-      return;
+      return false;
     }
   }
   isReady = true;
+  return true;
 }
 
 void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
@@ -149,9 +127,20 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
     eng::Debug::LogError("Localization table \"" + fileName + "\" couldn't be opened in " +
                          (GameDataDir() / "Localization").string() + "; texts will show as missing");
     isReady = true;
+  } else if (Fill(fileName, *text)) {
     return;
   }
-  Fill(fileName, *text);
+  // An unreadable table of another language gives way to the English one, so the player still
+  // reads real texts; when that cannot be read either the texts show as missing.
+  const std::string english = TableFor(DeviceLanguage::English);
+  if (fileName == english) return;
+  auto englishText = ReadGameDataFile(std::filesystem::path("Localization") / english);
+  LocalizationData check;
+  std::string error;
+  if (!englishText || !LocalizationData::Parse(*englishText, check, error)) return;
+  eng::Debug::LogError("Localization: showing the English texts instead of \"" + fileName + "\"");
+  localizedText.clear();
+  Fill(english, *englishText);
 }
 
 void LocalizationManager::LoadLocalizedTextEditor(const std::string& fileName) {

@@ -7,17 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-
-struct LocalizationItem {
-  std::string key;
-  std::string value;
-};
-
-struct LocalizationData {
-  std::vector<LocalizationItem> items;
-  // Parses the file's text; false (with `error` set) when it is not of the table's form.
-  static bool Parse(const std::string& text, LocalizationData& out, std::string& error);
-};
+#include "framework/LocalizationData.h"
 
 // Traditional Chinese has no table of its own and reads the English one.
 enum class DeviceLanguage { English, Japanese, ChineseSimplified, ChineseTraditional, Russian, Other };
@@ -46,7 +36,8 @@ class LocalizationManager : public eng::ComponentOf<LocalizationManager> {
   static const char* TableFor(DeviceLanguage language);
 
  private:
-  void Fill(const std::string& fileName, const std::string& text);
+  // Adds the items of a table's text; false (with an error line) when it cannot be read.
+  bool Fill(const std::string& fileName, const std::string& text);
 
   std::unordered_map<std::string, std::string> localizedText;
   bool isReady = false;

@@ -1,6 +1,9 @@
 #include "progress/Progress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -9,6 +12,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "progress/Config.h"
+#include "progress/ProgressRanges.h"
 #include "progress/ProgressUtils.h"
 #include "services/DNVelaManager.h"
 
@@ -73,21 +77,32 @@ void Progress::Load() {
     // Something wrote a number under the record's key: keep it like any other damaged record.
     text = *number;
     result.problems.push_back("the stored value is the number " + text + ", not a text");
+  } else if (text.size() > MAX_RECORD_BYTES) {
+    // A real record is a few hundred bytes; reading megabytes of it would stall the start.
+    result.problems.push_back("the text is " + std::to_string(text.size()) + " bytes long, more than " +
+                              std::to_string(MAX_RECORD_BYTES) + "; not read");
   } else {
     result = ProgressData::FromJson(text);
   }
   mData = std::move(result.data);
-  if (!result.damaged()) return;
+  const ProgressData asRead = mData;
+  const std::vector<std::string> outOfRange = ProgressRanges::Repair(mData);
+  if (!result.damaged() && outOfRange.empty()) {
+    // Only repeated tool ids were dropped: store the shorter lists.
+    if (!(mData == asRead)) Save();
+    return;
+  }
 
   // Nothing the player earned may be lost: the damaged text stays in the store under its own key,
-  // the readable members are kept, the rest start at their defaults, and the repaired record
-  // replaces the damaged one so the next start reads cleanly.
+  // the readable members are kept (brought into range), the rest start at their defaults, and the
+  // repaired record replaces the damaged one so the next start reads cleanly.
   const std::string keptUnder = KeepDamagedText(text);
   std::string problems;
   for (const std::string& p : result.problems) problems += (problems.empty() ? "" : "; ") + p;
+  for (const std::string& p : outOfRange) problems += (problems.empty() ? "" : "; ") + p;
   eng::Debug::LogError(std::string("Progress: the saved record under \"") + PROGRESS_KEY +
-                       "\" is damaged (" + problems + "); its text is kept under \"" + keptUnder +
-                       "\", the readable members are loaded and the rest start at their defaults");
+                       "\" is damaged (" + problems + "); its text is kept " + keptUnder +
+                       ", the readable members are loaded and the rest start at their defaults");
   Save();
 }
 
@@ -101,15 +116,35 @@ std::optional<std::string> Progress::StoredNumberText() const {
 }
 
 std::string Progress::KeepDamagedText(const std::string& text) {
+  if (text.size() > MAX_RECORD_BYTES) return KeepOversizedText(text);
   for (int n = 1;; ++n) {
     const std::string key =
         n == 1 ? std::string(DAMAGED_PROGRESS_KEY) : std::string(DAMAGED_PROGRESS_KEY) + "_" + std::to_string(n);
     if (!mPrefs.HasKey(key)) {
       mPrefs.SetString(key, text);
-      return key;
+      return "under \"" + key + "\"";
     }
-    if (mPrefs.GetString(key) == text) return key;  // already kept on an earlier start
+    if (mPrefs.GetString(key) == text) return "under \"" + key + "\"";  // already kept on an earlier start
   }
+}
+
+std::string Progress::KeepOversizedText(const std::string& text) {
+  // Too large to carry in the store, which is rewritten whenever progress changes: it goes to a
+  // file of its own beside the store, and leaves the store.
+  const std::filesystem::path dir = eng::Runtime::Current().settings().dataDir;
+  mPrefs.DeleteKey(PROGRESS_KEY);
+  if (dir.empty()) return "nowhere (no data folder)";
+  for (int n = 1; n <= 1000; ++n) {
+    const std::filesystem::path file = dir / ("progress-oversized-" + std::to_string(n) + ".json");
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) continue;
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    out.close();
+    if (out) return "in " + file.string();
+    return "nowhere (" + file.string() + " could not be written)";
+  }
+  return "nowhere (no free file name)";
 }
 
 void Progress::Save() { mPrefs.SetString(PROGRESS_KEY, mData.ToJson()); }
@@ -153,7 +188,12 @@ void Progress::SetLastLevelOfCharacterSpawn(int value) {
   StoreAndSave(mData.last_levelof_character_spawn, value);
 }
 
-int Progress::GlobalLevel() const { return mData.currentLevel + mData.level_multiplier * Config::TOTAL_LEVELS; }
+int Progress::GlobalLevel() const {
+  // In 64 bits and saturated: a record is brought into range at load, but setters take any value.
+  const std::int64_t level =
+      static_cast<std::int64_t>(mData.currentLevel) + static_cast<std::int64_t>(mData.level_multiplier) * Config::TOTAL_LEVELS;
+  return ProgressRanges::Saturate(level);
+}
 
 int Progress::CurrentMilestone() const { return ProgressUtils::GetMilestoneFromLevel(GlobalLevel()); }
 
@@ -298,4 +338,8 @@ UnlockInfo Progress::GetNextUnlockInfo(int level) const {
   return info;
 }
 
-int Progress::GetInstaLikes() const { return mData.level_multiplier * 5250 + mData.currentLevel * 50 + 250; }
+int Progress::GetInstaLikes() const {
+  const std::int64_t likes = static_cast<std::int64_t>(mData.level_multiplier) * 5250 +
+                             static_cast<std::int64_t>(mData.currentLevel) * 50 + 250;
+  return ProgressRanges::Saturate(likes);
+}

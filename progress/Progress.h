@@ -5,6 +5,7 @@
 // so a reward that sets several members is saved whole or not at all), raises change
 // events that screens subscribe to, and answers the queries that combine the record with the
 // static tables of Config. Every other part of the game reads and changes progress through here.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,9 @@ class Progress {
   static constexpr const char* PROGRESS_KEY = "progress";
   // Where an unreadable record's text is kept (numbered "_2", "_3", ... when already taken).
   static constexpr const char* DAMAGED_PROGRESS_KEY = "progress_damaged";
+  // A stored record longer than this is not read (a real one is a few hundred bytes); its text is
+  // moved to a file "progress-oversized-<n>.json" of the data folder.
+  static constexpr std::size_t MAX_RECORD_BYTES = 256 * 1024;
 
   // Loads the record from the current runtime's preferences. Use Instance().
   Progress();
@@ -189,7 +193,9 @@ class Progress {
  private:
   void Load();
   std::optional<std::string> StoredNumberText() const;
+  // Keeps a damaged record's text; answers where ("under \"key\"", "in FILE").
   std::string KeepDamagedText(const std::string& text);
+  std::string KeepOversizedText(const std::string& text);
   void StoreAndSave(int& field, int value);
   void StoreAndSave(bool& field, bool value);
   void StoreToolLevel(int& field, int value);

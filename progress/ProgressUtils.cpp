@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "progress/Config.h"
 #include "progress/Progress.h"
+#include "progress/ProgressRanges.h"
 
 namespace {
 
@@ -26,21 +28,24 @@ int LastItemUnlockLevel() { return Config::ITEM_UNLOCK_LEVELS.back().level; }
 
 int ProgressUtils::GetMilestoneFromLevel(int level) {
   eng::Debug::Log("Progress.Instance.LevelMultiplier  " + std::to_string(Progress::Instance().LevelMultiplier()));
-  const int z = level - 1;
+  const std::int64_t z = static_cast<std::int64_t>(level) - 1;  // level may be INT_MIN from a bad caller
   int s = 0;
   for (int i = 0; i < kMilestoneTableLength; ++i) {
     if (z < s + LevelsOf(i)) return i + 1;
     s += LevelsOf(i);
   }
   const int perLaterMilestone = LevelsOf(kMilestoneTableLength - 1);
-  return kMilestoneTableLength + (z - s) / perLaterMilestone + 1;
+  return static_cast<int>(kMilestoneTableLength + (z - s) / perLaterMilestone + 1);
 }
 
 int ProgressUtils::GetFirstLevelOfMilestone(int milestone) {
   const int m = milestone - 1;
   int a = 1;
   for (int i = 0; i < m && i < kMilestoneTableLength; ++i) a += LevelsOf(i);
-  if (m > kMilestoneTableLength) a += LevelsOf(kMilestoneTableLength - 1) * (m - kMilestoneTableLength);
+  if (m > kMilestoneTableLength) {
+    const std::int64_t later = static_cast<std::int64_t>(LevelsOf(kMilestoneTableLength - 1)) * (m - kMilestoneTableLength);
+    return ProgressRanges::Saturate(a + later);
+  }
   return a;
 }
 
@@ -104,7 +109,9 @@ int ProgressUtils::GetVipLevelReward() {
   if (!progress.IS_LayeredNails_LEVEL()) {
     eng::Debug::Log("CurrentVipLevel " + std::to_string(progress.CurrentVipLevel()));
   }
-  return progress.LevelMultiplier() * 8925 + progress.CurrentVipLevel() * 85 + 115;
+  const std::int64_t reward = static_cast<std::int64_t>(progress.LevelMultiplier()) * 8925 +
+                             static_cast<std::int64_t>(progress.CurrentVipLevel()) * 85 + 115;
+  return ProgressRanges::Saturate(reward);
 }
 
 std::string ProgressUtils::GetLocalisationKey(std::string_view item) {

@@ -9,6 +9,7 @@
 #include "framework/LocalizationManager.h"
 #include "progress/AbTest.h"
 #include "progress/Progress.h"
+#include "services/SaveFailureNotice.h"
 #include "services/DNVelaManager.h"
 #include "services/GAManager.h"
 #include "services/RemoteConfigHelper.h"
@@ -51,5 +52,6 @@ void BuildProcessServices(eng::Scene& scene) {
   scene.CreateObject("AbTest")->AddComponent<AbTest>();
   scene.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
   scene.CreateObject("InputManager")->AddComponent<InputManager>();
+  scene.CreateObject("SaveFailureNotice")->AddComponent<SaveFailureNotice>();
   BuildAudio(scene);
 }

@@ -63,25 +63,43 @@ void SyntheticInput::Apply(Input& input) {
 
 // ---- the frame's input -------------------------------------------------------------------
 
-void Input::FeedPointerDown(glm::vec2 pos) { queue_.push_back({Event::Kind::Down, pos}); }
-void Input::FeedPointerMove(glm::vec2 pos) { queue_.push_back({Event::Kind::Move, pos}); }
-void Input::FeedPointerUp(glm::vec2 pos) { queue_.push_back({Event::Kind::Up, pos}); }
+void Input::FeedPointerDown(glm::vec2 pos) { Feed({Event::Kind::Down, pos}); }
+void Input::FeedPointerMove(glm::vec2 pos) { Feed({Event::Kind::Move, pos}); }
+void Input::FeedPointerUp(glm::vec2 pos) { Feed({Event::Kind::Up, pos}); }
 
 void Input::FeedKeyDown(Key key) {
   Event e{Event::Kind::KeyDown};
   e.key = key;
-  queue_.push_back(e);
+  Feed(e);
 }
 
 void Input::FeedKeyUp(Key key) {
   Event e{Event::Kind::KeyUp};
   e.key = key;
-  queue_.push_back(e);
+  Feed(e);
 }
 
 void Input::SetScreenSize(int width, int height) {
-  width_ = width;
-  height_ = height;
+  if (width == width_ && height == height_) return;
+  Feed({Event::Kind::Screen, {static_cast<float>(width), static_cast<float>(height)}});
+}
+
+void Input::Feed(const InputEvent& event) {
+  if (replaying_) return;
+  if (tap_) tap_(frame_, event);
+  Take(event);
+}
+
+void Input::Replay(const InputEvent& event) { Take(event); }
+
+void Input::Take(const InputEvent& event) {
+  if (event.kind == Event::Kind::Screen) {
+    // The size holds from now on, like the window's own report of it.
+    width_ = static_cast<int>(event.pos.x);
+    height_ = static_cast<int>(event.pos.y);
+    return;
+  }
+  queue_.push_back(event);
 }
 
 void Input::BeginFrame() {
@@ -89,6 +107,7 @@ void Input::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
   synthetic_.Apply(*this);
+  ++frame_;
 
   // Events are taken in order until one would be a second change of the pointer (or of the same
   // key) in this frame; that one and everything after it wait for the next frame, so no press or
@@ -115,6 +134,8 @@ void Input::BeginFrame() {
         position_ = e.pos;
         break;
       }
+      case Event::Kind::Screen:
+        break;  // taken when fed
       case Event::Kind::KeyDown:
       case Event::Kind::KeyUp: {
         const bool press = e.kind == Event::Kind::KeyDown;

@@ -18,6 +18,15 @@ enum class Key { Escape, F11, Space, Enter };
 
 class Input;
 
+// One change fed to the input between frames: the pointer, a key, or the screen's size (pos holds
+// width and height then). Sessions are recorded and replayed as these.
+struct InputEvent {
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp, Screen } kind = Kind::Move;
+  glm::vec2 pos{0.0f};
+  Key key = Key::Escape;
+  bool operator==(const InputEvent&) const = default;
+};
+
 // Scripted touches for tests and bots: press at a point, drag along a path, release.
 class SyntheticInput {
  public:
@@ -74,12 +83,22 @@ class Input {
 
   SyntheticInput& synthetic() { return synthetic_; }
 
+  // Recording: `tap` sees every event fed from the window or from synthetic input, with the
+  // index of the frame whose BeginFrame() takes it first (frames counted from 0).
+  using EventTap = std::function<void(long frame, const InputEvent& event)>;
+  void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
+  // Replay: while on, events from the window and synthetic input are dropped and only Replay()
+  // feeds the input, so a recorded session sees exactly its own events.
+  void SetReplaying(bool on) { replaying_ = on; }
+  bool replaying() const { return replaying_; }
+  void Replay(const InputEvent& event);
+  // Frames begun so far: the index of the next frame.
+  long frameIndex() const { return frame_; }
+
  private:
-  struct Event {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp } kind;
-    glm::vec2 pos{0.0f};
-    Key key = Key::Escape;
-  };
+  using Event = InputEvent;
+  void Feed(const InputEvent& event);
+  void Take(const InputEvent& event);
   std::deque<Event> queue_;
   SyntheticInput synthetic_;
   bool down_ = false, up_ = false, held_ = false;
@@ -87,6 +106,9 @@ class Input {
   int width_ = 1080, height_ = 1920;
   std::set<Key> keysDown_, keysUp_, keysHeld_;
   std::function<bool(glm::vec2)> overUi_;
+  EventTap tap_;
+  bool replaying_ = false;
+  long frame_ = 0;
 };
 
 }  // namespace eng

@@ -22,16 +22,32 @@ void StderrLogSink::Write(const LogEntry& entry) {
   std::cerr << '[' << LogLevelName(entry.level) << "] " << entry.message << '\n';
 }
 
-FileLogSink::FileLogSink(const std::filesystem::path& file) {
+FileLogSink::FileLogSink(const std::filesystem::path& file, std::uintmax_t maxBytes)
+    : file_(file), maxBytes_(maxBytes) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  bytes_ = ec ? 0 : size;
   out_.open(file, std::ios::app);
+}
+
+void FileLogSink::Rotate() {
+  out_.close();
+  std::error_code ec;
+  std::filesystem::rename(file_, file_.string() + ".1", ec);
+  // When the rename fails the file is started again rather than left to grow.
+  out_.open(file_, ec ? std::ios::trunc : std::ios::app);
+  bytes_ = 0;
 }
 
 void FileLogSink::Write(const LogEntry& entry) {
   if (!out_.is_open()) return;
+  const std::size_t size = entry.message.size() + std::char_traits<char>::length(LogLevelName(entry.level)) + 4;
+  if (bytes_ > 0 && bytes_ + size > maxBytes_) Rotate();
+  if (!out_.is_open()) return;
   out_ << '[' << LogLevelName(entry.level) << "] " << entry.message << '\n';
   out_.flush();
+  bytes_ += size;
 }
 
 void MemoryLogSink::Write(const LogEntry& entry) {

@@ -2,6 +2,7 @@
 // Debug log of the game: four levels, several sinks (stderr, a file in the data folder, a memory
 // sink that tests read). Game code writes through the static Debug facade, which forwards to the
 // log of the current runtime (or to stderr when none is set up yet).
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,13 +36,21 @@ class StderrLogSink : public LogSink {
   LogLevel minimum_;
 };
 
+// Appends to a log file that is rotated: past `maxBytes` it becomes "<file>.1" (replacing the
+// older one) and a new file starts, so a long session or many sessions keep the disk bounded.
 class FileLogSink : public LogSink {
  public:
-  explicit FileLogSink(const std::filesystem::path& file);
+  static constexpr std::uintmax_t kDefaultMaxBytes = 8 * 1024 * 1024;
+  explicit FileLogSink(const std::filesystem::path& file, std::uintmax_t maxBytes = kDefaultMaxBytes);
   void Write(const LogEntry& entry) override;
   bool IsOpen() const { return out_.is_open(); }
 
  private:
+  void Rotate();
+
+  std::filesystem::path file_;
+  std::uintmax_t maxBytes_;
+  std::uintmax_t bytes_ = 0;
   std::ofstream out_;
 };
 

@@ -189,6 +189,12 @@ std::filesystem::path DamagedName(const std::filesystem::path& file, int attempt
 
 }  // namespace
 
+std::size_t Preferences::ReadStoreText(const std::string& text, std::vector<std::string>* problems) {
+  ParsedStore parsed = ParseStore(text);
+  if (problems) problems->insert(problems->end(), parsed.problems.begin(), parsed.problems.end());
+  return parsed.values.size();
+}
+
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   if (!file_.empty()) Load();
 }

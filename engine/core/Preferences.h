@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -48,6 +49,10 @@ class Preferences {
   bool hasPendingChanges() const { return pending_; }
 
   const std::filesystem::path& file() const { return file_; }
+  // Reads the text of a store file as a load would, without touching any file: answers the
+  // number of entries read and adds one line per problem (a damaged line, a missing end line).
+  static std::size_t ReadStoreText(const std::string& text, std::vector<std::string>* problems);
+
   // Where a damaged store was moved at load, if it was.
   const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopy_; }
   // False when the last write to disk failed (reported at error level; the values stay in memory).

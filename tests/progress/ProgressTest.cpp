@@ -354,8 +354,9 @@ TEST(ProgressQueries, CustomerRequestByCurrentLevel) {
       {R"({"currentLevel":105})", 104},
       {R"({"currentLevel":7,"level_multiplier":3})", 6},
       {R"({"currentLevel":106})", 0},
-      {R"({"currentLevel":0})", 104},  // a hand-edited record still gets a real customer
-      {R"({"currentLevel":-210})", 104},
+      // A hand-edited level below 1 is brought to level 1 at load, with its customer.
+      {R"({"currentLevel":0})", 0},
+      {R"({"currentLevel":-210})", 0},
   };
   for (const Case& c : cases) {
     auto runtime = MakeRuntime(std::string(c.record));
