@@ -110,6 +110,31 @@ long ResidentKiB() {
   return -1;
 }
 
+// A replay plays with the seed, language, channel and switches of its recording.
+void TakeRecordedSettings(const eng::InputSession::Header& header, CommandLineOptions& options) {
+  options.seed = header.seed;
+  options.language = header.language;
+  options.channel = header.channel;
+  for (const std::string& o : header.options) {
+    if (o == kCheatPhasesOption) options.cheatPhases = true;
+    else std::cerr << "nailsalon: the recorded session names an unknown option '" << o << "'; ignored\n";
+  }
+}
+
+eng::InputSession::Header RecordingHeader(const eng::RuntimeSettings& settings, const eng::Input& input, bool cheatPhases,
+                                          bool fixedStep, const std::optional<std::string>& storeAtStart) {
+  eng::InputSession::Header header;
+  header.seed = settings.seed;
+  header.screenWidth = input.screenWidth();
+  header.screenHeight = input.screenHeight();
+  header.language = settings.language;
+  header.channel = settings.channel;
+  if (cheatPhases) header.options.push_back(kCheatPhasesOption);
+  header.fixedStep = fixedStep;
+  header.store = storeAtStart;
+  return header;
+}
+
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -133,13 +158,7 @@ int GameApp::Run(const CommandLineOptions& commandLine) {
   if (!options.replay.empty()) {
     session = LoadSession(options.replay);
     if (!session) return 2;
-    options.seed = session->header.seed;
-    options.language = session->header.language;
-    options.channel = session->header.channel;
-    for (const std::string& o : session->header.options) {
-      if (o == kCheatPhasesOption) options.cheatPhases = true;
-      else std::cerr << "nailsalon: the recorded session names an unknown option '" << o << "'; ignored\n";
-    }
+    TakeRecordedSettings(session->header, options);
   }
   eng::RuntimeSettings settings;
   settings.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -179,15 +198,7 @@ int GameApp::Run(const CommandLineOptions& commandLine) {
   const bool fixedStep = options.frames || options.headless;
   std::unique_ptr<eng::InputRecorder> recorder;
   if (!options.record.empty()) {
-    eng::InputSession::Header header;
-    header.seed = settings.seed;
-    header.screenWidth = runtime.input().screenWidth();
-    header.screenHeight = runtime.input().screenHeight();
-    header.language = settings.language;
-    header.channel = settings.channel;
-    if (options.cheatPhases) header.options.push_back(kCheatPhasesOption);
-    header.fixedStep = fixedStep;
-    header.store = storeAtStart;
+    const eng::InputSession::Header header = RecordingHeader(settings, runtime.input(), options.cheatPhases, fixedStep, storeAtStart);
     recorder = std::make_unique<eng::InputRecorder>(options.record, header, runtime.input());
   }
   std::unique_ptr<eng::InputReplayer> player;
@@ -214,13 +225,16 @@ int GameApp::Run(const CommandLineOptions& commandLine) {
     if (options.frames && frame >= *options.frames) break;
   }
   if (recorder) recorder->Finish(frame);
+  int code = 0;
   if (player) {
     std::cout << "replay: " << frame << " of " << player->framesToRun() << " recorded frames played\n";
-    if (frame < player->framesToRun()) std::cerr << "nailsalon: the replay stopped before its last frame\n";
+    if (frame < player->framesToRun()) {
+      std::cerr << "nailsalon: the replay stopped before its last frame\n";
+      code = 1;
+    }
   }
   // The last frame's changes are already saved; this also covers a quit between frames.
   runtime.prefs().Flush();
-  int code = 0;
   if (autoplay) {
     if (!autoplay->done()) autoplay->GameClosed();
     code = autoplay->exitCode();
