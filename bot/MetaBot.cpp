@@ -36,10 +36,12 @@ bool MetaBot::Play(eng::Runtime& rt, int levelsDone, bool atHub) {
     const Result r = mSteps.front().run(rt);
     if (r == Result::Wait) {
       ++mMisses;
-      if (atHub && mMisses > kMenuPatience) {
+      if (atHub && mWaitingSince < 0.0) mWaitingSince = rt.time().time;
+      if (atHub && rt.time().time - mWaitingSince > kMenuPatience) {
         Report("autoplay: meta screens: the salon front shows no menu, the visit waits for the next level");
         mSteps.clear();
         mMisses = 0;
+        mWaitingSince = -1.0;
         return false;
       }
       if (atHub || mMisses <= kPatience) return false;
@@ -51,6 +53,7 @@ bool MetaBot::Play(eng::Runtime& rt, int levelsDone, bool atHub) {
       return true;
     }
     mMisses = 0;
+    mWaitingSince = -1.0;
     mSteps.pop_front();
     if (r == Result::Touched) return true;
   }
