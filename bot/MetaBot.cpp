@@ -143,18 +143,18 @@ void MetaBot::PlanTour() {
   EquipNext("machine", "Tool_Machine", 7);
   Tap("stickerTab");
   EquipNext("sticker", "Tool_Sticker", 9);
-  Tap("ToolsBack");
+  Tap("BackButton");
   Tap("SettingsButton");
   ToggleTwice("HapticsToggle", "img_hapticsActive");
   ToggleTwice("SoundToggle", "img_soundActive");
   ToggleTwice("SFXToggle", "img_sfxActive");
-  Tap("SettingsBack");
+  Tap("BackButton");
   Tap("CollectionButton");
   Tap("PowderTab");
   Tap("NailTab");
   Tap("SnapTab");
   CountSnapshots();
-  Tap("CollectionBack");
+  Tap("BackButton");
   Add("the end of the tour", [this](eng::Runtime&) {
     mTourDone = true;
     Report("autoplay: meta screens: " + (mTourNotes.empty() ? std::string("nothing equipped") : mTourNotes) +
@@ -166,7 +166,7 @@ void MetaBot::PlanTour() {
 void MetaBot::PlanCollectionVisit() {
   Tap("CollectionButton");
   CountSnapshots();
-  Tap("CollectionBack");
+  Tap("BackButton");
 }
 
 void MetaBot::Problem(const std::string& what) { Report("autoplay: meta screens: " + what); }

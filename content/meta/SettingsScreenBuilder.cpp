@@ -62,7 +62,7 @@ void BuildContactPanel(eng::GameObject* root, SettingsUi& ui) {
 }  // namespace
 
 SettingsScreen BuildSettingsScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "SettingsScreen", "hub_settings", "SettingsBack");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "SettingsScreen", "hub_settings");
   SettingsScreen s;
   s.root = sheet.root;
   SettingsUi& ui = *s.root->AddComponent<SettingsUi>();

@@ -57,7 +57,7 @@ Tab BuildTab(eng::GameObject* root, const std::string& kind, const std::string& 
 }  // namespace
 
 ToolsScreen BuildToolsScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "ToolsScreen", "hub_tools", "ToolsBack");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "ToolsScreen", "hub_tools");
   ToolsScreen s;
   s.root = sheet.root;
   const Tab filer = BuildTab(s.root, "filer", "tools_filers", 0);
