@@ -36,10 +36,12 @@ bool MetaBot::Play(eng::Runtime& rt, int levelsDone, bool atHub) {
     const Result r = mSteps.front().run(rt);
     if (r == Result::Wait) {
       ++mMisses;
-      if (atHub && mMisses > kMenuPatience) {
+      if (atHub && mWaitingSince < 0.0) mWaitingSince = rt.time().time;
+      if (atHub && rt.time().time - mWaitingSince > kMenuPatience) {
         Report("autoplay: meta screens: the salon front shows no menu, the visit waits for the next level");
         mSteps.clear();
         mMisses = 0;
+        mWaitingSince = -1.0;
         return false;
       }
       if (atHub || mMisses <= kPatience) return false;
@@ -51,6 +53,7 @@ bool MetaBot::Play(eng::Runtime& rt, int levelsDone, bool atHub) {
       return true;
     }
     mMisses = 0;
+    mWaitingSince = -1.0;
     mSteps.pop_front();
     if (r == Result::Touched) return true;
   }
@@ -140,18 +143,18 @@ void MetaBot::PlanTour() {
   EquipNext("machine", "Tool_Machine", 7);
   Tap("stickerTab");
   EquipNext("sticker", "Tool_Sticker", 9);
-  Tap("ToolsBack");
+  Tap("BackButton");
   Tap("SettingsButton");
   ToggleTwice("HapticsToggle", "img_hapticsActive");
   ToggleTwice("SoundToggle", "img_soundActive");
   ToggleTwice("SFXToggle", "img_sfxActive");
-  Tap("SettingsBack");
+  Tap("BackButton");
   Tap("CollectionButton");
   Tap("PowderTab");
   Tap("NailTab");
   Tap("SnapTab");
   CountSnapshots();
-  Tap("CollectionBack");
+  Tap("BackButton");
   Add("the end of the tour", [this](eng::Runtime&) {
     mTourDone = true;
     Report("autoplay: meta screens: " + (mTourNotes.empty() ? std::string("nothing equipped") : mTourNotes) +
@@ -163,7 +166,7 @@ void MetaBot::PlanTour() {
 void MetaBot::PlanCollectionVisit() {
   Tap("CollectionButton");
   CountSnapshots();
-  Tap("CollectionBack");
+  Tap("BackButton");
 }
 
 void MetaBot::Problem(const std::string& what) { Report("autoplay: meta screens: " + what); }

@@ -19,9 +19,9 @@ class MetaBot {
  public:
   // Looks at a meta screen before the bot gives up on a button it waits for.
   static constexpr int kPatience = 60;
-  // The salon front shows its menu once the customer has walked in (well within 30 s of game
-  // time); when it does not, the visit is put off to the next time.
-  static constexpr int kMenuPatience = 360;
+  // Game seconds the salon front may take to show its menu (it does once the customer has
+  // walked in); when it does not, the visit is put off to the next time.
+  static constexpr double kMenuPatience = 20.0;
 
   explicit MetaBot(std::ostream& out) : mOut(out) {}
 
@@ -56,6 +56,7 @@ class MetaBot {
   int mPlannedFor = -1;
   bool mTourDone = false;
   int mMisses = 0;
+  double mWaitingSince = -1.0;  // game time the salon front started keeping the bot waiting
   int mSnapshots = -1;
   std::string mTourNotes;
 };

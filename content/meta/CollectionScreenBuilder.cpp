@@ -75,7 +75,7 @@ eng::GameObject* ConfirmationNote(eng::GameObject* root) {
 }  // namespace
 
 CollectionScreen BuildCollectionScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "CollectionScreen", "hub_collection", "CollectionBack");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "CollectionScreen", "hub_collection");
   CollectionScreen s;
   s.root = sheet.root;
   // The snapshot tab's own backdrop, behind everything but the sheet's.

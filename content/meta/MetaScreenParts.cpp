@@ -15,15 +15,14 @@ using namespace ui::anchor;
 
 namespace meta_ui {
 
-Sheet BuildSheet(eng::GameObject* canvas, const std::string& name, const std::string& titleKey,
-                 const std::string& backName) {
+Sheet BuildSheet(eng::GameObject* canvas, const std::string& name, const std::string& titleKey) {
   Sheet s;
   s.root = ui::Stretched(canvas, name);
   s.root->AddComponent<eng::Image>()->color = kBackdrop;
   eng::Image* card = ui::Panel(s.root, "TitleCard", {kTop, {760, 150}, {0, -150}}, kCard, 64.0f);
   card->raycastTarget = false;
   ui::LocalizedLabel(card->gameObject(), "Title", titleKey, 84, kPlum, {kCenter, {700, 130}, {0, 0}}, true);
-  s.back = ui::Button(s.root, backName, "hub_back", {kBottom, {480, 150}, {0, 170}}, kPink, true, 66);
+  s.back = ui::Button(s.root, "BackButton", "hub_back", {kBottom, {480, 150}, {0, 170}}, kPink, true, 66);
   s.root->SetActive(false);
   return s;
 }

@@ -24,9 +24,8 @@ struct Sheet {
 };
 
 // A full-screen sheet on `canvas` (switched off) with the title (a localisation key) and a back
-// button named `backName` at the bottom.
-Sheet BuildSheet(eng::GameObject* canvas, const std::string& name, const std::string& titleKey,
-                 const std::string& backName);
+// button "BackButton" at the bottom.
+Sheet BuildSheet(eng::GameObject* canvas, const std::string& name, const std::string& titleKey);
 
 struct TabHead {
   eng::Button* button = nullptr;

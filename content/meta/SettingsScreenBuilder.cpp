@@ -49,7 +49,7 @@ eng::Button* LinkButton(eng::GameObject* card, const std::string& name, const st
 
 void BuildContactPanel(eng::GameObject* root, SettingsUi& ui) {
   eng::Image* dim = ui::Panel(root, "FeedbackPanel", {kCenter, {1080, 1920}, {0, 0}}, kDim, 0.0f);
-  eng::Image* card = ui::Panel(dim->gameObject(), "Card", {kCenter, {900, 620}, {0, 60}}, kCard, 64.0f);
+  eng::Image* card = ui::Panel(dim->gameObject(), "Card", {kCenter, {900, 620}, {0, 60}}, eng::mathf::Rgb(255, 250, 252), 64.0f);
   ui::LocalizedLabel(card->gameObject(), "Title", "settings_contact", 64, kPlum, {kTop, {800, 100}, {0, -80}}, true);
   ui.vivoText = ui::Label(card->gameObject(), "Text", "", 44, kPlum, {kCenter, {800, 300}, {0, 0}});
   eng::Button* close = ui::Button(card->gameObject(), "FeedbackClose", "settings_close", {kBottom, {380, 130}, {0, 100}},
@@ -62,7 +62,7 @@ void BuildContactPanel(eng::GameObject* root, SettingsUi& ui) {
 }  // namespace
 
 SettingsScreen BuildSettingsScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "SettingsScreen", "hub_settings", "SettingsBack");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "SettingsScreen", "hub_settings");
   SettingsScreen s;
   s.root = sheet.root;
   SettingsUi& ui = *s.root->AddComponent<SettingsUi>();

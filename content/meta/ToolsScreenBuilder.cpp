@@ -57,7 +57,7 @@ Tab BuildTab(eng::GameObject* root, const std::string& kind, const std::string& 
 }  // namespace
 
 ToolsScreen BuildToolsScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "ToolsScreen", "hub_tools", "ToolsBack");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "ToolsScreen", "hub_tools");
   ToolsScreen s;
   s.root = sheet.root;
   const Tab filer = BuildTab(s.root, "filer", "tools_filers", 0);
@@ -87,7 +87,7 @@ ToolsScreen BuildToolsScreen(eng::GameObject* canvas) {
   sticker.head.button->onClick.Add(&ui, &ToolsUi::StickerTab);
   machine.head.button->onClick.Add(&ui, &ToolsUi::machineTab);
 
-  ui.moreGameBtn = ui::Button(s.root, "MoreGamesButton", "tools_more_games", {kTopRight, {260, 110}, {-160, -150}},
+  ui.moreGameBtn = ui::Button(s.root, "MoreGamesButton", "tools_more_games", {{1.0f, 0.0f}, {240, 120}, {-150, 170}},
                               kLavender, true, 40);
   ui.moreGameBtn->onClick.Add(&ui, &ToolsUi::OnClickMoreGame);
   ui.moreGameBtn->gameObject()->SetActive(false);

@@ -168,7 +168,7 @@ TEST_F(CollectionScreen, OnlyGoodSnapFilesAreListedAndEveryBadOneIsLoggedOnce) {
 
   // Back and in again: the same pictures, nothing decoded or logged again; a new file is read.
   const int decoded = g.Find("CollectionScreen")->GetComponent<CollectionUi>()->decodedFiles();
-  g.Click("CollectionBack");
+  g.Click("CollectionScreen/BackButton");
   Snap("snap_0003.png");
   g.Open<CollectionState>(GameState::Collection);
   EXPECT_EQ(Listed(g), (std::vector<std::string>{"snap_0001.png", "snap_0002.png", "snap_0003.png"}));

@@ -129,7 +129,7 @@ TEST(SettingsScreen, ThePrivacyLinksOpenTheirPagesInTheBrowserOncePerPress) {
   g.Click("TermsOfUseButton");
   EXPECT_EQ(opened, (std::vector<std::string>{"https://salon.example/privacy", "https://salon.example/terms"}));
   // Leaving and coming back sets the buttons up afresh, not twice.
-  g.Click("SettingsBack");
+  g.Click("SettingsScreen/BackButton");
   g.Open<SettingsState>(GameState::Settings);
   g.rt.RunFrames(2);
   opened.clear();
@@ -137,16 +137,20 @@ TEST(SettingsScreen, ThePrivacyLinksOpenTheirPagesInTheBrowserOncePerPress) {
   EXPECT_EQ(opened.size(), 1u);
 }
 
-TEST(SettingsScreen, BackSwitchesTheCameraBlendToACutAndReturnsToTheSalonFront) {
+TEST(SettingsScreen, TheMessageAdShowsWhileOpenAndBackCutsTheCameraToTheSalonFront) {
   ScratchDir dir;
   Game g(dir.path());
   g.Start();
+  auto& sdk = static_cast<LocalPublisherSdk&>(PublisherSdk::Current());
+  EXPECT_FALSE(sdk.IsOpen(SettingsUi::MSG_PLACEMENT));
   g.Open<SettingsState>(GameState::Settings);
+  EXPECT_TRUE(sdk.IsOpen(SettingsUi::MSG_PLACEMENT));
   auto* brain = g.flow->GetComponent<HubState>()->mainCamera->GetComponent<eng::CameraBrain>();
   brain->defaultBlendTime = 1.5f;
-  g.Click("SettingsBack");
+  g.Click("SettingsScreen/BackButton");
   EXPECT_EQ(brain->defaultBlendTime, 0.0f);
   EXPECT_FALSE(g.Shown("SettingsScreen"));
+  EXPECT_FALSE(sdk.IsOpen(SettingsUi::MSG_PLACEMENT));
   EXPECT_EQ(dynamic_cast<SettingsState*>(g.flow->CurrentState()), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "level/PhaseCheat.h"
 #include "engine/render/Texture.h"
 #include "meta/CollectionSnapshots.h"
+#include "services/ImagePreview.h"
 #include "services/ScreenShotHandler.h"
 #include "tests/meta/MetaTestSupport.h"
 
@@ -51,6 +52,27 @@ TEST(SnapshotTaking, EachCaptureIsANewNumberedPngOfTheNailArea) {
   EXPECT_EQ(d.image->width(), rect.z);
   EXPECT_EQ(snapshots::List(folder).size(), 2u);  // nothing half-written left beside them
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+TEST(SnapshotTaking, AViewWithAPreviewTakesOneEachTimeItIsShown) {
+  ScratchDir dir;
+  eng::Runtime rt(Game::Settings(dir.path(), "desktop"));
+  int captures = 0;
+  FakeScreen(rt, &captures);
+  rt.scene().CreateObject("Snapper")->AddComponent<ScreenShotHandler>();
+  eng::GameObject* view = rt.scene().CreateObject("HandView");
+  view->AddComponent<ImagePreview>();
+  view->SetActive(false);
+  rt.RunFrames(2);
+  EXPECT_EQ(captures, 0);
+  for (int shown = 1; shown <= 2; ++shown) {
+    view->SetActive(true);
+    rt.RunFrames(3);
+    view->SetActive(false);
+    rt.RunFrames(1);
+    EXPECT_EQ(captures, shown);
+  }
+  EXPECT_EQ(snapshots::List(dir.path() / "Resources" / "SnapShot").size(), 2u);
 }
 
 TEST(SnapshotTaking, WithoutAScreenOrAMediaFolderNothingIsWritten) {

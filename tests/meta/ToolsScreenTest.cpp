@@ -145,7 +145,7 @@ TEST(ToolsScreen, BackAndTheBackKeyReturnToTheSalonFront) {
   Game g(dir.path());
   g.Start();
   g.Open<ToolsState>(GameState::Tools);
-  g.Click("ToolsBack");
+  g.Click("ToolsScreen/BackButton");
   EXPECT_FALSE(g.Shown("ToolsScreen"));
   EXPECT_EQ(dynamic_cast<ToolsState*>(g.flow->CurrentState()), nullptr);
   g.Open<ToolsState>(GameState::Tools);

@@ -106,13 +106,13 @@ int main(int argc, char** argv) {
     s.Save("tools_filers");
     s.Press("machineTab");
     s.Save("tools_machines");
-    s.Press("ToolsBack");
+    s.Press("BackButton");
     flow._SwitchState(GameState::Settings);
     s.Save("settings");
     s.Press("SoundToggle");
     s.Save("settings_music_off");
     s.Press("SoundToggle");
-    s.Press("SettingsBack");
+    s.Press("BackButton");
     flow._SwitchState(GameState::Collection);
     s.Save("collection_snapshots");
     s.Press("PowderTab");
