@@ -37,11 +37,13 @@ struct Shooter {
   eng::Platform& platform;
   std::filesystem::path out;
 
+  // The window draws only the frames asked for: software GL is slow, the game runs ahead.
+  bool draw = true;
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       platform.PumpEvents(rt);
       rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
+      if (draw) platform.Render(rt);
     }
   }
   bool Until(const std::function<bool()>& done, int maxFrames, const std::function<void()>& each = {}) {
@@ -51,6 +53,11 @@ struct Shooter {
       Frames(1);
     }
     return done();
+  }
+  // Brings the picture up to date after frames that were not drawn.
+  void Settle() {
+    draw = true;
+    Frames(3);
   }
   void Save(const std::string& name) {
     const auto file = out / (name + ".png");
@@ -126,10 +133,15 @@ int main(int argc, char** argv) {
   bool finished = false;
   ManipulateNailBlob::ProgressChanged.Add(step, [&](float p) { progress = p; });
   ManipulateNailBlob::Finished.Add(step, [&](ManipulateNailBlob*) { finished = true; });
-  s.Until([&] { return progress >= 0.45f; }, 3600, play);
+  s.draw = false;
+  s.Until([&] { return progress >= 0.6f; }, 3600, play);
+  s.Settle();
   s.Save("half_shaped");
+  s.draw = false;
   s.Until([&] { return finished; }, 3600, play);
-  s.Frames(40);
+  // The acrylic snaps into the finished nail and sparkles, before the phase moves on.
+  s.Settle();
+  s.Frames(12);
   s.Save("finished_nail");
   platform->Shutdown();
   return 0;
