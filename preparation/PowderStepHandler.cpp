@@ -54,6 +54,8 @@ void PowderStepHandler::OnEnable() {
   if (marker) marker->localPosition = marker_startPos;
   DressSticker();
   if (tutorialLoop) tutorialLoop->SetActive(false);
+  // The choice and the dip are seen in the work view; the brushing up close.
+  if (closeView) closeView->SetActive(false);
   movement_periodCntr = 0.0f;
   isPowderSelected = false;
   moveMachineOut = false;
@@ -175,6 +177,7 @@ void PowderStepHandler::ActivateMainPowder() {
   PlaySound();
   if (avoidTouchPanel) avoidTouchPanel->SetActive(false);
   if (tutorialLoop) tutorialLoop->SetActive(true);
+  if (closeView) closeView->SetActive(true);
 }
 
 void PowderStepHandler::ShowGlitterEffect() { StartCoroutine(GlitterSequence()); }
@@ -260,5 +263,6 @@ void PowderStepHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(avoidTouchPanel);
   remap(tutorialLoop);
   remap(sticker);
+  remap(closeView);
   for (auto*& sparkle : glitter) remap(sparkle);
 }

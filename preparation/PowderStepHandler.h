@@ -57,6 +57,8 @@ class PowderStepHandler : public eng::ComponentOf<PowderStepHandler>, public eng
   bool isPowderSelected = false;
   eng::GameObject* sticker = nullptr;
   std::array<eng::GameObject*, 6> glitter{};
+  // The close view over the nail: live from the laid bead until the step is left.
+  eng::GameObject* closeView = nullptr;
 
   void Awake() override;
   void OnEnable() override;

@@ -15,9 +15,9 @@ namespace {
 using namespace ui::palette;
 using namespace ui::anchor;
 const glm::vec2 kItemSize{132.0f, 150.0f};
-// The glow set's look: a warm halo, a night-blue panel and its tab.
+// The glow set's look: a warm halo, a candle-lit panel (the title stays readable) and its tab.
 const eng::Color kGlowHalo = eng::mathf::Rgb(255, 236, 120, 210);
-const eng::Color kGlowPanel = eng::mathf::Rgb(58, 44, 92, 240);
+const eng::Color kGlowPanel = eng::mathf::Rgb(255, 232, 190, 240);
 const eng::Color kGlowTab = eng::mathf::Rgb(255, 208, 90);
 const eng::Color kTabIdle = eng::mathf::Rgb(214, 200, 222);
 

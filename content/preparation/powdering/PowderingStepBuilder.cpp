@@ -15,7 +15,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "preparation/BrushTipView.h"
+#include "engine/render/VirtualCamera.h"
 #include "preparation/MoveTool.h"
+#include "preparation/PowderingCamera.h"
 #include "preparation/PowderStepHandler.h"
 
 namespace powdering_step {
@@ -199,6 +201,19 @@ GameObject* BuildHint(GameObject* step, glm::vec3 nail, float nailLength) {
   return hint;
 }
 
+// The close view over the nail, live from the laid bead on; it sways a little with the brush.
+GameObject* BuildCloseView(GameObject* step, glm::vec3 nailMiddle) {
+  auto* view = step->CreateChild("PowderingCam");
+  view->transform().SetPosition(nailMiddle + kCloseViewFrom);
+  view->transform().LookAt(nailMiddle);
+  auto* cam = view->AddComponent<eng::VirtualCamera>();
+  cam->fieldOfView = kCloseViewFov;
+  cam->priority = kCloseViewPriority;
+  view->AddComponent<PowderingCamera>();
+  view->SetActive(false);
+  return view;
+}
+
 }  // namespace
 
 PowderStepHandler* Build(GameObject* parent, const HandModel& hand, float tableBelow) {
@@ -238,6 +253,7 @@ PowderStepHandler* Build(GameObject* parent, const HandModel& hand, float tableB
     handler->glitter[i] = Sparkle(step, "Glitter" + std::to_string(i + 1), at)->gameObject();
   }
   handler->tutorialLoop = BuildHint(step, nail, finger.nailLength);
+  handler->closeView = BuildCloseView(step, nailTransform.position() + along * (finger.nailLength * 0.5f));
   rig.tool->GetComponent<MoveTool>()->tutorialLoop = handler->tutorialLoop;
 
   const glm::vec3 rest(0.0f);
