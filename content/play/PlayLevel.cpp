@@ -1,5 +1,6 @@
 #include "content/play/PlayLevel.h"
 
+#include "content/decoration/DecorationStep.h"
 #include "content/play/PlayScreen.h"
 #include "content/play/PlaySet.h"
 #include "content/preparation/filing/FilingStep.h"
@@ -76,6 +77,7 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   WireFilingStep(set, screen.filingPanel, cameras);
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
+  decoration_step::Wire(set, screen.decorationUi, play.mPlayPhasesControl, cameras);
   play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();
   play.gamePlayScene = set.root;
   play.fadeIn = screens.fadeIn;
