@@ -1,6 +1,8 @@
 #include "rewards/ScoringState.h"
 
+#include "engine/animation/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/render/CameraBrain.h"
 #include "framework/CameraManager.h"
 #include "rewards/RewardPhasesControl.h"
@@ -25,6 +27,11 @@ void ScoringState::OnEnter() {
   SetDefaultBlend(0.0f);
   Show(mScoringUi, true);
   Show(cameraFlash, true);
+  // The flash of the photo: white at once, then it fades away.
+  if (auto* flash = cameraFlash ? cameraFlash->GetComponent<eng::Image>() : nullptr) {
+    flash->color = eng::Color(1.0f, 1.0f, 1.0f, 0.9f);
+    eng::Tweens::Fade(*flash, 0.0f, kFlashSeconds);
+  }
 }
 
 void ScoringState::OnExit() {

@@ -12,6 +12,7 @@ class ScoringState : public eng::ComponentOf<ScoringState, State> {
  public:
   // The default camera blend after the score, as the level had it.
   static constexpr float kBlendAfter = 1.0f;
+  static constexpr float kFlashSeconds = 0.5f;
 
   ConfirmationUi* mConfirmationUi = nullptr;
   eng::GameObject* mScoringUi = nullptr;  // carries ScoringUi

@@ -170,7 +170,7 @@ void BuildScoringLayouts(eng::GameObject* card, ScoringUi& ui) {
 void BuildScoring(RewardScreens& s, eng::GameObject* coinTarget) {
   s.scoring = ui::Stretched(s.root, "ScoringScreen");
   ScoringUi& ui = *s.scoring->AddComponent<ScoringUi>();
-  eng::Image* card = ui::Panel(s.scoring, "ScoreCard", {kBottom, {1000, 1060}, {0, 40}}, kCard, 64.0f);
+  eng::Image* card = ui::Panel(s.scoring, "ScoreCard", {kBottom, {1000, 1060}, {0, 570}}, kCard, 64.0f);
   eng::GameObject* c = card->gameObject();
   BuildUnlockBlock(c, ui);
   BuildStars(c, ui);
