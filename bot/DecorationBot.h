@@ -1,5 +1,6 @@
 #pragma once
 // The bot's player of the decoration phase.
+#include "bot/MarbleBot.h"
 #include "bot/PhaseBot.h"
 
 namespace bot {
@@ -9,6 +10,9 @@ class DecorationBot : public PhaseBot {
   const char* name() const override { return "Decoration"; }
   const char* panel() const override { return "DecorationPanel"; }
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
+
+ private:
+  MarbleBot marble_;
 };
 
 }  // namespace bot
