@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/decoration/DecorationStep.h"
 #include "content/hub/HubPictures.h"
 #include "content/preparation/powdering/PowderingAssets.h"
 #include "content/salon/SalonUpgradeLooks.h"
@@ -18,6 +19,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   RegisterUiSprites(runtime.assets());
   RegisterHubPictures(runtime.assets());
   powdering_assets::RegisterPowderingAssets(runtime.assets());
+  decoration_step::RegisterDecorationAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);

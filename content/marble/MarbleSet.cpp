@@ -53,7 +53,7 @@ using Meshes = SalonStageMeshes;
 // The painted water is a disc of radius 0.5 in the liquid's own units; this scale fits it to
 // the salon bowl's water.
 constexpr float kLiquidScale = 0.19f;
-constexpr float kFingerUp = 1.4f;    // the finger's rest height above the water, liquid units
+constexpr float kFingerUp = 3.2f;    // the finger's rest height, above the camera's view, liquid units
 constexpr float kDipDepth = 0.04f;   // how far the fingertip goes under
 
 // Clean water: pale blue, alpha 0 ("no paint").
@@ -335,9 +335,9 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   return set;
 }
 
-StartMarblePaintingStepButtonView* MakeMarbleStartButton(GameObject* slot, GameObject* stencilPanel, PlayPhasesControl* phases) {
-  eng::Button* button = ui::Button(slot, "btn_marblePaint", "marble_start", {ui::anchor::kCenter, {360, 140}, {0, 0}},
-                                   ui::palette::kLavender, true);
+StartMarblePaintingStepButtonView* HangMarbleStartButton(eng::Button* button, GameObject* stencilPanel,
+                                                          PlayPhasesControl* phases) {
+  if (!button) return nullptr;
   auto* view = StepButton(button, MarblePaintingSubState::Pouring);
   view->stencilPanel = stencilPanel;
   view->_playPhasesControl = phases;

@@ -50,7 +50,8 @@ class MarbleTest : public ::testing::Test {
     eng::GameObject* canvas = ui::Canvas(rt.scene(), "Canvas");
     stencilPanel = ui::Stretched(canvas, "panel_choices");
     set = BuildMarbleSet(rt.scene(), nullptr, canvas, nullptr, nullptr);
-    start = MakeMarbleStartButton(stencilPanel, stencilPanel, nullptr);
+    start = HangMarbleStartButton(ui::Button(stencilPanel, "btn_marblePaint", "marble", {}, ui::palette::kPink),
+                                  stencilPanel, nullptr);
     rt.RunFrames(2);
     MarblePaintingController::StepStarted.Add(set.root, [this](MarblePaintingSubState s) {
       trail.push_back("started " + std::string(MarblePaintingSubStateName(s)));

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/CameraManager.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   options.height = 960;
   if (!platform->Init(rt, options)) return 1;
   Shooter s{rt, *platform, out};
+  eng::UiSystem::Install(rt);
   InstallGameContent(rt);
   StartGame(rt);
   s.Until([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 600);
