@@ -127,17 +127,37 @@ FLUID_CLONES void AdvectVelocityRows(int n, const float* ix, const float* iy, fl
     }
 }
 
+// Catmull-Rom sample limited to the four nearest texels, all four channels in one vector.
 FLUID_CLONES void AdvectColorRows(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
   for (int j = row0; j < row1; ++j)
     for (int i = 0; i < n; ++i) {
       const int c = j * n + i;
       const Tap t = BackTrace(n, i, j, ux[c], uy[c], cells);
+      const int x0 = t.index % n, y0 = t.index / n;
+      float wx[4], wy[4];
+      CatmullRomWeights(t.fx, wx);
+      CatmullRomWeights(t.fy, wy);
+      int xs[4];
+      for (int a = 0; a < 4; ++a) xs[a] = std::clamp(x0 - 1 + a, 0, n - 1) * 4;
+      V4 sum = V4{};
+      for (int b = 0; b < 4; ++b) {
+        const float* row = in + std::clamp(y0 - 1 + b, 0, n - 1) * n * 4;
+        V4 line = V4{};
+        for (int a = 0; a < 4; ++a) line += wx[a] * Load4(row + xs[a]);
+        sum += wy[b] * line;
+      }
       const float* r0 = in + t.index * 4;
       const float* r1 = r0 + n * 4;
-      const V4 a = Load4(r0) + (Load4(r0 + 4) - Load4(r0)) * t.fx;
-      const V4 b = Load4(r1) + (Load4(r1 + 4) - Load4(r1)) * t.fx;
-      Store4(out + c * 4, a + (b - a) * t.fy);
+      const V4 p00 = Load4(r0), p10 = Load4(r0 + 4), p01 = Load4(r1), p11 = Load4(r1 + 4);
+      V4 lo = p00 < p10 ? p00 : p10, hi = p00 > p10 ? p00 : p10;
+      lo = lo < p01 ? lo : p01;
+      hi = hi > p01 ? hi : p01;
+      lo = lo < p11 ? lo : p11;
+      hi = hi > p11 ? hi : p11;
+      sum = sum < lo ? lo : sum;
+      sum = sum > hi ? hi : sum;
+      Store4(out + c * 4, sum);
     }
 }
 

@@ -11,6 +11,16 @@
 
 namespace StableFluids {
 
+// Weights of the four taps around a point t (0..1) past the second one, for Catmull-Rom
+// interpolation: they sum to 1 and reproduce the taps at t = 0 and t = 1.
+inline void CatmullRomWeights(float t, float w[4]) {
+  const float t2 = t * t, t3 = t2 * t;
+  w[0] = 0.5f * (-t3 + 2.0f * t2 - t);
+  w[1] = 0.5f * (3.0f * t3 - 5.0f * t2 + 2.0f);
+  w[2] = 0.5f * (-3.0f * t3 + 4.0f * t2 + t);
+  w[3] = 0.5f * (t3 - t2);
+}
+
 struct VelocityPlanes {
   float* x;
   float* y;
