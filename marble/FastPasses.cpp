@@ -108,7 +108,15 @@ FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const flo
       oxc[i] = xc[i] - (pc[i + 1] - pc[i - 1]) * h;
       oyc[i] = yc[i] - (pu[i] - pd[i]) * h;
     }
-    oxc[0] = oyc[0] = oxc[n - 1] = oyc[n - 1] = 0.0f;
+    int first, last;
+    WaterSpan(n, j, first, last);
+    if (first > last) first = last = n;  // a row with no water: all wall
+    std::memset(oxc, 0, sizeof(float) * first);
+    std::memset(oyc, 0, sizeof(float) * first);
+    if (last + 1 < n) {
+      std::memset(oxc + last + 1, 0, sizeof(float) * (n - last - 1));
+      std::memset(oyc + last + 1, 0, sizeof(float) * (n - last - 1));
+    }
   }
 }
 

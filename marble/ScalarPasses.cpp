@@ -89,7 +89,9 @@ FLUID_SCALAR void ScalarPasses::Project(const PassFrame& f, ConstVelocityPlanes 
   for (int j = row0; j < row1; ++j)
     for (int i = 0; i < n; ++i) {
       const int c = j * n + i;
-      if (i == 0 || j == 0 || i == n - 1 || j == n - 1) {
+      int first, last;
+      WaterSpan(n, j, first, last);
+      if (i < first || i > last || j == 0 || j == n - 1) {
         u.x[c] = u.y[c] = 0.0f;
         continue;
       }

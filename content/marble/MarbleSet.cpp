@@ -129,7 +129,9 @@ std::shared_ptr<DippingConfig> MakeDippingConfig() {
 
 // The bottle tilted over the water, its paint recoloured with every choice.
 PouringToolView* BuildPouringTool(GameObject* liquid, const std::shared_ptr<PouringConfig>& config) {
-  auto* tool = Props::Group(liquid, "PouringTool", {0.05f, 0.75f, -0.18f});
+  // Hanging over the bowl's far rim, off to the side, so the rings stay in view.
+  auto* tool = Props::Group(liquid, "PouringTool", {0.34f, 0.55f, -0.42f});
+  tool->transform().localScale = glm::vec3(0.7f);
   auto* body = tool->CreateChild("Body");
   body->transform().SetLocalEulerAngles({0.0f, 0.0f, 150.0f});
   Props::Part(body, "Glass",

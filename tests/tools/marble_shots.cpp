@@ -1,7 +1,7 @@
 // Developer tool: plays marble painting in the real window and saves pictures of the poured
 // rings, the stirred water and the marbled nails on the five-finger hand. The level is moved
-// on to its decoration phase directly and the painting opened as the marble button would; the
-// painting itself is played by the player bot through touches.
+// on to its decoration phase directly; from the decoration screen's marble button on, the
+// painting is played by the player bot through touches.
 //
 //   marble_shots [OUT_DIR]   (default ./marble_shots; needs a display, e.g. xvfb-run -a)
 #include <cstdio>
@@ -15,13 +15,15 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderUpdateSystem.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/Progress.h"
+#include "engine/backend/sdl/SdlFont.h"
 #include "framework/CameraManager.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
-#include "marble/MarblePaintingController.h"
-#include "marble/StartMarblePaintingStepButtonView.h"
 
 namespace {
 
@@ -65,6 +67,9 @@ int main(int argc, char** argv) {
   if (!platform->Init(rt, options)) return 1;
   Shooter s{rt, *platform, out};
   eng::UiSystem::Install(rt);
+  eng::RenderUpdateSystem::Install(rt);
+  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
+  Progress::Instance().SetIsMarbleAvailable(true);
   InstallGameContent(rt);
   StartGame(rt);
   s.Until([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 600);
@@ -76,10 +81,13 @@ int main(int argc, char** argv) {
   phases->_OnPhaseFinished();  // filing -> decoration
   s.Until([&] { return dynamic_cast<PolishingState*>(phases->currentPhaseState()) != nullptr; }, 600);
   s.Frames(60);
-  StartMarblePaintingStepButtonView::RequestMarblePaintingStep.Invoke(MarblePaintingSubState::Pouring);
-
   bot::MarbleBot marble;
   bot::PhaseTurn turn;
+  // The decoration screen's marble button, as a player presses it.
+  if (!s.Until([&] { return rt.input().synthetic().Idle() && marble.Start(rt); }, 60 * 5)) {
+    std::fprintf(stderr, "the decoration screen offers no marble button\n");
+    return 1;
+  }
   auto playUntil = [&](const std::function<bool()>& done, int maxFrames) {
     return s.Until([&] {
       if (done()) return true;
