@@ -135,26 +135,38 @@ FLUID_CLONES void AdvectVelocityRows(int n, const float* ix, const float* iy, fl
     }
 }
 
-// Catmull-Rom sample limited to the four nearest texels, all four channels in one vector.
+// Catmull-Rom sample limited to the four nearest texels, all four channels in one vector. Away
+// from the grid's edge the 4 x 4 taps are read without clamping; still water copies its texel.
+inline __attribute__((always_inline)) V4 CubicRow(const float* row, const int xs[4], const float w[4]) {
+  return w[0] * Load4(row + xs[0]) + w[1] * Load4(row + xs[1]) + w[2] * Load4(row + xs[2]) + w[3] * Load4(row + xs[3]);
+}
+
 FLUID_CLONES void AdvectColorRows(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
   for (int j = row0; j < row1; ++j)
     for (int i = 0; i < n; ++i) {
       const int c = j * n + i;
+      if (ux[c] == 0.0f && uy[c] == 0.0f) {
+        Store4(out + c * 4, Load4(in + c * 4));
+        continue;
+      }
       const Tap t = BackTrace(n, i, j, ux[c], uy[c], cells);
       const int x0 = t.index % n, y0 = t.index / n;
       float wx[4], wy[4];
       CatmullRomWeights(t.fx, wx);
       CatmullRomWeights(t.fy, wy);
       int xs[4];
-      for (int a = 0; a < 4; ++a) xs[a] = std::clamp(x0 - 1 + a, 0, n - 1) * 4;
-      V4 sum = V4{};
-      for (int b = 0; b < 4; ++b) {
-        const float* row = in + std::clamp(y0 - 1 + b, 0, n - 1) * n * 4;
-        V4 line = V4{};
-        for (int a = 0; a < 4; ++a) line += wx[a] * Load4(row + xs[a]);
-        sum += wy[b] * line;
+      const float* rows[4];
+      if (x0 >= 1 && x0 + 2 < n && y0 >= 1 && y0 + 2 < n) {
+        for (int a = 0; a < 4; ++a) xs[a] = (a - 1) * 4;
+        const float* base = in + (y0 * n + x0) * 4;
+        for (int b = 0; b < 4; ++b) rows[b] = base + (b - 1) * n * 4;
+      } else {
+        for (int a = 0; a < 4; ++a) xs[a] = std::clamp(x0 - 1 + a, 0, n - 1) * 4;
+        for (int b = 0; b < 4; ++b) rows[b] = in + std::clamp(y0 - 1 + b, 0, n - 1) * n * 4;
       }
+      V4 sum = wy[0] * CubicRow(rows[0], xs, wx) + wy[1] * CubicRow(rows[1], xs, wx) +
+               wy[2] * CubicRow(rows[2], xs, wx) + wy[3] * CubicRow(rows[3], xs, wx);
       const float* r0 = in + t.index * 4;
       const float* r1 = r0 + n * 4;
       const V4 p00 = Load4(r0), p10 = Load4(r0 + 4), p01 = Load4(r1), p11 = Load4(r1 + 4);
