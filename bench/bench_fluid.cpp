@@ -11,8 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/WorkerPool.h"
+#include "marble/Fluid.h"
 #include "marble/FluidSolver.h"
+#include "marble/MarblePaintingController.h"
 
 namespace {
 
@@ -105,8 +110,35 @@ void BM_FluidScalarToFastRatio(benchmark::State& state) {
   state.counters["ratio"] = f > 0 ? s / f : 0;
 }
 
+// The game's stirring frame: the Fluid component with its own worker threads (up to four), the
+// needle circling in the water, and the colours written into the surface texture that the water
+// material shows (the renderer then uploads it once).
+void BM_StirringFrame(benchmark::State& state) {
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  eng::Runtime rt(settings);
+  rt.input().SetScreenSize(540, 960);
+  auto config = std::make_shared<MarblePaintingConfig>();
+  config->waterSurfaceTexture = std::make_shared<eng::Texture>(kResolution, kResolution);
+  FluidSolver rings;
+  Prepare(rings);
+  for (int j = 0; j < kResolution; ++j)
+    for (int i = 0; i < kResolution; ++i) config->waterSurfaceTexture->SetPixel(i, j, rings.ColorAt(i, j));
+  auto* fluid = rt.scene().CreateObject("Fluid")->AddComponent<StableFluids::Fluid>();
+  fluid->config = config;
+  MarblePaintingController::RequestSimulationStart.Invoke();
+  fluid->_isStiring = true;
+  Needle needle;
+  for (auto _ : state) {
+    fluid->_currentPosition = needle.Next().forceOrigin;
+    fluid->SimulateFrame(kFrame);
+    benchmark::DoNotOptimize(config->waterSurfaceTexture->data());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_StirringFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameScalarBaseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameOneCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameAllCores)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

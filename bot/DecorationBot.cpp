@@ -58,6 +58,7 @@ const char* DecorationBot::WayName(Way way) {
     case Way::PlainStencil: return "plain stencil";
     case Way::SkippedStencil: return "skipped stencil";
     case Way::JewelWithoutPolish: return "jewel without polish";
+    case Way::Marble: return "marble";
   }
   return "";
 }
@@ -80,7 +81,8 @@ bool DecorationBot::Tap(eng::Runtime& rt, const std::string& name) {
 bool DecorationBot::ChooseFromLists(eng::Runtime& rt) {
   const bool jewelWay = mWay == Way::Jewel || mWay == Way::JewelWithoutPolish;
   if (FindShown(rt, "panel_choices")) {
-    if (!Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil")) return false;
+    const bool marble = mWay == Way::Marble && mMarble.Start(rt);
+    if (!marble && !Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil")) return false;
     // The way is taken: the next decoration takes the next one.
     mChosen = true;
     mNextWay = (mNextWay + 1) % kWays;
@@ -149,6 +151,8 @@ PhaseTurn DecorationBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
     return {true, "the screen to settle"};
   }
   const std::string way = std::string(" (") + WayName(mWay) + ")";
+  PhaseTurn marble;
+  if (mWay == Way::Marble && mMarble.Play(rt, marble)) return marble;
   if (ChooseFromLists(rt)) return {true, "the decoration screen to answer" + way};
   if (PlaceJewel(rt)) return {true, "the jewel to land on the nail" + way};
   if (Stroke(rt)) return {true, "the polish stroke or the peel" + way};

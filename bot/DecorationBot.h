@@ -2,21 +2,23 @@
 // The bot's player of the decoration phase. Each decoration takes the next way through the
 // screen in turn: a patterned stencil (pick a pattern, next, a colour, stroke, peel), a jewel
 // (a colour, stroke, then drag the jewel onto the nail), a plain stencil ("next" without a
-// pattern), a stencil skipped at the colour list, and a jewel without polish (the skip bottle).
+// pattern), a stencil skipped at the colour list, a jewel without polish (the skip bottle), and
+// marble painting when the screen offers it (a plain stencil when it does not).
 // It touches only what it sees: buttons on screen, and the brush, the jewel and the nail as the
 // camera shows them.
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "bot/MarbleBot.h"
 #include "bot/PhaseBot.h"
 
 namespace bot {
 
 class DecorationBot : public PhaseBot {
  public:
-  enum class Way { PatternedStencil, Jewel, PlainStencil, SkippedStencil, JewelWithoutPolish };
-  static constexpr int kWays = 5;
+  enum class Way { PatternedStencil, Jewel, PlainStencil, SkippedStencil, JewelWithoutPolish, Marble };
+  static constexpr int kWays = 6;
 
   const char* name() const override { return "Decoration"; }
   const char* panel() const override { return "DecorationPanel"; }
@@ -39,6 +41,7 @@ class DecorationBot : public PhaseBot {
   bool mChosen = false;
   bool mPatternPicked = false;
   int mWaitFrames = 0;
+  MarbleBot mMarble;
 };
 
 }  // namespace bot

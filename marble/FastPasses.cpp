@@ -108,7 +108,15 @@ FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const flo
       oxc[i] = xc[i] - (pc[i + 1] - pc[i - 1]) * h;
       oyc[i] = yc[i] - (pu[i] - pd[i]) * h;
     }
-    oxc[0] = oyc[0] = oxc[n - 1] = oyc[n - 1] = 0.0f;
+    int first, last;
+    WaterSpan(n, j, first, last);
+    if (first > last) first = last = n;  // a row with no water: all wall
+    std::memset(oxc, 0, sizeof(float) * first);
+    std::memset(oyc, 0, sizeof(float) * first);
+    if (last + 1 < n) {
+      std::memset(oxc + last + 1, 0, sizeof(float) * (n - last - 1));
+      std::memset(oyc + last + 1, 0, sizeof(float) * (n - last - 1));
+    }
   }
 }
 
@@ -127,17 +135,49 @@ FLUID_CLONES void AdvectVelocityRows(int n, const float* ix, const float* iy, fl
     }
 }
 
+// Catmull-Rom sample limited to the four nearest texels, all four channels in one vector. Away
+// from the grid's edge the 4 x 4 taps are read without clamping; still water copies its texel.
+inline __attribute__((always_inline)) V4 CubicRow(const float* row, const int xs[4], const float w[4]) {
+  return w[0] * Load4(row + xs[0]) + w[1] * Load4(row + xs[1]) + w[2] * Load4(row + xs[2]) + w[3] * Load4(row + xs[3]);
+}
+
 FLUID_CLONES void AdvectColorRows(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
   for (int j = row0; j < row1; ++j)
     for (int i = 0; i < n; ++i) {
       const int c = j * n + i;
+      if (ux[c] == 0.0f && uy[c] == 0.0f) {
+        Store4(out + c * 4, Load4(in + c * 4));
+        continue;
+      }
       const Tap t = BackTrace(n, i, j, ux[c], uy[c], cells);
+      const int x0 = t.index % n, y0 = t.index / n;
+      float wx[4], wy[4];
+      CatmullRomWeights(t.fx, wx);
+      CatmullRomWeights(t.fy, wy);
+      int xs[4];
+      const float* rows[4];
+      if (x0 >= 1 && x0 + 2 < n && y0 >= 1 && y0 + 2 < n) {
+        for (int a = 0; a < 4; ++a) xs[a] = (a - 1) * 4;
+        const float* base = in + (y0 * n + x0) * 4;
+        for (int b = 0; b < 4; ++b) rows[b] = base + (b - 1) * n * 4;
+      } else {
+        for (int a = 0; a < 4; ++a) xs[a] = std::clamp(x0 - 1 + a, 0, n - 1) * 4;
+        for (int b = 0; b < 4; ++b) rows[b] = in + std::clamp(y0 - 1 + b, 0, n - 1) * n * 4;
+      }
+      V4 sum = wy[0] * CubicRow(rows[0], xs, wx) + wy[1] * CubicRow(rows[1], xs, wx) +
+               wy[2] * CubicRow(rows[2], xs, wx) + wy[3] * CubicRow(rows[3], xs, wx);
       const float* r0 = in + t.index * 4;
       const float* r1 = r0 + n * 4;
-      const V4 a = Load4(r0) + (Load4(r0 + 4) - Load4(r0)) * t.fx;
-      const V4 b = Load4(r1) + (Load4(r1 + 4) - Load4(r1)) * t.fx;
-      Store4(out + c * 4, a + (b - a) * t.fy);
+      const V4 p00 = Load4(r0), p10 = Load4(r0 + 4), p01 = Load4(r1), p11 = Load4(r1 + 4);
+      V4 lo = p00 < p10 ? p00 : p10, hi = p00 > p10 ? p00 : p10;
+      lo = lo < p01 ? lo : p01;
+      hi = hi > p01 ? hi : p01;
+      lo = lo < p11 ? lo : p11;
+      hi = hi > p11 ? hi : p11;
+      sum = sum < lo ? lo : sum;
+      sum = sum > hi ? hi : sum;
+      Store4(out + c * 4, sum);
     }
 }
 

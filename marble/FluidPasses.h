@@ -11,6 +11,33 @@
 
 namespace StableFluids {
 
+// Weights of the four taps around a point t (0..1) past the second one, for Catmull-Rom
+// interpolation: they sum to 1 and reproduce the taps at t = 0 and t = 1.
+inline void CatmullRomWeights(float t, float w[4]) {
+  const float t2 = t * t, t3 = t2 * t;
+  w[0] = 0.5f * (-t3 + 2.0f * t2 - t);
+  w[1] = 0.5f * (3.0f * t3 - 5.0f * t2 + 2.0f);
+  w[2] = 0.5f * (-3.0f * t3 + 4.0f * t2 + t);
+  w[3] = 0.5f * (t3 - t2);
+}
+
+// The water fills the round bowl inscribed in the grid: on row j the cells first..last lie
+// inside it (first > last when none does). Outside it is the bowl's wall.
+inline void WaterSpan(int n, int j, int& first, int& last) {
+  const float dy = (float(j) + 0.5f) / float(n) - 0.5f;
+  const float h2 = 0.25f - dy * dy;
+  if (h2 <= 0.0f) {
+    first = 1;
+    last = 0;
+    return;
+  }
+  const float half = __builtin_sqrtf(h2) * float(n), centre = 0.5f * float(n) - 0.5f;
+  first = int(__builtin_ceilf(centre - half));
+  last = int(__builtin_floorf(centre + half));
+  if (first < 1) first = 1;
+  if (last > n - 2) last = n - 2;
+}
+
 struct VelocityPlanes {
   float* x;
   float* y;
@@ -38,7 +65,8 @@ struct ScalarPasses {
   static void Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
   // Divergence of w into div.
   static void Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0, int row1);
-  // u = w - grad p; the cells on the border are the bowl's wall and hold no velocity.
+  // u = w - grad p; the cells outside the round water (WaterSpan) are the bowl's wall and hold no
+  // velocity, so paint stays in the bowl.
   static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
   static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
 };

@@ -1,5 +1,7 @@
 #include "marble/PouringColorChangeButtonsContainer.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +15,8 @@ void PouringColorChangeButtonsContainer::Awake() {
   }
   for (const PouringColorConfig& color : config->colors) {
     eng::GameObject* button = gameObject()->scene()->Instantiate(*config->changeColorButtonPrefab, _transformCached);
+    // Numbered in row order, so the buttons can be told apart (the player bot picks by name).
+    button->SetName("ColorButton" + std::to_string(_transformCached->children().size() - 1));
     button->SetActive(true);
     if (auto* view = button->GetComponent<ChangeColorButtonView>()) view->Initialize(color);
   }

@@ -89,7 +89,9 @@ FLUID_SCALAR void ScalarPasses::Project(const PassFrame& f, ConstVelocityPlanes 
   for (int j = row0; j < row1; ++j)
     for (int i = 0; i < n; ++i) {
       const int c = j * n + i;
-      if (i == 0 || j == 0 || i == n - 1 || j == n - 1) {
+      int first, last;
+      WaterSpan(n, j, first, last);
+      if (i < first || i > last || j == 0 || j == n - 1) {
         u.x[c] = u.y[c] = 0.0f;
         continue;
       }
@@ -98,6 +100,9 @@ FLUID_SCALAR void ScalarPasses::Project(const PassFrame& f, ConstVelocityPlanes 
     }
 }
 
+// Paint is carried with a Catmull-Rom sample limited to its four nearest texels: sharper than a
+// bilinear one, which would blur the veins a little more every frame, and never brighter or
+// darker than the paint around it.
 FLUID_SCALAR void ScalarPasses::AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out,
                                             int row0, int row1) {
   const int n = f.n;
@@ -107,13 +112,22 @@ FLUID_SCALAR void ScalarPasses::AdvectColor(const PassFrame& f, ConstVelocityPla
       float sx = std::clamp(float(i) - u.x[c] * f.advectCells, 0.0f, float(n - 1));
       float sy = std::clamp(float(j) - u.y[c] * f.advectCells, 0.0f, float(n - 1));
       const int x0 = std::min(int(sx), n - 2), y0 = std::min(int(sy), n - 2);
-      const float fx = sx - float(x0), fy = sy - float(y0);
+      float wx[4], wy[4];
+      CatmullRomWeights(sx - float(x0), wx);
+      CatmullRomWeights(sy - float(y0), wy);
       for (int k = 0; k < 4; ++k) {
+        float sum = 0.0f;
+        for (int b = 0; b < 4; ++b) {
+          const float* row = in + Clamp(y0 - 1 + b, 0, n - 1) * n * 4 + k;
+          float line = 0.0f;
+          for (int a = 0; a < 4; ++a) line += wx[a] * row[Clamp(x0 - 1 + a, 0, n - 1) * 4];
+          sum += wy[b] * line;
+        }
         const float* r0 = in + (y0 * n + x0) * 4 + k;
         const float* r1 = r0 + n * 4;
-        const float a = r0[0] + (r0[4] - r0[0]) * fx;
-        const float b = r1[0] + (r1[4] - r1[0]) * fx;
-        out[c * 4 + k] = a + (b - a) * fy;
+        const float lo = std::min(std::min(r0[0], r0[4]), std::min(r1[0], r1[4]));
+        const float hi = std::max(std::max(r0[0], r0[4]), std::max(r1[0], r1[4]));
+        out[c * 4 + k] = std::clamp(sum, lo, hi);
       }
     }
 }

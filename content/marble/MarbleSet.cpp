@@ -53,7 +53,7 @@ using Meshes = SalonStageMeshes;
 // The painted water is a disc of radius 0.5 in the liquid's own units; this scale fits it to
 // the salon bowl's water.
 constexpr float kLiquidScale = 0.19f;
-constexpr float kFingerUp = 1.4f;    // the finger's rest height above the water, liquid units
+constexpr float kFingerUp = 3.2f;    // the finger's rest height, above the camera's view, liquid units
 constexpr float kDipDepth = 0.04f;   // how far the fingertip goes under
 
 // Clean water: pale blue, alpha 0 ("no paint").
@@ -129,7 +129,9 @@ std::shared_ptr<DippingConfig> MakeDippingConfig() {
 
 // The bottle tilted over the water, its paint recoloured with every choice.
 PouringToolView* BuildPouringTool(GameObject* liquid, const std::shared_ptr<PouringConfig>& config) {
-  auto* tool = Props::Group(liquid, "PouringTool", {0.05f, 0.75f, -0.18f});
+  // Hanging over the bowl's far rim, off to the side, so the rings stay in view.
+  auto* tool = Props::Group(liquid, "PouringTool", {0.34f, 0.55f, -0.42f});
+  tool->transform().localScale = glm::vec3(0.7f);
   auto* body = tool->CreateChild("Body");
   body->transform().SetLocalEulerAngles({0.0f, 0.0f, 150.0f});
   Props::Part(body, "Glass",
@@ -335,9 +337,9 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   return set;
 }
 
-StartMarblePaintingStepButtonView* MakeMarbleStartButton(GameObject* slot, GameObject* stencilPanel, PlayPhasesControl* phases) {
-  eng::Button* button = ui::Button(slot, "btn_marblePaint", "marble_start", {ui::anchor::kCenter, {360, 140}, {0, 0}},
-                                   ui::palette::kLavender, true);
+StartMarblePaintingStepButtonView* HangMarbleStartButton(eng::Button* button, GameObject* stencilPanel,
+                                                          PlayPhasesControl* phases) {
+  if (!button) return nullptr;
   auto* view = StepButton(button, MarblePaintingSubState::Pouring);
   view->stencilPanel = stencilPanel;
   view->_playPhasesControl = phases;

@@ -2,7 +2,7 @@
 // Marble painting's scene: the water in the salon's bowl (ring surface, fluid surface with the
 // finger's dent), the pouring tool, the needle, the finger that is dipped, the three step
 // windows with the colour row and the step buttons, the paint colours and every tuning curve.
-// The marble button of the decoration screen is made by MakeMarbleStartButton.
+// The decoration screen's marble button is hooked up by HangMarbleStartButton.
 #include <memory>
 
 #include "marble/DippingConfig.h"
@@ -49,6 +49,6 @@ const std::vector<eng::Color>& MarblePaintColors();
 MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, eng::GameObject* canvas,
                          eng::GameObject* allFingersHand, CameraManager* cameras);
 
-// A start button for the decoration screen's marble slot: starts pouring, hides `stencilPanel`.
-StartMarblePaintingStepButtonView* MakeMarbleStartButton(eng::GameObject* slot, eng::GameObject* stencilPanel,
+// Makes `button` (the decoration screen's marble button) start pouring and hide `stencilPanel`.
+StartMarblePaintingStepButtonView* HangMarbleStartButton(eng::Button* button, eng::GameObject* stencilPanel,
                                                           PlayPhasesControl* phases);

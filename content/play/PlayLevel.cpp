@@ -4,6 +4,9 @@
 #include "content/marble/MarbleSet.h"
 #include "content/play/PlayScreen.h"
 #include "content/play/PlaySet.h"
+#include "decoration/DecorationPathSlot.h"
+#include "decoration/StencilUiHandler.h"
+#include "marble/StartMarblePaintingStepButtonView.h"
 #include "content/preparation/filing/FilingStep.h"
 #include "content/rewards/RewardSceneWiring.h"
 #include "content/salon/SalonStage.h"
@@ -70,6 +73,14 @@ PlayPhasesControl* BuildPhases(eng::GameObject* object, const PlaySet& set, cons
   return phases;
 }
 
+// Marble painting starts from the decoration screen's marble button; its slot shows from then on.
+void WireMarbleButton(StencilUiHandler* decoration, PlayPhasesControl* phases) {
+  if (!decoration || !decoration->btn_marblePaint) return;
+  auto* view = HangMarbleStartButton(decoration->btn_marblePaint, decoration->panel_choices, phases);
+  if (auto* slot = decoration->marblePaintSlot ? decoration->marblePaintSlot->GetComponent<DecorationPathSlot>() : nullptr)
+    slot->Attach(view);
+}
+
 }  // namespace
 
 void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& stage, const MainScreens& screens,
@@ -81,6 +92,7 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
   decoration_step::Wire(set, screen.decorationUi, play.mPlayPhasesControl, cameras);
+  WireMarbleButton(screen.decorationUi, play.mPlayPhasesControl);
   play.mRewardPhasesControl = BuildRewardPhases(play.gameObject()->CreateChild("RewardPhases"), screens, stage,
                                                 set.handModelAllFingers, play.mPlayPhasesControl, cameras);
   play.gamePlayScene = set.root;

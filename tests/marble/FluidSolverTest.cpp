@@ -1,5 +1,6 @@
 // The water's fluid: colour kept by advection in the closed bowl, projection removing
-// divergence, and the SIMD and threaded passes agreeing with the plain reference passes.
+// divergence, no flow beyond the bowl's wall, and the SIMD and threaded passes agreeing with the
+// plain reference passes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,8 +80,10 @@ TEST(FluidSolver, ProjectionLeavesTheVelocityNearlyDivergenceFree) {
   s.SetVelocity(velocity);
   auto maxDivergence = [&] {
     float m = 0;
-    for (int j = 2; j < kN - 2; ++j)
-      for (int i = 2; i < kN - 2; ++i) m = std::max(m, std::abs(s.Divergence(i, j)));
+    // Inside the water, away from the bowl's round wall.
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i)
+        if (glm::length(Centre(i, j)) < 0.4f) m = std::max(m, std::abs(s.Divergence(i, j)));
     return m;
   };
   const float before = maxDivergence();
@@ -117,6 +120,21 @@ TEST(FluidSolver, FastAndThreadedPassesMatchTheReference) {
   ASSERT_GT(speed, 0.05f);  // the needle really stirred
   EXPECT_LT(colorError, 1e-3f);
   EXPECT_LT(velocityError, speed * 1e-4f);
+}
+
+TEST(FluidSolver, NoWaterMovesBeyondTheBowlsRoundWall) {
+  FluidSolver s;
+  Prepare(s, FluidBackend::Fast);
+  for (int k = 1; k <= 10; ++k) s.Step(Frame(k, true));
+  float outside = 0, inside = 0;
+  for (int j = 0; j < kN; ++j)
+    for (int i = 0; i < kN; ++i) {
+      const float r = glm::length(Centre(i, j)), v = glm::length(s.VelocityAt(i, j));
+      if (r > 0.5f + 1.0f / kN) outside = std::max(outside, v);
+      if (r < 0.45f) inside = std::max(inside, v);
+    }
+  EXPECT_GT(inside, 0.05f);
+  EXPECT_EQ(outside, 0.0f);
 }
 
 TEST(FluidSolver, FrameWithoutTimeChangesNothing) {

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "bot/MarbleBot.h"
 #include "content/marble/MarbleSet.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -48,7 +50,8 @@ class MarbleTest : public ::testing::Test {
     eng::GameObject* canvas = ui::Canvas(rt.scene(), "Canvas");
     stencilPanel = ui::Stretched(canvas, "panel_choices");
     set = BuildMarbleSet(rt.scene(), nullptr, canvas, nullptr, nullptr);
-    start = MakeMarbleStartButton(stencilPanel, stencilPanel, nullptr);
+    start = HangMarbleStartButton(ui::Button(stencilPanel, "btn_marblePaint", "marble", {}, ui::palette::kPink),
+                                  stencilPanel, nullptr);
     rt.RunFrames(2);
     MarblePaintingController::StepStarted.Add(set.root, [this](MarblePaintingSubState s) {
       trail.push_back("started " + std::string(MarblePaintingSubStateName(s)));
@@ -270,5 +273,35 @@ TEST_P(MarbleTicketTest, StartingTheMarblePaintingSpendsOneTicketAndTheLaterStep
 INSTANTIATE_TEST_SUITE_P(Table, MarbleTicketTest,
                          ::testing::Values(TicketCase{2, 1}, TicketCase{1, 0}, TicketCase{0, 0}),
                          [](const auto& info) { return "Tickets" + std::to_string(info.param.before); });
+
+}  // namespace
+
+namespace {
+
+// The player bot marbles the water through touches only: six drops in several colours, circles
+// with the needle, the dip.
+TEST_F(MarbleTest, BotPoursSixColouredDropsStirsAndDips) {
+  auto* cam = rt.scene().CreateObject("Camera");
+  cam->transform().localPosition = {0.0f, 0.44f, 0.17f};
+  cam->transform().LookAt({0.0f, 0.0f, 0.0f});
+  cam->AddComponent<eng::Camera>()->fieldOfView = 36.0f;
+  std::vector<eng::Color> poured;
+  PouringController::RequestDroplet.Add(set.root, [&] {
+    poured.push_back(set.root->GetComponent<PouringController>()->_currentColor);
+  });
+  bot::MarbleBot player;
+  bot::PhaseTurn turn;
+  // The decoration screen's marble button starts it all.
+  ASSERT_TRUE(rt.RunUntil([&] {
+    if (rt.input().synthetic().Idle()) player.Play(rt, turn);
+    return !trail.empty() && trail.back() == "marble finished";
+  }, 60.0f)) << "stuck waiting for " << turn.waitingFor;
+  ASSERT_EQ(poured.size(), 6u);
+  int colours = 0;
+  for (size_t i = 0; i < poured.size(); ++i)
+    colours += std::find(poured.begin(), poured.begin() + i, poured[i]) == poured.begin() + i;
+  EXPECT_GE(colours, 3);
+  EXPECT_NE(std::find(trail.begin(), trail.end(), "apply"), trail.end());
+}
 
 }  // namespace

@@ -1,0 +1,130 @@
+// Developer tool: plays marble painting in the real window and saves pictures of the poured
+// rings, the stirred water and the marbled nails on the five-finger hand. The level is moved
+// on to its decoration phase directly; from the decoration screen's marble button on, the
+// painting is played by the player bot through touches.
+//
+//   marble_shots [OUT_DIR]   (default ./marble_shots; needs a display, e.g. xvfb-run -a)
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "bot/MarbleBot.h"
+#include "bot/ScreenReader.h"
+#include "content/GameContent.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderUpdateSystem.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/UiSystem.h"
+#include "progress/Progress.h"
+#include "engine/backend/sdl/SdlFont.h"
+#include "framework/CameraManager.h"
+#include "level/GameplayState.h"
+#include "level/PlayPhasesControl.h"
+#include "level/PolishingState.h"
+
+namespace {
+
+struct Shooter {
+  eng::Runtime& rt;
+  eng::Platform& platform;
+  std::filesystem::path out;
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      platform.PumpEvents(rt);
+      rt.Frame(1.0f / 60.0f);
+      platform.Render(rt);
+    }
+  }
+  bool Until(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+  void Save(const std::string& name) {
+    const auto file = out / (name + ".png");
+    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path out = argc > 1 ? argv[1] : "marble_shots";
+  std::filesystem::create_directories(out);
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  eng::Runtime rt(settings);
+  auto platform = eng::MakeSdlPlatform();
+  eng::PlatformOptions options;
+  options.width = 540;
+  options.height = 960;
+  if (!platform->Init(rt, options)) return 1;
+  Shooter s{rt, *platform, out};
+  eng::UiSystem::Install(rt);
+  eng::RenderUpdateSystem::Install(rt);
+  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
+  Progress::Instance().SetIsMarbleAvailable(true);
+  InstallGameContent(rt);
+  StartGame(rt);
+  s.Until([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 600);
+  auto* play = rt.scenes().Find("GameFlow")->GetComponent<GameplayState>();
+  PlayPhasesControl* phases = play->mPlayPhasesControl;
+  s.Until([&] { return phases->currentPhaseState() != nullptr; }, 600);
+  phases->_OnPhaseFinished();  // powdering -> filing
+  s.Frames(30);
+  phases->_OnPhaseFinished();  // filing -> decoration
+  s.Until([&] { return dynamic_cast<PolishingState*>(phases->currentPhaseState()) != nullptr; }, 600);
+  s.Frames(60);
+  bot::MarbleBot marble;
+  bot::PhaseTurn turn;
+  // The decoration screen's marble button, as a player presses it.
+  if (!s.Until([&] { return rt.input().synthetic().Idle() && marble.Start(rt); }, 60 * 5)) {
+    std::fprintf(stderr, "the decoration screen offers no marble button\n");
+    return 1;
+  }
+  auto playUntil = [&](const std::function<bool()>& done, int maxFrames) {
+    return s.Until([&] {
+      if (done()) return true;
+      marble.Play(rt, turn);
+      return false;
+    }, maxFrames);
+  };
+  // Rings: after the sixth drop has spread.
+  playUntil([&] { return bot::ButtonTouchPoint(rt, "FinishPouringButton").has_value(); }, 60 * 30);
+  s.Frames(90);
+  s.Save("marble_rings");
+  // Stirred: the bot presses the stir button, then drags its three circles; the picture is
+  // taken before its next look, which presses the dip button.
+  playUntil([&] { return bot::ButtonTouchPoint(rt, "FinishStiringButton").has_value(); }, 60 * 10);
+  for (int drags = 0; drags < bot::MarbleBot::kStirDrags;) {
+    if (rt.input().synthetic().Idle()) {
+      marble.Play(rt, turn);
+      ++drags;
+    }
+    s.Frames(1);
+  }
+  s.Until([&] { return rt.input().synthetic().Idle(); }, 60 * 30);
+  s.Frames(30);
+  s.Save("marble_stirred");
+  // Dip: the bot presses the button; the pattern goes onto the nails at 3 s.
+  playUntil([&] { return !bot::ButtonTouchPoint(rt, "FinishStiringButton").has_value(); }, 60 * 5);
+  s.Frames(60 * 2);
+  s.Save("marble_dip");
+  s.Frames(60 * 3);
+  // The five-finger hand as the celebration holds it up.
+  play->gamePlayScene->SetActive(true);
+  play->handModelAllFingers->SetActive(true);
+  CameraManager* cameras = CameraManager::Find();
+  cameras->DeactivateAllCameras();
+  cameras->cam5_1->SetActive(true);
+  s.Frames(150);
+  s.Save("marble_fingers");
+  platform->Shutdown();
+  return 0;
+}
