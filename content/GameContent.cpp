@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/hub/HubPictures.h"
+#include "content/painting/PolishColors.h"
 #include "content/preparation/powdering/PowderingAssets.h"
 #include "content/salon/SalonUpgradeLooks.h"
 #include "content/sanding/SandingAssets.h"
@@ -17,6 +18,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   sanding::RegisterSandingAssets(runtime.assets());
   RegisterUiSprites(runtime.assets());
   RegisterHubPictures(runtime.assets());
+  polish_colors::RegisterPictures(runtime.assets());
   powdering_assets::RegisterPowderingAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);

@@ -1,6 +1,8 @@
 #include "content/play/PlayLevel.h"
 
+#include "content/painting/PaintingStep.h"
 #include "content/play/PlayScreen.h"
+#include "decoration/StencilStepHandler.h"
 #include "content/play/PlaySet.h"
 #include "content/preparation/filing/FilingStep.h"
 #include "content/salon/SalonStage.h"
@@ -76,6 +78,8 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   WireFilingStep(set, screen.filingPanel, cameras);
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
+  BuildPaintingStep({set.stencilStep, set.stencilStepHandler ? set.stencilStepHandler->usedNail : nullptr, screen.root,
+                     screen.decorationPanel, play.mPlayPhasesControl, cameras});
   play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();
   play.gamePlayScene = set.root;
   play.fadeIn = screens.fadeIn;

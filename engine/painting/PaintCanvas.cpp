@@ -13,6 +13,7 @@ PaintCanvas::PaintCanvas(std::shared_ptr<Texture> texture) { SetTexture(std::mov
 void PaintCanvas::SetTexture(std::shared_ptr<Texture> texture) {
   texture_ = std::move(texture);
   undo_.clear();
+  undoArmed_ = false;
   original_.clear();
   originalWidth_ = originalHeight_ = 0;
   dirty_ = false;
@@ -69,6 +70,7 @@ void PaintCanvas::DabUv(glm::vec2 uv, const Brush& brush) {
                                    static_cast<int>(std::ceil(cx + rx)) + 1, static_cast<int>(std::ceil(cy + ry)) + 1}
                              .Clipped(w, h);
   if (rect.empty()) return;
+  SaveArmedUndoPoint();
   const BlendOp op = BlendOp::From(brush, static_cast<std::uint32_t>(dabCount_++));
   const bool blur = brush.blendMode == BlendMode::Blur;
   if (blur) BlurRect(rect, std::max(1, brush.blurKernel), blurred_);
@@ -128,6 +130,7 @@ void PaintCanvas::DabTexels(const std::vector<TexelWeight>& texels, const Brush&
     box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
   }
   if (box.empty()) return;
+  SaveArmedUndoPoint();
   const BlendOp op = BlendOp::From(brush, static_cast<std::uint32_t>(dabCount_++));
   const bool blur = brush.blendMode == BlendMode::Blur;
   if (blur) BlurRect(box, std::max(1, brush.blurKernel), blurred_);
@@ -179,7 +182,16 @@ void PaintCanvas::ResetToOriginal(Color fallback) {
 void PaintCanvas::SetUndoLimit(int limit) {
   undoLimit_ = std::max(0, limit);
   while (static_cast<int>(undo_.size()) > undoLimit_) undo_.erase(undo_.begin());
-  if (undoLimit_ == 0) undo_.shrink_to_fit();
+  if (undoLimit_ == 0) {
+    undo_.shrink_to_fit();
+    undoArmed_ = false;
+  }
+}
+
+void PaintCanvas::SaveArmedUndoPoint() {
+  if (!undoArmed_) return;
+  undoArmed_ = false;
+  SaveUndoPoint();
 }
 
 void PaintCanvas::SaveUndoPoint() {

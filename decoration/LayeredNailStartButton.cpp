@@ -1,0 +1,27 @@
+#include "decoration/LayeredNailStartButton.h"
+
+#include "decoration/PaintableStartButtonView.h"
+#include "engine/core/Log.h"
+#include "progress/Progress.h"
+
+void LayeredNailStartButton::OpenLayeredNail() {
+  if (stencilPanel) stencilPanel->SetActive(false);
+  Progress& progress = Progress::Instance();
+  progress.SetCurrentMiniLevel(progress.CurrentMiniLevel() + 1);
+  progress.SetSelectedLevelInPolishing(PaintableStartButtonView::kFreePaintingTool);
+  if (colorStep) colorStep->SetActive(true);
+  if (!paintableController) {
+    eng::Debug::LogWarning("ZP_DEBUG:: layered nail starter has no painting controller to show");
+    return;
+  }
+  paintableController->SetActive(true);
+  PaintingStartRequested.Invoke();
+}
+
+void LayeredNailStartButton::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(_playPhasesControl);
+  remap(_button);
+  remap(stencilPanel);
+  remap(colorStep);
+  remap(paintableController);
+}
