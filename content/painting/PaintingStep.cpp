@@ -254,7 +254,8 @@ void BuildRevealTool(GameObject* track, float nailWidthUnits, PaintingStep& step
   view->nailParent = step.nailParent;
   eng::ParticleSystem* splash = Splash(tool);
   view->splashColor = splash->gameObject();
-  view->_horizontalBounds = {-nailWidthUnits * 0.2f, nailWidthUnits * 0.2f};
+  // A straight track: a sideways drift would keep the reveal short of the end.
+  view->_horizontalBounds = {0.0f, 0.0f};
   view->_verticalBounds = {kRevealEnd, kTrackLength};
   tool->SetActive(false);
   step.revealTool = view;
@@ -388,11 +389,6 @@ void BuildStartButtons(const PaintingStepPlace& place, PaintingStep& step) {
   step.startButton->paintableController = step.controllerObject;
   step.startButton->stencilPanel = place.decorationPanel;
 
-  step.layeredStart = step.root->AddComponent<LayeredNailStartButton>();
-  step.layeredStart->_playPhasesControl = place.phases;
-  step.layeredStart->stencilPanel = place.decorationPanel;
-  step.layeredStart->colorStep = step.colorStep;
-  step.layeredStart->paintableController = step.controllerObject;
 }
 
 void WireCameras(const PaintingStepPlace& place) {
@@ -450,6 +446,11 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   } else {
     step.controller->config = MakeConfig(nullptr);
   }
+  step.layeredStart = step.root->AddComponent<LayeredNailStartButton>();
+  step.layeredStart->_playPhasesControl = place.phases;
+  step.layeredStart->stencilPanel = place.decorationPanel;
+  step.layeredStart->colorStep = step.colorStep;
+  step.layeredStart->paintableController = step.controllerObject;
   WireCameras(place);
   return step;
 }

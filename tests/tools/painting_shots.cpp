@@ -17,6 +17,10 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "framework/GameFlow.h"
+#include "level/GameplayState.h"
+#include "level/PlayPhasesControl.h"
+#include "level/PolishingState.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -71,8 +75,17 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   PaintableController::RequestRevealFinish.Add([&] { s.pending = prefix + "revealed"; });
   bot::AutoPlayer player(rt, 1, false, std::cout);
   bool opened = false;
+  PlayPhasesControl* phases = nullptr;
   for (int frame = 0; frame < 60 * 240 && !player.done(); ++frame) {
     s.Frame();
+    // The preparation phases are skipped: the pictures are of the decoration.
+    if (!phases) {
+      if (eng::GameObject* flow = rt.scenes().Find("GameFlow")) {
+        if (auto* play = flow->GetComponent<GameplayState>()) phases = play->mPlayPhasesControl;
+      }
+    } else if (phases->currentPhaseState() && !dynamic_cast<PolishingState*>(phases->currentPhaseState())) {
+      phases->_OnPhaseFinished();
+    }
     // Until the decoration screen hands master classes over itself, the tool opens it.
     if (masterClass && !opened && rt.scenes().Find("DecorationPanel")) {
       if (eng::GameObject* step = rt.scenes().Find("PaintingStep")) {
