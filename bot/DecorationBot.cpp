@@ -1,20 +1,152 @@
 #include "bot/DecorationBot.h"
 
+#include <optional>
+
 #include "bot/ScreenReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 
 namespace bot {
+namespace {
 
-// The decoration screen's choices: the bot takes the free-painting path (the painting bot plays
-// it from there). With the development cheat the step finishes itself and the bot waits.
+// A stroke down the screen: from a little above the middle to the lower third, in pixels of a
+// 960-pixel-high screen (scaled to the real height). The brush needs 40 % of the screen height.
+constexpr float kStrokeFrom = 0.62f;
+constexpr float kStrokeTo = 0.14f;
+constexpr int kStrokeFrames = 36;
+constexpr int kSettleFrames = 30;
+
+glm::vec2 ScreenSize(eng::Runtime& rt) {
+  return {static_cast<float>(rt.input().screenWidth()), static_cast<float>(rt.input().screenHeight())};
+}
+
+// The first shown child of `listName` whose name starts with `prefix` and is not `except`.
+eng::GameObject* ShownEntry(eng::Runtime& rt, const char* listName, const std::string& except) {
+  eng::GameObject* list = FindShown(rt, listName);
+  if (!list) return nullptr;
+  for (eng::Transform* child : list->transform().children()) {
+    eng::GameObject* entry = child->gameObject();
+    if (!entry->activeInHierarchy() || entry->isDestroying() || entry->name() == except) continue;
+    return entry;
+  }
+  return nullptr;
+}
+
+// The shown jewel waiting beside the nail, if any.
+eng::GameObject* ShownJewel(eng::Runtime& rt) {
+  for (const char* kind : {"Normal", "Vip"}) {
+    eng::GameObject* root = FindShown(rt, "Accessories");
+    eng::Transform* list = root ? root->transform().Find(kind) : nullptr;
+    if (!list) continue;
+    for (eng::Transform* jewel : list->children()) {
+      if (jewel->gameObject()->activeInHierarchy()) return jewel->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const char* DecorationBot::WayName(Way way) {
+  switch (way) {
+    case Way::PatternedStencil: return "patterned stencil";
+    case Way::Jewel: return "jewel";
+    case Way::PlainStencil: return "plain stencil";
+    case Way::SkippedStencil: return "skipped stencil";
+    case Way::JewelWithoutPolish: return "jewel without polish";
+    case Way::FreePainting: return "free painting";
+  }
+  return "";
+}
+
+void DecorationBot::Begin(eng::Runtime&) {
+  mWay = static_cast<Way>(mNextWay % kWays);
+  mNextWay = (mNextWay + 1) % kWays;
+  mPatternPicked = false;
+  mWaitFrames = 0;
+}
+
+bool DecorationBot::Tap(eng::Runtime& rt, const std::string& name) {
+  std::optional<glm::vec2> at = ButtonTouchPoint(rt, name);
+  if (!at) return false;
+  rt.input().synthetic().Tap(*at);
+  mWaitFrames = kSettleFrames;
+  return true;
+}
+
+bool DecorationBot::ChooseFromLists(eng::Runtime& rt) {
+  const bool jewelWay = mWay == Way::Jewel || mWay == Way::JewelWithoutPolish;
+  if (FindShown(rt, "panel_choices")) {
+    // Free painting shows only under its flag; without it the bot takes a stencil.
+    if (mWay == Way::FreePainting && Tap(rt, "btn_freePainting")) return true;
+    return Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil");
+  }
+  if (FindShown(rt, "panel_pattern")) {
+    if (mWay == Way::PatternedStencil && !mPatternPicked) {
+      if (eng::GameObject* entry = ShownEntry(rt, "pattern_content", "Pattern0")) {
+        mPatternPicked = Tap(rt, entry->name());
+        return mPatternPicked;
+      }
+    }
+    return Tap(rt, "btn_next");
+  }
+  if (FindShown(rt, "panel_color")) {
+    const bool skip = mWay == Way::SkippedStencil || mWay == Way::JewelWithoutPolish;
+    return Tap(rt, skip ? "Color0" : "Color1");
+  }
+  for (const char* list : {"content_normalAccessories", "content_vipAccessories"}) {
+    if (eng::GameObject* entry = ShownEntry(rt, list, "")) return Tap(rt, entry->name());
+  }
+  return false;
+}
+
+// The brush stroke and, with a pattern, the peel: both are drags down the screen.
+bool DecorationBot::Stroke(eng::Runtime& rt) {
+  if (!FindShown(rt, "StencilBrushRig")) return false;
+  const glm::vec2 size = ScreenSize(rt);
+  const glm::vec2 from{size.x * 0.5f, size.y * kStrokeFrom}, to{size.x * 0.5f, size.y * kStrokeTo};
+  rt.input().synthetic().Drag({from, to}, kStrokeFrames);
+  mWaitFrames = kSettleFrames;
+  return true;
+}
+
+bool DecorationBot::PlaceJewel(eng::Runtime& rt) {
+  eng::GameObject* jewel = ShownJewel(rt);
+  eng::GameObject* frame = FindShown(rt, "DecorationNailFrame");
+  if (!jewel || !frame) return false;
+  eng::Transform* targets = frame->transform().Find("AccessoryTargets");
+  eng::GameObject* zone = nullptr;
+  for (eng::Transform* t : targets ? targets->children() : std::vector<eng::Transform*>{}) {
+    if (t->gameObject()->activeInHierarchy()) zone = t->gameObject();
+  }
+  if (!zone) return false;
+  // The middle of the nail: the zone's slots sit there.
+  eng::Transform* slots = zone->transform().Find("Normal");
+  const glm::vec3 nail = slots && slots->childCount() > 0 ? slots->GetChild(0)->position() : zone->transform().position();
+  std::optional<glm::vec2> from = ProjectToScreen(rt, jewel->transform().position());
+  std::optional<glm::vec2> to = ProjectToScreen(rt, nail);
+  if (!from || !to) return false;
+  rt.input().synthetic().Drag({*from, *from, *to, *to}, 12);
+  mWaitFrames = kSettleFrames * 2;
+  return true;
+}
+
 PhaseTurn DecorationBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
   if (stepsFinishThemselves) return {true, "the finished design"};
-  if (!rt.input().synthetic().Idle()) return {true, "the finger to lift"};
-  auto freePainting = ButtonTouchPoint(rt, "btn_freePainting");
-  if (!freePainting) return {true, "the decoration choices"};
-  rt.input().synthetic().Tap(*freePainting);
-  rt.input().synthetic().Wait(10);
-  return {true, "the polish painting to start"};
+  if (!rt.input().synthetic().Idle()) return {true, "a touch to land"};
+  if (mWaitFrames > 0) {
+    --mWaitFrames;
+    return {true, "the screen to settle"};
+  }
+  const std::string way = std::string(" (") + WayName(mWay) + ")";
+  if (ChooseFromLists(rt)) return {true, "the decoration screen to answer" + way};
+  if (PlaceJewel(rt)) return {true, "the jewel to land on the nail" + way};
+  if (Stroke(rt)) return {true, "the polish stroke or the peel" + way};
+  return {true, "the decoration to finish" + way};
 }
 
 }  // namespace bot

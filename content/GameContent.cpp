@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/decoration/DecorationStep.h"
 #include "content/hub/HubPictures.h"
 #include "content/painting/PolishColors.h"
 #include "content/preparation/powdering/PowderingAssets.h"
@@ -20,6 +21,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   RegisterHubPictures(runtime.assets());
   polish_colors::RegisterPictures(runtime.assets());
   powdering_assets::RegisterPowderingAssets(runtime.assets());
+  decoration_step::RegisterDecorationAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());
   runtime.scenes().Register("Splash", BuildSplashScene);
   runtime.scenes().Register("MainScene", BuildMainScene);

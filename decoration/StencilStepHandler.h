@@ -1,36 +1,117 @@
 #pragma once
-// The decoration step on the work table: the nail being decorated. The decoration tools (stencils,
-// accessories, polish, marble) come later; the phase state reads paintingDone and, when the phase
-// is over, copies the design onto the whole hand and clears the nail away.
+// The decoration step on the work table: the filed nail being decorated, the stencil laid over
+// it, the polish brush with its bottle, the accessories that can be dragged onto the nail and the
+// hint hand. The decoration screen drives it (lay a stencil, bring in a coloured brush, show an
+// accessory); it reports back when the stroke is done, when an accessory is touched and when one
+// has landed. When the phase is left it copies the design onto the customer's whole hand.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "progress/CustomerRequest.h"
+#include "progress/GameEnums.h"
+
+namespace eng {
+class Material;
+class Texture;
+}  // namespace eng
+class CameraManager;
 
 class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
  public:
-  bool paintingDone = false;
-  eng::GameObject* usedNail = nullptr;
-  // The filed nail handed over by the filing step, kept under nailParent.
-  eng::GameObject* nailModel = nullptr;
-  eng::Transform* nailParent = nullptr;
-  // Set once the design has been copied onto the five-finger hand.
-  bool appliedOnFingers = false;
+  static constexpr int kShapeCount = 7;
+  // Asset folders of the decoration.
+  static constexpr const char* kStencilColorFolder = "Prefab/Stencil/StencilColor/";
+  static constexpr const char* kVipStencilColorFolder = "Prefab/Stencil/VipStencilColors/";
+  static constexpr const char* kStencilPictureFolder = "Prefab/Stencil/InverseStencil/";
+  static constexpr const char* kFingerAccessoryFolder = "Prefab/AllFingerAccessories/Finger/Normal/";
+  static constexpr const char* kVipFingerAccessoryFolder = "Prefab/AllFingerAccessories/Finger/Vip/";
+  static constexpr float kBrushMoveDelay = 1.0f;
 
+  // The nail model's object names, in the order of the stencil anchors and target groups.
+  static const std::array<const char*, kShapeCount>& ModelNames();
+  // The anchor index of a nail model's name; none for any other name.
+  static std::optional<int> ShapeIndexOfModel(std::string_view name);
+  // The nail model's object name of a nail shape ("MountainPeak").
+  static const char* ModelNameOf(NailShape shape);
+
+  eng::GameObject* nailModel = nullptr;
+  eng::GameObject* paintableNail = nullptr;
+  eng::Transform* nailParent = nullptr;
+  eng::GameObject* allFingers = nullptr;
+  eng::GameObject* stencilBrushParent = nullptr;
+  eng::GameObject* stencilBrush = nullptr;
+  glm::vec3 stencilPainterStartPos{0.0f};
+  eng::GameObject* currentStencil = nullptr;
+  eng::Event<> OnPaintingDone;
+  eng::Event<> OnAccessoryPlaced;
+  eng::Event<> OnDisableFTUE;
+  bool isReadyToPaint = false;
+  bool paintingDone = false;
+  std::vector<eng::GameObject*> accessories;
+  std::vector<eng::GameObject*> accessories_vip;
+  CameraManager* cameraManager = nullptr;
+  eng::GameObject* brushTip = nullptr;
+  eng::GameObject* brushStick = nullptr;
+  eng::GameObject* bottle = nullptr;
+  eng::GameObject* tutorialHand = nullptr;
+  CustomerRequest request;
+  std::shared_ptr<eng::Texture> noBumpMap;
+  eng::GameObject* _prefab_stencil = nullptr;
+  eng::GameObject* newSelectedSTencil = nullptr;
+  std::array<eng::GameObject*, kShapeCount> _stencilParents{};
+  int selectedStencilIndex = 0;
+  int selectedAccessoryIndex = 0;
+  eng::GameObject* accessory1 = nullptr;
+  eng::GameObject* accessory2 = nullptr;
+  eng::GameObject* accessory3 = nullptr;
+  eng::GameObject* accessory4 = nullptr;
+  eng::GameObject* accessory5 = nullptr;
+  bool isAccessories = false;
+  bool isStencil = false;
+  // The plain nail shown on the table until a filed nail has been handed over.
+  eng::GameObject* usedNail = nullptr;
+
+  void Awake() override;
   void OnEnable() override;
-  void ApplyNailOnFingers() { appliedOnFingers = true; }
-  void RemoveUsedNail() {
-    if (usedNail) usedNail->SetActive(false);
-    if (nailModel) nailModel->SetActive(false);
-  }
-  // A filed nail has arrived: it takes the place of the stand-in nail.
-  void GetReadyForStencil() {
-    if (usedNail) usedNail->SetActive(false);
-    if (nailModel) nailModel->SetActive(true);
-  }
+
+  void GetStencil(int index);
+  void GetBrushIn(const std::string& stencilColor);
+  void BrushMoveDelay();
+  void PaintDone();
+  void GetAccessoriesIn(int index);
+  void GetVipAccessoriesIn(int index);
+  void AccessoryPlaced();
+  void DisableFTUE();
+  void ApplyNailOnFingers();
+  void ApplyMaterialOnNail(eng::GameObject* nailSet);
+  void SpawnAccessories(int index);
+  void RemoveUsedNail();
+  void GetReadyForStencil();
+  // Removes the current stencil after `delay` seconds (unless it has gone already).
+  void DestroyCurrentStencilLater(float delay);
   // Development cheat: the step reports the design finished.
   void ReportDoneForDevelopment() { paintingDone = true; }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(usedNail);
-    remap(nailModel);
-    remap(nailParent);
+  // A fresh copy of the colour material of that name for the level kind; null (logged) when the
+  // game has no such colour.
+  std::shared_ptr<eng::Material> CopyColorMaterial(const std::string& name) const;
+
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void RemoveStencil();
+  void ShowAccessory(std::vector<eng::GameObject*>& list, int index);
+  void HideAllAccessories();
+  void DestroyFingerAccessories();
+  std::array<eng::GameObject**, 5> fingerAccessories() {
+    return {&accessory1, &accessory2, &accessory3, &accessory4, &accessory5};
   }
 };

@@ -13,6 +13,7 @@
 #include "content/salon/SalonTextures.h"
 #include "content/shaders/GameShaders.h"
 #include "content/ui/UiKit.h"
+#include "decoration/DecorationPathSlot.h"
 #include "decoration/GradientToMaterialSampler.h"
 #include "decoration/LayeredNailPaintableTool.h"
 #include "decoration/LayeredNailStartButton.h"
@@ -31,6 +32,7 @@
 #include "decoration/PaintableStepController.h"
 #include "decoration/PaintableToolView.h"
 #include "decoration/PaintableUndoButtonView.h"
+#include "decoration/StencilUiHandler.h"
 #include "decoration/TextureRevealStepController.h"
 #include "decoration/TextureRevealTool.h"
 #include "engine/core/GameObject.h"
@@ -246,7 +248,7 @@ eng::ParticleSystem* Splash(GameObject* parent) {
   return ps;
 }
 
-void BuildRevealTool(GameObject* track, float nailWidthUnits, PaintingStep& step) {
+void BuildRevealTool(GameObject* track, PaintingStep& step) {
   GameObject* tool = track->CreateChild("RevealTool");
   BrushModel(tool, "Brush", Rgb(118, 205, 178), 1.3f);
   auto* view = tool->AddComponent<TextureRevealTool>();
@@ -378,17 +380,24 @@ void BuildBlurPanel(GameObject* screenRoot, PaintingStep& step) {
   hint->gameObject()->SetActive(false);
 }
 
-void BuildStartButtons(const PaintingStepPlace& place, PaintingStep& step) {
-  GameObject* parent = place.decorationPanel ? place.decorationPanel : place.screenRoot;
-  eng::Button* button =
-      ui::Button(parent, "btn_freePainting", "paint_free_button", {kBottom, {520, 140}, {0, 440}}, kPink, true, 56);
-  step.btnFreePainting = button->gameObject();
-  step.startButton = button->gameObject()->AddComponent<PaintableStartButtonView>();
-  step.startButton->_button = button;
-  step.startButton->_playPhasesControl = place.phases;
-  step.startButton->paintableController = step.controllerObject;
-  step.startButton->stencilPanel = place.decorationPanel;
-
+void HangOnDecorationScreen(const PaintingStepPlace& place, PaintingStep& step) {
+  StencilUiHandler* screen = place.decorationUi;
+  if (!screen) return;
+  if (eng::Button* button = screen->btn_freePainting) {
+    step.btnFreePainting = button->gameObject();
+    step.startButton = button->gameObject()->AddComponent<PaintableStartButtonView>();
+    step.startButton->_button = button;
+    step.startButton->_playPhasesControl = place.phases;
+    step.startButton->paintableController = step.controllerObject;
+    step.startButton->stencilPanel = place.decorationPanel;
+    if (screen->freePaintingSlot) {
+      if (auto* slot = screen->freePaintingSlot->GetComponent<DecorationPathSlot>()) slot->Attach(step.startButton);
+    }
+  } else {
+    eng::Debug::LogWarning("ZP_DEBUG:: the decoration screen has no free-painting button");
+  }
+  LayeredNailStartButton* starter = step.layeredStart;
+  StencilUiHandler::OpenLayeredNailRequested.Add(step.root, [starter] { starter->OpenLayeredNail(); });
 }
 
 void WireCameras(const PaintingStepPlace& place) {
@@ -431,7 +440,7 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   BuildFreePaintingTool(track, widthUnits, step, step.controllerObject->GetComponent<eng::ScreenPainter>());
   BuildBlurTool(track, widthUnits, step);
   BuildStripeTool(track, widthUnits, step);
-  BuildRevealTool(track, widthUnits, step);
+  BuildRevealTool(track, step);
   BuildPaintStep(step, nail);
 
   GameObject* templates = step.root->CreateChild("Templates");
@@ -442,7 +451,6 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
     step.controller->config = MakeConfig(buttonTemplate);
     BuildPaintingPanel(place.screenRoot, step);
     BuildBlurPanel(place.screenRoot, step);
-    BuildStartButtons(place, step);
   } else {
     step.controller->config = MakeConfig(nullptr);
   }
@@ -451,15 +459,7 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   step.layeredStart->stencilPanel = place.decorationPanel;
   step.layeredStart->colorStep = step.colorStep;
   step.layeredStart->paintableController = step.controllerObject;
+  HangOnDecorationScreen(place, step);
   WireCameras(place);
   return step;
-}
-
-void PlaceFreePaintingButton(const PaintingStep& step, eng::GameObject* slot) {
-  if (!step.btnFreePainting || !slot) return;
-  step.btnFreePainting->transform().SetParent(&slot->transform(), false);
-  if (auto* rect = step.btnFreePainting->GetComponent<eng::RectTransform>()) {
-    rect->SetAnchorsAndPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition({0.0f, 0.0f});
-  }
 }

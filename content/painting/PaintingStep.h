@@ -18,6 +18,7 @@ class PaintableController;
 class PaintableNailView;
 class PaintableStartButtonView;
 class PlayPhasesControl;
+class StencilUiHandler;
 class TextureRevealStepController;
 class TextureRevealTool;
 
@@ -40,7 +41,7 @@ struct PaintingStep {
   eng::GameObject* colorStep = nullptr;         // "ColorSteps"
   eng::GameObject* blurPanel = nullptr;         // "BlurPanel"
   eng::GameObject* btnBlurFinish = nullptr;
-  eng::GameObject* btnFreePainting = nullptr;   // on the decoration screen
+  eng::GameObject* btnFreePainting = nullptr;   // the decoration screen's free-painting button
   PaintableStartButtonView* startButton = nullptr;
   LayeredNailStartButton* layeredStart = nullptr;
 };
@@ -52,8 +53,9 @@ struct PaintingStepPlace {
   eng::GameObject* decorationPanel = nullptr;  // the decoration screen's panel (hidden on a start)
   PlayPhasesControl* phases = nullptr;
   CameraManager* cameras = nullptr;
+  StencilUiHandler* decorationUi = nullptr;    // its free-painting button and layered-nail hand-over
 };
 
+// Builds the painting and hangs it on the decoration screen: the free-painting button starts it,
+// and master classes are handed over to the layered-nail starter.
 PaintingStep BuildPaintingStep(const PaintingStepPlace& place);
-// Puts the free-painting button into a slot of the decoration screen's choices.
-void PlaceFreePaintingButton(const PaintingStep& step, eng::GameObject* slot);

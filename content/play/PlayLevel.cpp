@@ -1,5 +1,6 @@
 #include "content/play/PlayLevel.h"
 
+#include "content/decoration/DecorationStep.h"
 #include "content/painting/PaintingStep.h"
 #include "content/play/PlayScreen.h"
 #include "decoration/StencilStepHandler.h"
@@ -78,9 +79,9 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   WireFilingStep(set, screen.filingPanel, cameras);
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
+  decoration_step::Wire(set, screen.decorationUi, play.mPlayPhasesControl, cameras);
   BuildPaintingStep({set.stencilStep, set.stencilStepHandler ? set.stencilStepHandler->usedNail : nullptr, screen.root,
-                     screen.decorationPanel, play.mPlayPhasesControl, cameras});
-  play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();
+                     screen.decorationPanel, play.mPlayPhasesControl, cameras, screen.decorationUi});  play.mRewardPhasesControl = play.gameObject()->CreateChild("RewardPhases")->AddComponent<RewardPhasesControl>();
   play.gamePlayScene = set.root;
   play.fadeIn = screens.fadeIn;
   play.coinsObj = screens.header;

@@ -1,5 +1,6 @@
 #include "content/play/PlayScreen.h"
 
+#include "content/decoration/DecorationScreenBuilder.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -104,7 +105,9 @@ PlayScreen BuildPlayScreen(eng::GameObject* canvas) {
   s.powderingPanel = BuildPanel(s, "PowderingPanel", "phase_powdering", true, &s.powderingBar);
   s.powderingUi = powdering_screen::Build(s.powderingPanel);
   s.filingPanel = BuildPanel(s, "FilingPanel", "phase_filing", true, nullptr);
-  s.decorationPanel = BuildPanel(s, "DecorationPanel", "phase_decoration", false, nullptr);
+  s.decorationPanel = ui::Stretched(s.root, "DecorationPanel");
+  s.decorationUi = decoration_screen::Build(s.decorationPanel);
+  s.decorationPanel->SetActive(false);
   s.root->SetActive(false);
   return s;
 }

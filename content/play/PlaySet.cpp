@@ -1,6 +1,7 @@
 #include "content/play/PlaySet.h"
 
 #include "content/customers/CustomerPalette.h"
+#include "content/decoration/DecorationStep.h"
 #include "content/hand/AllFingersHand.h"
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
@@ -84,12 +85,12 @@ void BuildHands(PlaySet& set, eng::Scene& scene, eng::Transform* handShowcase, H
   set.handModelAllFingers->SetActive(false);
 }
 
-void BuildStencilStep(PlaySet& set, const HandModel& hand, glm::vec3 nail) {
+void BuildStencilStep(PlaySet& set, const HandModel& hand) {
   set.stencilStep = set.root->CreateChild("StencilStep");
-  Props::PolishBottle(set.stencilStep, nail + glm::vec3(0.09f, -kTableBelow - 0.02f, 0.05f), Rgb(245, 120, 165), 0.9f);
   set.stencilStepHandler = set.stencilStep->AddComponent<StencilStepHandler>();
   set.stencilStepHandler->usedNail =
       NailCover(set.stencilStep, "ShapedNail", hand, Props::Paint(Rgb(255, 232, 236), 0.85f), 1.08f, 0.001f);
+  decoration_step::Build(set, hand);
   set.stencilStep->SetActive(false);
 }
 
@@ -113,8 +114,6 @@ PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform
   BuildWorkLamp(set);
   HandModel hand;
   BuildHands(set, scene, handShowcase, hand);
-  eng::Transform& nailTransform = hand.nail(HandModel::kWorkedFinger)->transform();
-  const glm::vec3 nail = set.root->transform().InverseTransformPoint(nailTransform.position());
   set.nailHolder = &hand.fingers[HandModel::kWorkedFinger].joints[2]->transform();
   const sanding::SandingStepObjects sanding = sanding::BuildSandingStep(set.root, hand, -kTableBelow + 0.008f);
   set.sandingStep = sanding.step;
@@ -122,7 +121,7 @@ PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform
   set.powderingStepHandler = powdering_step::Build(set.root, hand, kTableBelow);
   set.powderingStep = set.powderingStepHandler->gameObject();
   BuildFilingStep(set, hand);
-  BuildStencilStep(set, hand, nail);
+  BuildStencilStep(set, hand);
   set.root->SetActive(false);
   return set;
 }

@@ -113,8 +113,9 @@ struct DecorationToolCase {
 
 class DecorationCompletionTest : public LevelTest, public ::testing::WithParamInterface<DecorationToolCase> {};
 
+// Level 2: the first level always takes the jewel, which decides the tool by itself.
 TEST_P(DecorationCompletionTest, TheDecorationPhaseReportsTheChosenTool) {
-  StartAt({1, 0});
+  StartAt({2, 0});
   Progress::Instance().SetSelectedLevelInPolishing(GetParam().selected);
   EnterLevel();
   for (int i = 0; i < 3; ++i) phases->_OnPhaseFinished();

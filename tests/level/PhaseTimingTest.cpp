@@ -125,7 +125,7 @@ TEST_F(LevelTest, DecorationStepStaysTwoSecondsIntoTheRewards) {
   PolishingState* polishing = Phase<PolishingState>();
   auto* handler = polishing->_stencilStepHandler;
   phases->_OnPhaseFinished();
-  EXPECT_TRUE(handler->appliedOnFingers);
+  EXPECT_TRUE(rt.memoryLog().Contains("--accessory destroyed")) << "the design goes onto the whole hand";
   EXPECT_FALSE(polishing->stencilUiPanel->activeSelf());
   EXPECT_TRUE(polishing->stencilStep->activeSelf());
   rt.RunSeconds(PolishingState::kStepLingers + 0.05f);

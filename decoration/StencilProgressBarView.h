@@ -1,0 +1,17 @@
+#pragma once
+// The decoration screen's bar that fills as the brush stroke brings the colour in.
+#include "engine/core/Component.h"
+
+namespace eng {
+class Image;
+}
+
+class StencilProgressBarView : public eng::ComponentOf<StencilProgressBarView> {
+ public:
+  eng::Image* _image = nullptr;
+
+  void Awake() override;
+  void OnProgressNormalizedChanged(float value);
+
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+};
