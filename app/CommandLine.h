@@ -15,6 +15,9 @@ struct CommandLineOptions {
   std::string screenshot;          // PNG of the last frame when --frames ends
   std::optional<int> autoplay;     // the bot plays N levels, then the game exits
   bool cheatPhases = false;        // development: every play phase's step completes itself
+  // Stands in for the remote value "layered_nails" (master-class customers) in the local
+  // remote configuration: on = 1, off = 0; unset keeps the configured value.
+  std::optional<bool> layeredNails;
   bool help = false;
 };
 

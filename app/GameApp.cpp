@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Haptics.h"
 #include "engine/core/Runtime.h"
+#include "services/ServicesSettings.h"
 #include "engine/render/RenderUpdateSystem.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
@@ -87,6 +88,7 @@ int GameApp::Run(const CommandLineOptions& options) {
   InstallDevices(runtime, options.headless);
 
   PhaseCheat::Set(options.cheatPhases);
+  if (options.layeredNails) ServicesSettings::Current().remoteConfig["layered_nails"] = *options.layeredNails ? "1" : "0";
   InstallGameContent(runtime);
   StartGame(runtime);
   std::unique_ptr<bot::AutoPlayer> autoplay;

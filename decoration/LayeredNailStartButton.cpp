@@ -15,6 +15,16 @@ void LayeredNailStartButton::OpenLayeredNail() {
     return;
   }
   paintableController->SetActive(true);
+  if (!paintableController->activeInHierarchy()) {
+    startPending_ = true;
+    return;
+  }
+  PaintingStartRequested.Invoke();
+}
+
+void LayeredNailStartButton::Update() {
+  if (!startPending_ || !paintableController || !paintableController->activeInHierarchy()) return;
+  startPending_ = false;
   PaintingStartRequested.Invoke();
 }
 

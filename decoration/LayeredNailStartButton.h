@@ -20,5 +20,11 @@ class LayeredNailStartButton : public eng::ComponentOf<LayeredNailStartButton> {
   eng::GameObject* paintableController = nullptr;
 
   void OpenLayeredNail();
+  void Update() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  // The screen may hand over before the decoration step is on the table: the start waits until
+  // the controller is live to hear it.
+  bool startPending_ = false;
 };
