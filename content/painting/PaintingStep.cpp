@@ -7,6 +7,7 @@
 
 #include "content/hand/HandModel.h"
 #include "content/hand/NailShapes.h"
+#include "content/painting/PaintingTuning.h"
 #include "content/painting/PolishColors.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStageMeshes.h"
@@ -65,18 +66,8 @@ using Props = SalonProps;
 using namespace ui::palette;
 using namespace ui::anchor;
 
-// ---- Tuning of the painting (uv units: 1 = the nail's width) ----
-constexpr int kPaintTextureSize = 128;
-constexpr float kPaintRadius = 0.07f;
-constexpr float kBlurRadius = 0.3f;
-// Three stripes side by side across the nail, each a third of its width.
-constexpr float kStripeRadius = 0.19f;
-constexpr int kUndoStrokes = 16;
+using namespace painting_tuning;
 
-// The track: 7 units from cuticle to tip.
-constexpr float kTrackLength = 7.0f;
-constexpr float kMarkerReach = 3.0f;   // the tools' ray markers above and below the nail
-constexpr float kRevealEnd = -0.25f;   // the reveal tool's end marker, just past the cuticle
 constexpr float kNailGrow = 1.02f;     // the painted nail a hair bigger than the decoration nail
 constexpr float kNailLift = 0.0006f;   // and a hair above it (metres)
 
@@ -276,7 +267,7 @@ void BuildController(GameObject* parent, GameObject* nail, PaintingStep& step) {
   step.controllerObject = parent->CreateChild("PaintableController");
   auto* brush = step.controllerObject->AddComponent<eng::PaintBrush>();
   brush->brush.space = eng::BrushSpace::Uv;
-  brush->brush.blurKernel = 3;
+  brush->brush.blurKernel = kBlurKernel;
   auto* screen = step.controllerObject->AddComponent<eng::ScreenPainter>();
   screen->targets = {nail->GetComponent<eng::PaintableMesh>()};
   auto* segment = step.controllerObject->AddComponent<eng::SegmentPainter>();
@@ -292,7 +283,9 @@ std::shared_ptr<PaintableConfig> MakeConfig(GameObject* buttonTemplate) {
   config->availableColors = polish_colors::All();
   config->renderTextureSize = kPaintTextureSize;
   config->paintRadius = kPaintRadius;
+  config->paintHardness = kPaintHardness;
   config->blurRadius = kBlurRadius;
+  config->blurHardness = kBlurHardness;
   config->stripeRadius = kStripeRadius;
   config->undoStrokes = kUndoStrokes;
   return config;

@@ -100,6 +100,7 @@ class PaintCanvas {
   FalloffTable falloff_;
   std::vector<float> weights_;
   std::vector<std::uint8_t> blurred_;
+  mutable std::vector<std::uint32_t> blurSums_;
 };
 
 }  // namespace eng
