@@ -36,6 +36,18 @@ std::vector<glm::vec2> Stroke(eng::Runtime& rt, float across, float offset) {
   return path;
 }
 
+// Stripe markers shown as done on the screen.
+int DoneMarkers(eng::Runtime& rt) {
+  eng::GameObject* steps = FindShown(rt, "ColorSteps");
+  eng::Transform* row = steps ? steps->transform().Find("Row") : nullptr;
+  int done = 0;
+  for (int i = 0; row && i < row->childCount(); ++i) {
+    eng::Transform* mark = row->GetChild(i)->Find("Done");
+    if (mark && mark->gameObject()->activeInHierarchy()) ++done;
+  }
+  return done;
+}
+
 bool Tap(eng::Runtime& rt, const char* button) {
   auto at = ButtonTouchPoint(rt, button);
   if (!at) return false;
@@ -48,7 +60,6 @@ bool Tap(eng::Runtime& rt, const char* button) {
 
 void PaintingBot::Begin(eng::Runtime&) {
   mStage = 0;
-  mColorsPicked = 0;
 }
 
 bool PaintingBot::DragTool(eng::Runtime& rt, const char* tool, float reach) {
@@ -112,8 +123,9 @@ PhaseTurn PaintingBot::PaintLayers(eng::Runtime& rt) {
     return {true, "the colours to blend"};
   }
   if (FindShown(rt, "ColorCanvas")) {
-    if (mColorsPicked >= 3 || !Tap(rt, kLayerColors[mColorsPicked])) return {true, "the colour buttons"};
-    ++mColorsPicked;
+    // The stripe markers say how many colours are in: the next pick is the next colour.
+    const int picked = DoneMarkers(rt);
+    if (picked >= 3 || !Tap(rt, kLayerColors[picked])) return {true, "the colour buttons"};
     return {true, "the stripe tool"};
   }
   if (!DragTool(rt, "StripeTool", 0.35f)) return {true, "the stripe tool to come into view"};

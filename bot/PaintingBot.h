@@ -29,7 +29,6 @@ class PaintingBot : public PhaseBot {
   bool DragTool(eng::Runtime& rt, const char* tool, float reach);
 
   int mStage = 0;
-  int mColorsPicked = 0;
 };
 
 }  // namespace bot

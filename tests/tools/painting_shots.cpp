@@ -1,5 +1,5 @@
-// Developer tool: the player bot plays the first level's polish painting in the real window, and
-// then a master class, and pictures are saved of the painted nail (when the paint pass ends), the
+// Developer tool: the painting bot plays free painting in the real window (the preparation phases
+// skipped), then a master class, and pictures are saved of the painted nail (when the paint pass ends), the
 // blurred nail (when the blur pass ends), the three stripes of the master class and its revealed
 // gradient.
 //
@@ -9,14 +9,16 @@
 #include <iostream>
 #include <string>
 
-#include "bot/AutoPlayer.h"
+#include "bot/PaintingBot.h"
+#include "bot/ScreenReader.h"
 #include "content/GameContent.h"
 #include "decoration/LayeredNailPaintableTool.h"
-#include "decoration/LayeredNailStartButton.h"
 #include "decoration/PaintableController.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiSystem.h"
+#include "progress/AbTest.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
@@ -54,14 +56,14 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   options.width = 540;
   options.height = 960;
   if (!platform->Init(rt, options)) return 1;
+  eng::UiSystem::Install(rt);
   Shooter s{rt, *platform, out, {}};
   InstallGameContent(rt);
-  if (masterClass) {
-    Progress::Instance().SetIS_VIP_LEVEL(true);
-    Progress::Instance().SetIS_LayeredNails_LEVEL(true);
-  }
+  // Day 2 or later: the first level always takes the jewel.
+  Progress::Instance().SetCurrentLevel(5);
   StartGame(rt);
   const std::string prefix = masterClass ? "layered_" : "free_";
+  int finished = 0;
   PaintableController::RequestBluringStart.Add([&] {
     if (!masterClass) s.pending = prefix + "painted";
   });
@@ -73,30 +75,50 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
     if (++stripes == 3) s.pending = prefix + "three_stripes";
   });
   PaintableController::RequestRevealFinish.Add([&] { s.pending = prefix + "revealed"; });
-  bot::AutoPlayer player(rt, 1, false, std::cout);
-  bool opened = false;
+  PaintableController::StepFinished.Add([&] { ++finished; });
+
+  GameFlow* flow = nullptr;
   PlayPhasesControl* phases = nullptr;
-  for (int frame = 0; frame < 60 * 240 && !player.done(); ++frame) {
+  bot::PaintingBot painter;
+  bool tapped = false, begun = false;
+  for (int frame = 0; frame < 60 * 120 && finished == 0; ++frame) {
     s.Frame();
+    if (!flow) {
+      eng::GameObject* root = rt.scenes().Find("GameFlow");
+      if (!root) continue;
+      flow = root->GetComponent<GameFlow>();
+      phases = root->GetComponent<GameplayState>()->mPlayPhasesControl;
+      if (masterClass) {
+        AbTest::inst()->layerNail = true;
+        Progress::Instance().SetIS_VIP_LEVEL(true);
+        Progress::Instance().SetIS_LayeredNails_LEVEL(true);
+      }
+      flow->_SwitchState(GameState::Play);
+      continue;
+    }
     // The preparation phases are skipped: the pictures are of the decoration.
-    if (!phases) {
-      if (eng::GameObject* flow = rt.scenes().Find("GameFlow")) {
-        if (auto* play = flow->GetComponent<GameplayState>()) phases = play->mPlayPhasesControl;
-      }
-    } else if (phases->currentPhaseState() && !dynamic_cast<PolishingState*>(phases->currentPhaseState())) {
+    State* phase = phases->currentPhaseState();
+    if (!phase) continue;
+    if (!dynamic_cast<PolishingState*>(phase)) {
       phases->_OnPhaseFinished();
+      continue;
     }
-    // Until the decoration screen hands master classes over itself, the tool opens it.
-    if (masterClass && !opened && rt.scenes().Find("DecorationPanel")) {
-      if (eng::GameObject* step = rt.scenes().Find("PaintingStep")) {
-        step->GetComponent<LayeredNailStartButton>()->OpenLayeredNail();
-        opened = true;
+    if (!masterClass && !tapped && rt.input().synthetic().Idle()) {
+      if (auto at = bot::ButtonTouchPoint(rt, "btn_freePainting")) {
+        rt.input().synthetic().Tap(*at);
+        tapped = true;
       }
     }
-    player.Tick();
+    if (bot::FindShown(rt, painter.panel())) {
+      if (!begun) painter.Begin(rt);
+      begun = true;
+      painter.Play(rt, false);
+    }
   }
+  // The last picture is written after the frame it was asked in.
+  s.Frame();
   platform->Shutdown();
-  return player.exitCode();
+  return finished == 1 ? 0 : 1;
 }
 
 }  // namespace
