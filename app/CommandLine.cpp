@@ -54,6 +54,8 @@ const char* CommandLineUsage() {
          "  --autoplay N        the player bot plays N levels from the saved progress through\n"
          "                      touches on screen, prints one line per level, then exits\n"
          "                      (non-zero, saying where, when it cannot finish a level)\n"
+         "  --layered-nails on|off  master-class (layered-nail) customers come, as the remote\n"
+         "                      value \"layered_nails\" = 1 would have it (off: = 0)\n"
          "  --cheat-phases      cheat for development and testing: each play phase's step\n"
          "                      reports itself complete at once\n"
          "  --spin-wheel on|off the prize wheel after every fourth level (default: off);\n"
@@ -111,6 +113,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.replay)) return r;
     } else if (a == "--print-memory") {
       o.printMemory = true;
+    } else if (a == "--layered-nails") {
+      if (!value(v)) return r;
+      if (v != "on" && v != "off") {
+        r.error = "--layered-nails needs on or off, not '" + v + "'";
+        return r;
+      }
+      o.layeredNails = v == "on";
     } else if (a == "--cheat-phases") {
       o.cheatPhases = true;
     } else if (a == "--spin-wheel") {

@@ -22,6 +22,7 @@
 #include "engine/core/InputReplayer.h"
 #include "engine/core/InputSession.h"
 #include "engine/core/Runtime.h"
+#include "services/ServicesSettings.h"
 #include "engine/render/RenderUpdateSystem.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
@@ -190,6 +191,7 @@ int GameApp::Run(const CommandLineOptions& commandLine) {
   PhaseCheat::Set(options.cheatPhases);
   // The command line's feature switches go into this run's local remote configuration.
   if (options.spinWheel) ServicesSettings::Current().remoteConfig["spin_wheel"] = *options.spinWheel ? "1" : "0";
+  if (options.layeredNails) ServicesSettings::Current().remoteConfig["layered_nails"] = *options.layeredNails ? "1" : "0";
   InstallGameContent(runtime);
   StartGame(runtime);
   std::unique_ptr<bot::AutoPlayer> autoplay;

@@ -1,11 +1,15 @@
 // Painting costs on the CPU: a 60-dab soft stroke per frame on a 1024 x 1024 paint texture (in
 // uv space, and with a world-space brush on the nail mesh), the blur brush, laying a texture over
-// the nail once, ray hits, and measuring coverage of a 1024 x 1024 texture.
+// the nail once, ray hits, measuring coverage of a 1024 x 1024 texture; and the polish painting
+// as the game runs it on its 128 x 128 texture: a brush dab, a blur pass along the nail and the
+// screen painter's finger-to-uv lookup.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "content/hand/NailPlateBuilder.h"
+#include "content/hand/NailShapes.h"
+#include "content/painting/PaintingTuning.h"
 #include "engine/core/Runtime.h"
 #include "engine/painting/MeshRaycast.h"
 #include "engine/painting/PaintCanvas.h"
@@ -15,6 +19,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/painting/PaintBrush.h"
+#include "engine/painting/SegmentPainter.h"
 
 namespace {
 
@@ -150,5 +157,101 @@ void BM_Stroke60UvDabsTrackedCoverage1024(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Stroke60UvDabsTrackedCoverage1024)->Unit(benchmark::kMillisecond);
+
+// ---- The polish painting as the game runs it: the 128 x 128 paint texture of the nail ----
+
+// One dab of the polish brush (uv radius, soft edge) at points along the nail.
+void BM_PolishDab128(benchmark::State& state) {
+  using namespace painting_tuning;
+  eng::PaintCanvas canvas(std::make_shared<eng::Texture>(kPaintTextureSize, kPaintTextureSize, eng::Color(0, 0, 0, 0)));
+  eng::Brush brush = SoftBrush(eng::BrushSpace::Uv, kPaintRadius);
+  brush.hardness = kPaintHardness;
+  int i = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(i++ % 64) / 64.0f;
+    canvas.DabUv({0.2f + 0.6f * t, 0.1f + 0.8f * t}, brush);
+  }
+  benchmark::DoNotOptimize(canvas.Flush());
+}
+BENCHMARK(BM_PolishDab128)->Unit(benchmark::kMicrosecond);
+
+// The blur pass along its segment: the blur brush pushed from the cuticle to the tip of a painted
+// nail, every dab of the whole pass.
+void BM_BlurPassAlongNail128(benchmark::State& state) {
+  using namespace painting_tuning;
+  eng::PaintCanvas canvas(std::make_shared<eng::Texture>(kPaintTextureSize, kPaintTextureSize, eng::Color(0, 0, 0, 0)));
+  eng::Brush paint = SoftBrush(eng::BrushSpace::Uv, kPaintRadius);
+  for (int i = 0; i < 12; ++i) canvas.LineUv({0.1f + 0.07f * i, 0.05f}, {0.1f + 0.07f * i, 0.95f}, paint);
+  eng::Brush blur = SoftBrush(eng::BrushSpace::Uv, kBlurRadius);
+  blur.blendMode = eng::BlendMode::Blur;
+  blur.hardness = kBlurHardness;
+  blur.blurKernel = kBlurKernel;
+  int dabs = 0;
+  for (auto _ : state) dabs = canvas.LineUv({0.5f, 0.0f}, {0.5f, 1.0f}, blur);
+  benchmark::DoNotOptimize(canvas.Flush());
+  state.counters["dabs"] = dabs;
+}
+BENCHMARK(BM_BlurPassAlongNail128)->Unit(benchmark::kMillisecond);
+
+// One frame of the blur pass: the segment painter under the blur brush's markers, the brush
+// having moved on by one frame of a brisk swipe (the nail's length in 18 frames).
+void BM_BlurSegmentFrame128(benchmark::State& state) {
+  using namespace painting_tuning;
+  eng::Runtime rt(Quiet());
+  auto* nail = rt.scene().CreateObject("nail");
+  nail->AddComponent<eng::MeshRenderer>(MakeNailMesh(NailShape::Oval, 0.012f, 0.01f), std::make_shared<eng::Material>("Standard"));
+  auto* paint = nail->AddComponent<eng::PaintableTexture>();
+  paint->SetSize(kPaintTextureSize, kPaintTextureSize);
+  paint->Activate();
+  auto* mesh = nail->AddComponent<eng::PaintableMesh>();
+  eng::Brush polish = SoftBrush(eng::BrushSpace::Uv, kPaintRadius);
+  for (int i = 0; i < 12; ++i) mesh->PaintLineUv({0.1f + 0.07f * i, 0.05f}, {0.1f + 0.07f * i, 0.95f}, polish);
+  auto* painterObj = rt.scene().CreateObject("painter");
+  auto* brush = painterObj->AddComponent<eng::PaintBrush>();
+  brush->brush = SoftBrush(eng::BrushSpace::Uv, kBlurRadius);
+  brush->brush.blendMode = eng::BlendMode::Blur;
+  brush->brush.hardness = kBlurHardness;
+  brush->brush.blurKernel = kBlurKernel;
+  auto* segment = painterObj->AddComponent<eng::SegmentPainter>();
+  segment->targets = {mesh};
+  auto* above = rt.scene().CreateObject("above");
+  auto* below = rt.scene().CreateObject("below");
+  segment->SetPoints(&above->transform(), &below->transform());
+  int frame = 0;
+  for (auto _ : state) {
+    const float y = 0.012f * static_cast<float>(frame++ % 18) / 18.0f;
+    above->transform().localPosition = {0.0f, y, -0.005f};
+    below->transform().localPosition = {0.0f, y, 0.005f};
+    if (frame % 18 == 0) segment->SetPoints(&above->transform(), &below->transform());
+    segment->Update();
+  }
+  benchmark::DoNotOptimize(paint->canvas().Flush());
+}
+BENCHMARK(BM_BlurSegmentFrame128)->Unit(benchmark::kMillisecond);
+
+// The screen painter's lookup: the finger's screen point to a ray from the camera, and the ray to
+// the hit (and its uv) on the nail.
+void BM_ScreenPointToNailUv(benchmark::State& state) {
+  eng::Runtime rt(Quiet());
+  auto* cam = rt.scene().CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0.0f, 0.006f, -1.0f};
+  auto* camera = cam->AddComponent<eng::Camera>();
+  camera->fieldOfView = 1.0f;  // a close view: the nail fills the screen
+  auto* nail = rt.scene().CreateObject("nail");
+  nail->AddComponent<eng::MeshRenderer>(MakeNailMesh(NailShape::Oval, 0.012f, 0.01f), std::make_shared<eng::Material>("Standard"));
+  auto* mesh = nail->AddComponent<eng::PaintableMesh>();
+  const glm::vec3 a = camera->WorldToScreenPoint({0.0f, 0.001f, 0.0f});
+  const glm::vec3 b = camera->WorldToScreenPoint({0.0f, 0.011f, 0.0f});
+  int i = 0, hits = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(i++ % 64) / 64.0f;
+    const glm::vec2 screen{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    if (auto hit = mesh->Raycast(camera->ScreenPointToRay(screen))) hits += hit->uv.y > 0.0f ? 1 : 0;
+  }
+  benchmark::DoNotOptimize(hits);
+  state.counters["hit share"] = static_cast<double>(hits) / static_cast<double>(std::max(i, 1));
+}
+BENCHMARK(BM_ScreenPointToNailUv)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

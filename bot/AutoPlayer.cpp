@@ -4,6 +4,7 @@
 
 #include "bot/DecorationBot.h"
 #include "bot/FilingBot.h"
+#include "bot/PaintingBot.h"
 #include "bot/PowderingBot.h"
 #include "bot/SandingBot.h"
 #include "bot/ScreenReader.h"
@@ -36,6 +37,7 @@ AutoPlayer::AutoPlayer(eng::Runtime& rt, int levels, bool stepsFinishThemselves,
   mPhases.push_back(std::make_unique<PowderingBot>());
   mPhases.push_back(std::make_unique<FilingBot>());
   mPhases.push_back(std::make_unique<DecorationBot>());
+  mPhases.push_back(std::make_unique<PaintingBot>());
 }
 
 AutoPlayer::~AutoPlayer() = default;

@@ -59,6 +59,7 @@ const char* DecorationBot::WayName(Way way) {
     case Way::SkippedStencil: return "skipped stencil";
     case Way::JewelWithoutPolish: return "jewel without polish";
     case Way::Marble: return "marble";
+    case Way::FreePainting: return "free painting";
   }
   return "";
 }
@@ -81,8 +82,11 @@ bool DecorationBot::Tap(eng::Runtime& rt, const std::string& name) {
 bool DecorationBot::ChooseFromLists(eng::Runtime& rt) {
   const bool jewelWay = mWay == Way::Jewel || mWay == Way::JewelWithoutPolish;
   if (FindShown(rt, "panel_choices")) {
+    // Free painting shows only under its flag, marble only once its button is there; without
+    // them the bot takes a stencil.
     const bool marble = mWay == Way::Marble && mMarble.Start(rt);
-    if (!marble && !Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil")) return false;
+    const bool freePainting = mWay == Way::FreePainting && Tap(rt, "btn_freePainting");
+    if (!marble && !freePainting && !Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil")) return false;
     // The way is taken: the next decoration takes the next one.
     mChosen = true;
     mNextWay = (mNextWay + 1) % kWays;

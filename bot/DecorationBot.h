@@ -3,7 +3,8 @@
 // screen in turn: a patterned stencil (pick a pattern, next, a colour, stroke, peel), a jewel
 // (a colour, stroke, then drag the jewel onto the nail), a plain stencil ("next" without a
 // pattern), a stencil skipped at the colour list, a jewel without polish (the skip bottle), and
-// marble painting when the screen offers it (a plain stencil when it does not).
+// marble painting when the screen offers it (a plain stencil when it does not), and free
+// painting (its button; the painting bot plays it from there).
 // It touches only what it sees: buttons on screen, and the brush, the jewel and the nail as the
 // camera shows them.
 #include <string>
@@ -17,8 +18,8 @@ namespace bot {
 
 class DecorationBot : public PhaseBot {
  public:
-  enum class Way { PatternedStencil, Jewel, PlainStencil, SkippedStencil, JewelWithoutPolish, Marble };
-  static constexpr int kWays = 6;
+  enum class Way { PatternedStencil, Jewel, PlainStencil, SkippedStencil, JewelWithoutPolish, Marble, FreePainting };
+  static constexpr int kWays = 7;
 
   const char* name() const override { return "Decoration"; }
   const char* panel() const override { return "DecorationPanel"; }

@@ -3,6 +3,7 @@
 #include "content/decoration/DecorationStep.h"
 #include "content/hub/HubPictures.h"
 #include "content/meta/ToolIcons.h"
+#include "content/painting/PolishColors.h"
 #include "content/preparation/powdering/PowderingAssets.h"
 #include "content/rewards/RewardArt.h"
 #include "content/salon/SalonUpgradeLooks.h"
@@ -20,6 +21,7 @@ void InstallGameContent(eng::Runtime& runtime) {
   sanding::RegisterSandingAssets(runtime.assets());
   RegisterUiSprites(runtime.assets());
   RegisterHubPictures(runtime.assets());
+  polish_colors::RegisterPictures(runtime.assets());
   powdering_assets::RegisterPowderingAssets(runtime.assets());
   decoration_step::RegisterDecorationAssets(runtime.assets());
   RegisterSalonUpgradeLooks(runtime.assets());

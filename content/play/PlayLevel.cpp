@@ -2,7 +2,9 @@
 
 #include "content/decoration/DecorationStep.h"
 #include "content/marble/MarbleSet.h"
+#include "content/painting/PaintingStep.h"
 #include "content/play/PlayScreen.h"
+#include "decoration/StencilStepHandler.h"
 #include "content/play/PlaySet.h"
 #include "decoration/DecorationPathSlot.h"
 #include "decoration/StencilUiHandler.h"
@@ -93,6 +95,8 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
   decoration_step::Wire(set, screen.decorationUi, play.mPlayPhasesControl, cameras);
   WireMarbleButton(screen.decorationUi, play.mPlayPhasesControl);
+  BuildPaintingStep({set.stencilStep, set.stencilStepHandler ? set.stencilStepHandler->usedNail : nullptr, screen.root,
+                     screen.decorationPanel, play.mPlayPhasesControl, cameras, screen.decorationUi});
   play.mRewardPhasesControl = BuildRewardPhases(play.gameObject()->CreateChild("RewardPhases"), screens, stage,
                                                 set.handModelAllFingers, play.mPlayPhasesControl, cameras);
   play.gamePlayScene = set.root;

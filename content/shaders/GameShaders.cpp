@@ -3,6 +3,7 @@
 #include "content/shaders/GradientRevealShader.h"
 #include "content/shaders/NailColorLayerShader.h"
 #include "content/shaders/RingSurfaceShader.h"
+#include "content/shaders/WetPolishShader.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderLibrary.h"
 
@@ -10,6 +11,7 @@ void RegisterGameShaders() {
   eng::ShaderLibrary::Register(NailColorLayerShader::Info());
   eng::ShaderLibrary::Register(RingSurfaceShader::Info());
   eng::ShaderLibrary::Register(GradientRevealShader::Info());
+  eng::ShaderLibrary::Register(WetPolishShader::Info());
 }
 
 std::shared_ptr<eng::Material> MakeGameMaterial(std::string_view shader) {

@@ -17,8 +17,12 @@ inline constexpr std::string_view kNailColorLayer = "Nail/ColorLayer";
 // The pouring surface: ring colours "_ColorsArray", ring index growing with the squared
 // distance from the uv centre (the same mapping the baked surface texture uses).
 inline constexpr std::string_view kRingSurface = "Fluid/Rings";
-// A gradient across the nail ("_Gradient", along v) revealed up to "_Reveal" (0..1) over "_Color".
+// A gradient along the nail ("_Gradient", along v) revealed from the tip by "_Reveal" (0..1) over
+// the painted stripes ("_MainTex") on "_Color".
 inline constexpr std::string_view kGradientReveal = "Reveal/Gradient";
+// The free-painting nail: "_Color" (bare nail) under the premultiplied paint "_MainTex", with a wet
+// coat ("_Smoothness", "_WetSmoothness", "_Wetness") where there is polish.
+inline constexpr std::string_view kWetPolish = "Nail/WetPolish";
 }  // namespace game_shaders
 
 // Registers every shader above (again after a change; the same sources twice cost nothing).

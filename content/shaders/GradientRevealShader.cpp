@@ -9,14 +9,27 @@ uniform sampler2D _Gradient;
 uniform vec4 _Gradient_ST;
 uniform float _Reveal;
 uniform float _Glossiness;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform float uHasStripes;
 void main() {
   float v = vUv.y;
   vec4 gradient = texture(_Gradient, vec2(v * _Gradient_ST.x + _Gradient_ST.z, 0.5));
+  // What lies under the part not yet revealed: the painted stripes over the nail colour.
+  vec4 stripes = uHasStripes > 0.5 ? texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) : vec4(0.0);
+  vec3 under = stripes.rgb + _Color.rgb * (1.0 - clamp(stripes.a, 0.0, 1.0));
+  // The tool is drawn back from the tip to the cuticle: the gradient shows from the tip down.
   const float edge = 0.05;
   float threshold = clamp(_Reveal, 0.0, 1.0) * (1.0 + edge);
-  float shown = 1.0 - smoothstep(threshold - edge, threshold, v);
-  vec3 albedo = mix(_Color.rgb, gradient.rgb, shown);
-  fragColor = vec4(Shade(albedo, SurfaceNormal(), 0.0, _Glossiness), 1.0);
+  float shown = 1.0 - smoothstep(threshold - edge, threshold, 1.0 - v);
+  vec3 albedo = mix(under, gradient.rgb, shown);
+  vec3 n = SurfaceNormal();
+  vec3 colour = Shade(albedo, n, 0.0, _Glossiness);
+  // Fresh polish: a wet highlight over the revealed part.
+  vec3 view = normalize(uCameraPos - vWorldPos);
+  vec3 h = normalize(normalize(vec3(0.3, 0.9, 0.3)) + view);
+  colour += pow(max(dot(n, h), 0.0), 220.0) * 1.2 * max(shown, stripes.a);
+  fragColor = vec4(colour, 1.0);
 }
 )";
 }  // namespace
@@ -26,8 +39,9 @@ eng::ShaderInfo GradientRevealShader::Info() {
   eng::ShaderInfo s;
   s.name = std::string(game_shaders::kGradientReveal);
   s.properties = {{K::Color, "_Color", 0.0f, eng::Color(1)}, {K::Texture, "_Gradient"},
-                  {K::Float, "_Reveal", 0.0f},               {K::Float, "_Glossiness", 0.7f}};
-  s.samplers = {{"_Gradient"}};
+                  {K::Float, "_Reveal", 0.0f},               {K::Float, "_Glossiness", 0.9f},
+                  {K::Texture, "_MainTex"}};
+  s.samplers = {{"_Gradient"}, {"_MainTex", eng::ShaderSampler::Fallback::White, "uHasStripes"}};
   s.fragmentSource = kFragment;
   return s;
 }

@@ -13,6 +13,7 @@ PaintCanvas::PaintCanvas(std::shared_ptr<Texture> texture) { SetTexture(std::mov
 void PaintCanvas::SetTexture(std::shared_ptr<Texture> texture) {
   texture_ = std::move(texture);
   undo_.clear();
+  undoArmed_ = false;
   original_.clear();
   originalWidth_ = originalHeight_ = 0;
   dirty_ = false;
@@ -26,34 +27,50 @@ void PaintCanvas::BlurRect(const PixelRect& rect, int kernel, std::vector<std::u
   const int rw = rect.width(), rh = rect.height();
   out.assign(static_cast<std::size_t>(rw) * rh * 4, 0);
   if (rw == 0 || rh == 0) return;
-  // Horizontal box into a float buffer covering the rect's columns and the source's rows.
+  // Box sums with a sliding window (the cost does not grow with the kernel): first along the rows
+  // into integer sums covering the rect's columns and the source's rows, then down the columns.
   const int sh = src.height();
-  std::vector<float> horiz(static_cast<std::size_t>(rw) * sh * 4, 0.0f);
+  std::vector<std::uint32_t>& horiz = blurSums_;
+  horiz.assign(static_cast<std::size_t>(rw) * sh * 4, 0u);
   const std::uint8_t* px = texture_->data();
   for (int y = src.y0; y < src.y1; ++y) {
     const std::uint8_t* row = px + static_cast<std::size_t>(y) * w * 4;
+    std::uint32_t sum[4] = {0, 0, 0, 0};
+    int a = std::max(rect.x0 - kernel, src.x0), b = a - 1;
+    std::uint32_t* dst = &horiz[static_cast<std::size_t>(y - src.y0) * rw * 4];
     for (int x = rect.x0; x < rect.x1; ++x) {
-      const int a = std::max(x - kernel, src.x0), b = std::min(x + kernel, src.x1 - 1);
-      float sum[4] = {0, 0, 0, 0};
-      for (int i = a; i <= b; ++i) {
-        for (int k = 0; k < 4; ++k) sum[k] += row[static_cast<std::size_t>(i) * 4 + k];
+      const int wantA = std::max(x - kernel, src.x0), wantB = std::min(x + kernel, src.x1 - 1);
+      for (; b < wantB; ++b) {
+        for (int k = 0; k < 4; ++k) sum[k] += row[static_cast<std::size_t>(b + 1) * 4 + k];
       }
-      float* dst = &horiz[(static_cast<std::size_t>(y - src.y0) * rw + (x - rect.x0)) * 4];
-      const float inv = 1.0f / static_cast<float>(b - a + 1);
-      for (int k = 0; k < 4; ++k) dst[k] = sum[k] * inv;
+      for (; a < wantA; ++a) {
+        for (int k = 0; k < 4; ++k) sum[k] -= row[static_cast<std::size_t>(a) * 4 + k];
+      }
+      for (int k = 0; k < 4; ++k) dst[static_cast<std::size_t>(x - rect.x0) * 4 + k] = sum[k];
     }
   }
+  std::vector<std::uint32_t> column(static_cast<std::size_t>(rw) * 4, 0u);
+  int a = std::max(rect.y0 - kernel, src.y0), b = a - 1;
   for (int y = rect.y0; y < rect.y1; ++y) {
-    const int a = std::max(y - kernel, src.y0), b = std::min(y + kernel, src.y1 - 1);
-    const float inv = 1.0f / static_cast<float>(b - a + 1);
+    const int wantA = std::max(y - kernel, src.y0), wantB = std::min(y + kernel, src.y1 - 1);
+    for (; b < wantB; ++b) {
+      const std::uint32_t* s = &horiz[static_cast<std::size_t>(b + 1 - src.y0) * rw * 4];
+      for (std::size_t i = 0; i < column.size(); ++i) column[i] += s[i];
+    }
+    for (; a < wantA; ++a) {
+      const std::uint32_t* s = &horiz[static_cast<std::size_t>(a - src.y0) * rw * 4];
+      for (std::size_t i = 0; i < column.size(); ++i) column[i] -= s[i];
+    }
+    const int rows = b - a + 1;
+    std::uint8_t* dst = &out[static_cast<std::size_t>(y - rect.y0) * rw * 4];
     for (int x = 0; x < rw; ++x) {
-      float sum[4] = {0, 0, 0, 0};
-      for (int j = a; j <= b; ++j) {
-        const float* s = &horiz[(static_cast<std::size_t>(j - src.y0) * rw + x) * 4];
-        for (int k = 0; k < 4; ++k) sum[k] += s[k];
+      const int gx = rect.x0 + x;
+      const int cols = std::min(gx + kernel, src.x1 - 1) - std::max(gx - kernel, src.x0) + 1;
+      const float inv = 1.0f / static_cast<float>(rows * cols);
+      for (int k = 0; k < 4; ++k) {
+        const float v = static_cast<float>(column[static_cast<std::size_t>(x) * 4 + k]) * inv + 0.5f;
+        dst[static_cast<std::size_t>(x) * 4 + k] = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
       }
-      std::uint8_t* dst = &out[(static_cast<std::size_t>(y - rect.y0) * rw + x) * 4];
-      for (int k = 0; k < 4; ++k) dst[k] = static_cast<std::uint8_t>(std::clamp(sum[k] * inv + 0.5f, 0.0f, 255.0f));
     }
   }
 }
@@ -69,6 +86,7 @@ void PaintCanvas::DabUv(glm::vec2 uv, const Brush& brush) {
                                    static_cast<int>(std::ceil(cx + rx)) + 1, static_cast<int>(std::ceil(cy + ry)) + 1}
                              .Clipped(w, h);
   if (rect.empty()) return;
+  SaveArmedUndoPoint();
   const BlendOp op = BlendOp::From(brush, static_cast<std::uint32_t>(dabCount_++));
   const bool blur = brush.blendMode == BlendMode::Blur;
   if (blur) BlurRect(rect, std::max(1, brush.blurKernel), blurred_);
@@ -128,6 +146,7 @@ void PaintCanvas::DabTexels(const std::vector<TexelWeight>& texels, const Brush&
     box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
   }
   if (box.empty()) return;
+  SaveArmedUndoPoint();
   const BlendOp op = BlendOp::From(brush, static_cast<std::uint32_t>(dabCount_++));
   const bool blur = brush.blendMode == BlendMode::Blur;
   if (blur) BlurRect(box, std::max(1, brush.blurKernel), blurred_);
@@ -179,7 +198,16 @@ void PaintCanvas::ResetToOriginal(Color fallback) {
 void PaintCanvas::SetUndoLimit(int limit) {
   undoLimit_ = std::max(0, limit);
   while (static_cast<int>(undo_.size()) > undoLimit_) undo_.erase(undo_.begin());
-  if (undoLimit_ == 0) undo_.shrink_to_fit();
+  if (undoLimit_ == 0) {
+    undo_.shrink_to_fit();
+    undoArmed_ = false;
+  }
+}
+
+void PaintCanvas::SaveArmedUndoPoint() {
+  if (!undoArmed_) return;
+  undoArmed_ = false;
+  SaveUndoPoint();
 }
 
 void PaintCanvas::SaveUndoPoint() {

@@ -56,6 +56,10 @@ class PaintCanvas {
   void SetUndoLimit(int limit);
   int undoLimit() const { return undoLimit_; }
   void SaveUndoPoint();
+  // The next dab saves an undo point first: a stroke that never lands on this texture leaves
+  // none behind, so one undo always takes back one visible stroke.
+  void ArmUndoPoint() { undoArmed_ = undoLimit_ > 0; }
+  bool undoArmed() const { return undoArmed_; }
   bool Undo();
   int undoCount() const { return static_cast<int>(undo_.size()); }
 
@@ -79,6 +83,7 @@ class PaintCanvas {
 
  private:
   void Touched(const PixelRect& rect);
+  void SaveArmedUndoPoint();
   void BlurRect(const PixelRect& rect, int kernel, std::vector<std::uint8_t>& out) const;
 
   std::shared_ptr<Texture> texture_;
@@ -86,6 +91,7 @@ class PaintCanvas {
   int originalWidth_ = 0, originalHeight_ = 0;
   std::vector<std::vector<std::uint8_t>> undo_;
   int undoLimit_ = 0;
+  bool undoArmed_ = false;
   bool dirty_ = false;
   PixelRect dirtyRect_;
   CoverageCounter coverage_;
@@ -94,6 +100,7 @@ class PaintCanvas {
   FalloffTable falloff_;
   std::vector<float> weights_;
   std::vector<std::uint8_t> blurred_;
+  mutable std::vector<std::uint32_t> blurSums_;
 };
 
 }  // namespace eng

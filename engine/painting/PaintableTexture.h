@@ -67,6 +67,7 @@ class PaintableTexture : public ComponentOf<PaintableTexture> {
   void PaintWorld(const WorldDab& dab, const Brush& brush);
   void Reset();
   void SaveUndoPoint() { canvas_.SaveUndoPoint(); }
+  void ArmUndoPoint() { canvas_.ArmUndoPoint(); }
   bool Undo() { return canvas_.Undo(); }
 
   // Coverage of the mesh's uv islands: alpha 1 where the mesh uses the texture.

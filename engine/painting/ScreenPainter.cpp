@@ -43,6 +43,7 @@ void ScreenPainter::Press(glm::vec2 screen) {
   if (!isActiveAndEnabled()) return;
   pressed_ = true;
   stroke_.Begin();
+  OnStrokeStarted.Invoke();
   PaintTo(screen);
 }
 

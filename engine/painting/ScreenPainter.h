@@ -34,6 +34,8 @@ class ScreenPainter : public ComponentOf<ScreenPainter> {
 
   // The world point of every dab laid.
   Event<glm::vec3> OnPainted;
+  // A finger came down: a new stroke begins (raised before its first dab).
+  Event<> OnStrokeStarted;
 
   void Press(glm::vec2 screen);
   void Drag(glm::vec2 screen);

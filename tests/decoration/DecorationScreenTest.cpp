@@ -45,8 +45,9 @@ class PathSlotTest : public DecorationTest, public ::testing::WithParamInterface
 TEST_P(PathSlotTest, SlotsFollowTheFlagAndThePresentProcedures) {
   const SlotCase c = GetParam();
   ReachDecoration(2);
-  if (c.freeProcedure) ui->freePaintingSlot->GetComponent<DecorationPathSlot>()->Attach(ui->btn_freePainting);
-  if (c.marbleProcedure) ui->marblePaintSlot->GetComponent<DecorationPathSlot>()->Attach(ui->btn_marblePaint);
+  // The real scene attaches the procedures that are built; each case sets its own.
+  ui->freePaintingSlot->GetComponent<DecorationPathSlot>()->Attach(c.freeProcedure ? ui->btn_freePainting : nullptr);
+  ui->marblePaintSlot->GetComponent<DecorationPathSlot>()->Attach(c.marbleProcedure ? ui->btn_marblePaint : nullptr);
   AbTest::inst()->freepainting = c.freePainting;
   // A fresh activation lays the slots out again.
   polishing->stencilUiPanel->SetActive(false);

@@ -246,3 +246,33 @@ TEST(PaintCanvas, FlushMarksTheTextureOnceForManyDabs) {
 }
 
 }  // namespace
+
+// An armed undo point is taken at the first dab of the stroke, so a press that never lands on
+// the texture leaves nothing behind and each undo takes back exactly one stroke that painted.
+TEST(PaintCanvas, ArmedUndoPointIsTakenAtTheStrokesFirstDab) {
+  PaintCanvas canvas(Clear(16));
+  canvas.SetUndoLimit(4);
+  const auto clean = canvas.texture()->pixels();
+  canvas.ArmUndoPoint();
+  canvas.DabUv({0.25f, 0.25f}, UvBrush(0.1f));
+  canvas.DabUv({0.3f, 0.3f}, UvBrush(0.1f));  // the same stroke: no second point
+  const auto afterFirst = canvas.texture()->pixels();
+  canvas.ArmUndoPoint();  // a press that missed the nail...
+  canvas.ArmUndoPoint();  // ...and the next press, which lands
+  canvas.DabUv({0.75f, 0.75f}, UvBrush(0.1f));
+  EXPECT_EQ(canvas.undoCount(), 2);
+  EXPECT_TRUE(canvas.Undo());
+  EXPECT_EQ(canvas.texture()->pixels(), afterFirst);
+  EXPECT_TRUE(canvas.Undo());
+  EXPECT_EQ(canvas.texture()->pixels(), clean);
+  EXPECT_FALSE(canvas.Undo());  // never before the first stroke
+  EXPECT_EQ(canvas.texture()->pixels(), clean);
+}
+
+TEST(PaintCanvas, ArmingDoesNothingWhileUndoIsOff) {
+  PaintCanvas canvas(Clear(16));
+  canvas.ArmUndoPoint();
+  EXPECT_FALSE(canvas.undoArmed());
+  canvas.DabUv({0.5f, 0.5f}, UvBrush(0.1f));
+  EXPECT_EQ(canvas.undoCount(), 0);
+}

@@ -1,0 +1,90 @@
+#include "decoration/LayeredNailPaintableTool.h"
+
+#include "decoration/PaintableController.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "framework/InputManager.h"
+
+void LayeredNailPaintableTool::Awake() {
+  _transformCached = &transform();
+  InputManager::MouseDragStarted.Add(this, &LayeredNailPaintableTool::OnDragStarted);
+  InputManager::MouseDragged.Add(this, &LayeredNailPaintableTool::OnDraged);
+  InputManager::MouseDragEnded.Add(this, &LayeredNailPaintableTool::OnDragEnded);
+}
+
+void LayeredNailPaintableTool::BackToStart() {
+  _transformCached->localPosition = glm::vec3(0.0f);
+  _previousPosition = glm::vec3(0.0f);
+  _currentPosition = glm::vec3(0.0f);
+  RaycastPointsActivated.Invoke(blurRaycastStart, blurRaycastEnd);
+}
+
+void LayeredNailPaintableTool::OnEnable() {
+  BackToStart();
+  // Every colour pick re-arms the tool, for as long as it lives.
+  if (!listensToColors_) {
+    PaintableController::OnColorChanged.Add(this, &LayeredNailPaintableTool::ResetPosition);
+    listensToColors_ = true;
+  }
+}
+
+void LayeredNailPaintableTool::ResetPosition() {
+  _finished = false;
+  BackToStart();
+  _pressingAmount = 0.0f;
+  if (tipRenderer) tipRenderer->SetBlendShapeWeight(0, 0.0f);
+}
+
+void LayeredNailPaintableTool::Move(glm::vec2 direction) {
+  if (!isActiveAndEnabled() || _finished) return;
+  // Only the turned forward component counts: the stripe runs straight along the nail.
+  _currentPosition.z += paintable_track::TrackMove(direction).y;
+}
+
+void LayeredNailPaintableTool::OnDragStarted(glm::vec2) {
+  _pressing = true;
+  _pressingAmount = 1.0f;
+}
+
+void LayeredNailPaintableTool::OnDragEnded(glm::vec2) {
+  _pressing = false;
+  _pressingAmount = 0.0f;
+}
+
+void LayeredNailPaintableTool::Update() {
+  if (_finished) return;
+  HandlePressing();
+  HandlePositionClamp(time().deltaTime);
+  HandleMovement();
+}
+
+void LayeredNailPaintableTool::HandlePressing() {
+  if (tipRenderer) tipRenderer->SetBlendShapeWeight(0, _pressingAmount * 100.0f);
+}
+
+void LayeredNailPaintableTool::HandlePositionClamp(float dt) {
+  paintable_track::ClampPosition(_currentPosition, _horizontalBounds, _verticalBounds, dt);
+}
+
+void LayeredNailPaintableTool::HandleMovement() {
+  if (_currentPosition.z > _verticalBounds.max) {
+    _finished = true;
+    BackToStart();
+    RequestHidePaint.Invoke();
+    RequestShowColorCanvas.Invoke();
+    return;
+  }
+  if (_currentPosition.z > _previousPosition.z) {
+    _previousPosition = _currentPosition;
+  } else {
+    _currentPosition.z = _previousPosition.z;
+  }
+  _transformCached->localPosition = _currentPosition;
+}
+
+void LayeredNailPaintableTool::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(tipRenderer);
+  remap(blurRaycastStart);
+  remap(blurRaycastEnd);
+}

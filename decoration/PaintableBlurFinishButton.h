@@ -1,0 +1,17 @@
+#pragma once
+// The blur pass's finish button: ends the pass wherever the blur brush is.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace eng {
+class Button;
+}
+
+class PaintableBlurFinishButton : public eng::ComponentOf<PaintableBlurFinishButton> {
+ public:
+  static inline eng::Event<> BluringFinishRequested;
+  eng::Button* _button = nullptr;
+
+  void Awake() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+};

@@ -1,0 +1,27 @@
+#include "decoration/PaintableColorChangeButtonView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+void PaintableColorChangeButtonView::Awake() {
+  if (!_button) _button = GetComponent<eng::Button>();
+  if (_button) {
+    _button->onClick.Add(this, [this] {
+      if (_assosiatedColor) ColorSelected.Invoke(_assosiatedColor);
+    });
+  }
+}
+
+void PaintableColorChangeButtonView::InitializeButton(const PaintableColorConfig* color) {
+  _assosiatedColor = color;
+  if (bottleImage && color) {
+    bottleImage->sprite = color->sprite;
+    // Without a picture the button still shows its colour.
+    if (!color->sprite) bottleImage->color = color->color;
+  }
+}
+
+void PaintableColorChangeButtonView::RemapReferences(const eng::ObjectRemap& remap) {
+  remap(bottleImage);
+  remap(_button);
+}

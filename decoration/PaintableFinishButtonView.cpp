@@ -1,0 +1,10 @@
+#include "decoration/PaintableFinishButtonView.h"
+
+#include "engine/ui/Button.h"
+
+void PaintableFinishButtonView::Awake() {
+  if (!_button) _button = GetComponent<eng::Button>();
+  if (_button) _button->onClick.Add(this, [] { PaintingFinishRequested.Invoke(); });
+}
+
+void PaintableFinishButtonView::RemapReferences(const eng::ObjectRemap& remap) { remap(_button); }

@@ -1,0 +1,27 @@
+#pragma once
+// The free-painting button on the decoration screen: hides the screen's choices, counts the tool
+// mini level, shows the painting controller and asks it to start.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace eng {
+class Button;
+}
+class PlayPhasesControl;
+
+class PaintableStartButtonView : public eng::ComponentOf<PaintableStartButtonView> {
+ public:
+  static inline eng::Event<> PaintingStartRequested;
+
+  PlayPhasesControl* _playPhasesControl = nullptr;
+  eng::GameObject* paintableController = nullptr;
+  eng::Button* _button = nullptr;
+  eng::GameObject* stencilPanel = nullptr;
+
+  // The decoration tool number this path records for the level.
+  static constexpr int kFreePaintingTool = 4;
+
+  void Awake() override;
+  void OnButtonClicked();
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+};

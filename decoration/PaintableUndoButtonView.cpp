@@ -1,0 +1,10 @@
+#include "decoration/PaintableUndoButtonView.h"
+
+#include "engine/ui/Button.h"
+
+void PaintableUndoButtonView::Awake() {
+  if (!_button) _button = GetComponent<eng::Button>();
+  if (_button) _button->onClick.Add(this, [] { UndoRequested.Invoke(); });
+}
+
+void PaintableUndoButtonView::RemapReferences(const eng::ObjectRemap& remap) { remap(_button); }

@@ -1,0 +1,132 @@
+// Developer tool: the painting bot plays free painting in the real window (the preparation phases
+// skipped), then a master class, and pictures are saved of the painted nail (when the paint pass ends), the
+// blurred nail (when the blur pass ends), the three stripes of the master class and its revealed
+// gradient.
+//
+//   painting_shots [OUT_DIR]   (default ./painting_shots; needs a display, e.g. xvfb-run -a)
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "bot/PaintingBot.h"
+#include "bot/ScreenReader.h"
+#include "content/GameContent.h"
+#include "decoration/LayeredNailPaintableTool.h"
+#include "decoration/PaintableController.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiSystem.h"
+#include "progress/AbTest.h"
+#include "framework/GameFlow.h"
+#include "level/GameplayState.h"
+#include "level/PlayPhasesControl.h"
+#include "level/PolishingState.h"
+#include "progress/Progress.h"
+
+namespace {
+
+struct Shooter {
+  eng::Runtime& rt;
+  eng::Platform& platform;
+  std::filesystem::path out;
+  std::string pending;  // the picture to save after this frame is drawn
+
+  void Frame() {
+    platform.PumpEvents(rt);
+    rt.Frame(1.0f / 60.0f);
+    platform.Render(rt);
+    if (pending.empty()) return;
+    const auto file = out / (pending + ".png");
+    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
+    std::fflush(stdout);
+    pending.clear();
+  }
+};
+
+int Shoot(const std::filesystem::path& out, bool masterClass) {
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  settings.dataDir = out / (masterClass ? "data_master" : "data_free");
+  std::filesystem::remove_all(settings.dataDir);
+  eng::Runtime rt(settings);
+  auto platform = eng::MakeSdlPlatform();
+  eng::PlatformOptions options;
+  options.width = 540;
+  options.height = 960;
+  if (!platform->Init(rt, options)) return 1;
+  eng::UiSystem::Install(rt);
+  Shooter s{rt, *platform, out, {}};
+  InstallGameContent(rt);
+  // Day 2 or later: the first level always takes the jewel.
+  Progress::Instance().SetCurrentLevel(5);
+  StartGame(rt);
+  const std::string prefix = masterClass ? "layered_" : "free_";
+  int finished = 0;
+  PaintableController::RequestBluringStart.Add([&] {
+    if (!masterClass) s.pending = prefix + "painted";
+  });
+  PaintableController::RequestBluringFinish.Add([&] {
+    if (!masterClass) s.pending = prefix + "blurred";
+  });
+  int stripes = 0;
+  LayeredNailPaintableTool::RequestShowColorCanvas.Add([&] {
+    if (++stripes == 3) s.pending = prefix + "three_stripes";
+  });
+  PaintableController::RequestRevealFinish.Add([&] { s.pending = prefix + "revealed"; });
+  PaintableController::StepFinished.Add([&] { ++finished; });
+
+  GameFlow* flow = nullptr;
+  PlayPhasesControl* phases = nullptr;
+  bot::PaintingBot painter;
+  bool tapped = false, begun = false;
+  for (int frame = 0; frame < 60 * 120 && finished == 0; ++frame) {
+    s.Frame();
+    if (!flow) {
+      eng::GameObject* root = rt.scenes().Find("GameFlow");
+      if (!root) continue;
+      flow = root->GetComponent<GameFlow>();
+      phases = root->GetComponent<GameplayState>()->mPlayPhasesControl;
+      if (masterClass) {
+        AbTest::inst()->layerNail = true;
+        Progress::Instance().SetIS_VIP_LEVEL(true);
+        Progress::Instance().SetIS_LayeredNails_LEVEL(true);
+      }
+      flow->_SwitchState(GameState::Play);
+      continue;
+    }
+    // The preparation phases are skipped: the pictures are of the decoration.
+    State* phase = phases->currentPhaseState();
+    if (!phase) continue;
+    if (!dynamic_cast<PolishingState*>(phase)) {
+      phases->_OnPhaseFinished();
+      continue;
+    }
+    if (!masterClass && !tapped && rt.input().synthetic().Idle()) {
+      if (auto at = bot::ButtonTouchPoint(rt, "btn_freePainting")) {
+        rt.input().synthetic().Tap(*at);
+        tapped = true;
+      }
+    }
+    if (bot::FindShown(rt, painter.panel())) {
+      if (!begun) painter.Begin(rt);
+      begun = true;
+      painter.Play(rt, false);
+    }
+  }
+  // The last picture is written after the frame it was asked in.
+  s.Frame();
+  platform->Shutdown();
+  return finished == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path out = argc > 1 ? argv[1] : "painting_shots";
+  std::filesystem::create_directories(out);
+  const int free = Shoot(out, false);
+  const int master = Shoot(out, true);
+  return free != 0 ? free : master;
+}
