@@ -54,7 +54,9 @@ void HubState::Awake() {
   Subscribe(true);
   Show(mHubUi, false);
   Progress& p = Progress::Instance();
-  p.SetLastLevelOfCharacterSpawn(p.LastLevelOfCharacterSpawn() - 1);
+  // One below the level so her level's customer walks in again; never below -1 ("nobody yet"),
+  // so starts that end before she comes do not wander the mark off into the negatives.
+  p.SetLastLevelOfCharacterSpawn(std::max(-1, p.LastLevelOfCharacterSpawn() - 1));
   if (p.IS_VIP_LEVEL()) {
     p.SetIS_VIP_SPAWNED(false);
   } else {

@@ -31,6 +31,15 @@ TEST_F(HubTest, FirstEntryAfterARestartBringsTheLevelsCustomerAfterHalfASecond) 
   EXPECT_TRUE(hub->isFirstCharacterDone);
 }
 
+TEST_F(HubTest, StartsThatEndBeforeTheCustomerComesKeepTheSpawnMarkInRange) {
+  progress().SetCurrentLevel(5);
+  progress().SetLastLevelOfCharacterSpawn(-1);  // the game was closed before she walked in
+  InstallGameContent(rt);
+  StartGame(rt);
+  ASSERT_TRUE(rt.RunUntil([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 5.0f));
+  EXPECT_EQ(progress().LastLevelOfCharacterSpawn(), -1);
+}
+
 TEST_F(HubTest, PlayTappedWhileTheCustomerWalksInKeepsTheLevelsCamera) {
   progress().SetCurrentLevel(5);
   Start();
