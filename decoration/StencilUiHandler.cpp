@@ -114,6 +114,7 @@ void StencilUiHandler::OnEnable() {
   Show(panel_accessory_vip, false);
   Show(choiceFrame(), false);
   Show(ftue_accessories, false);
+  Show(progressBar, false);
 
   RandomizeAccessories();
   if (pattern_content) {
@@ -373,6 +374,7 @@ void StencilUiHandler::GetBrushIn() {
   if (!_stencilStepHandler) return;
   const bool vip = Progress::Instance().IS_VIP_LEVEL();
   _stencilStepHandler->GetBrushIn(vip ? ToString(vipSelectedColor) : ToString(selectedColor));
+  Show(progressBar, true);
 }
 
 // The chosen colour goes into the nail's colour layer, hidden until the brush paints it in, and
@@ -439,6 +441,7 @@ void StencilUiHandler::GetStencilIn(int index) {
 }
 
 void StencilUiHandler::OnPaintingDone() {
+  Show(progressBar, false);
   if (Progress::Instance().IsAccessoriesStep()) {
     GetAccessoryPanel();
     return;
@@ -515,5 +518,6 @@ void StencilUiHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(freePaintingSlot);
   remap(marblePaintSlot);
   remap(layeredNailStartButton);
+  remap(progressBar);
   for (auto*& b : _button) remap(b);
 }

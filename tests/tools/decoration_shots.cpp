@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     inDecoration = decorating;
     if (!decorating) continue;
     choicesShown = bot::FindShown(rt, "panel_choices") ? choicesShown + 1 : 0;
-    if (choicesShown == 20) s.SaveOnce("choices");
+    if (choicesShown == 2) s.SaveOnce("choices");
     if (bot::FindShown(rt, "panel_color") && bot::FindShown(rt, "ChoiceFrame")) s.SaveOnce("colours");
     if (bot::FindShown(rt, "content_normalAccessories") || bot::FindShown(rt, "content_vipAccessories")) s.SaveOnce("jewels");
     if (step->newSelectedSTencil) {
