@@ -73,6 +73,12 @@ void ScrollToStart(eng::GameObject* panel) {
   if (auto* scroll = panel->GetComponentInChildren<eng::ScrollRect>(true)) scroll->SetHorizontalNormalizedPosition(0.0f);
 }
 
+// The tab buttons that hold the highlights.
+void ShowTabButton(eng::GameObject* highlight, bool shown) {
+  eng::Transform* button = highlight ? highlight->transform().parent() : nullptr;
+  if (button) Show(button->gameObject(), shown);
+}
+
 bool SlotHasProcedure(eng::GameObject* slot) {
   auto* hook = slot ? slot->GetComponent<DecorationPathSlot>() : nullptr;
   return hook && hook->HasProcedure();
@@ -205,6 +211,8 @@ void StencilUiHandler::ShowStencilPanel() {
   ShowColors();
   ShowPatterns();
   ChangeTab(1);
+  ShowTabButton(tab1, true);
+  ShowTabButton(tab2, true);
 }
 
 void StencilUiHandler::ShowAccessoryPanel() {
@@ -226,8 +234,9 @@ void StencilUiHandler::OpenAccessoryPanel() {
   ShowColors();
   Show(panel_pattern, false);
   Show(panel_color, true);
-  Show(tab1, false);
-  Show(tab2, true);
+  // The jewel path has no patterns: its colour list stands alone.
+  ShowTabButton(tab1, false);
+  ShowTabButton(tab2, false);
   Invoke("GoToPickColor", kGoToColorDelay, [this] { GoToPickColor(); });
 }
 
@@ -413,6 +422,8 @@ void StencilUiHandler::PaintNailColorLayer() {
 
 void StencilUiHandler::GetAccessoryPanel() {
   Show(choiceFrame(), true);
+  ShowTabButton(tab1, false);
+  ShowTabButton(tab2, false);
   Show(panel_pattern, false);
   Show(panel_color, false);
   const bool vip = Progress::Instance().IS_VIP_LEVEL();

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     // The decoration is done: the design goes onto the whole hand (the game copies it when the
     // phase is left; here it is copied a little earlier) and the hand is held up as the
     // celebration shows it, for one picture, before the game goes on.
-    if (decorating && doneSeen && !s.taken.count("level" + std::to_string(s.level) + "_five_fingers")) {
+    if (doneSeen && s.level > 0 && !s.taken.count("level" + std::to_string(s.level) + "_five_fingers")) {
       step->ApplyNailOnFingers();
       play->handModelAllFingers->SetActive(true);
       eng::GameObject* view = CameraManager::Find()->cam5_1;
