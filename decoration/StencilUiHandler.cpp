@@ -73,6 +73,12 @@ void ScrollToStart(eng::GameObject* panel) {
   if (auto* scroll = panel->GetComponentInChildren<eng::ScrollRect>(true)) scroll->SetHorizontalNormalizedPosition(0.0f);
 }
 
+// The tab buttons that hold the highlights.
+void ShowTabButton(eng::GameObject* highlight, bool shown) {
+  eng::Transform* button = highlight ? highlight->transform().parent() : nullptr;
+  if (button) Show(button->gameObject(), shown);
+}
+
 bool SlotHasProcedure(eng::GameObject* slot) {
   auto* hook = slot ? slot->GetComponent<DecorationPathSlot>() : nullptr;
   return hook && hook->HasProcedure();
@@ -114,6 +120,7 @@ void StencilUiHandler::OnEnable() {
   Show(panel_accessory_vip, false);
   Show(choiceFrame(), false);
   Show(ftue_accessories, false);
+  Show(progressBar, false);
 
   RandomizeAccessories();
   if (pattern_content) {
@@ -204,6 +211,8 @@ void StencilUiHandler::ShowStencilPanel() {
   ShowColors();
   ShowPatterns();
   ChangeTab(1);
+  ShowTabButton(tab1, true);
+  ShowTabButton(tab2, true);
 }
 
 void StencilUiHandler::ShowAccessoryPanel() {
@@ -225,8 +234,9 @@ void StencilUiHandler::OpenAccessoryPanel() {
   ShowColors();
   Show(panel_pattern, false);
   Show(panel_color, true);
-  Show(tab1, false);
-  Show(tab2, true);
+  // The jewel path has no patterns: its colour list stands alone.
+  ShowTabButton(tab1, false);
+  ShowTabButton(tab2, false);
   Invoke("GoToPickColor", kGoToColorDelay, [this] { GoToPickColor(); });
 }
 
@@ -373,6 +383,7 @@ void StencilUiHandler::GetBrushIn() {
   if (!_stencilStepHandler) return;
   const bool vip = Progress::Instance().IS_VIP_LEVEL();
   _stencilStepHandler->GetBrushIn(vip ? ToString(vipSelectedColor) : ToString(selectedColor));
+  Show(progressBar, true);
 }
 
 // The chosen colour goes into the nail's colour layer, hidden until the brush paints it in, and
@@ -411,6 +422,8 @@ void StencilUiHandler::PaintNailColorLayer() {
 
 void StencilUiHandler::GetAccessoryPanel() {
   Show(choiceFrame(), true);
+  ShowTabButton(tab1, false);
+  ShowTabButton(tab2, false);
   Show(panel_pattern, false);
   Show(panel_color, false);
   const bool vip = Progress::Instance().IS_VIP_LEVEL();
@@ -439,6 +452,7 @@ void StencilUiHandler::GetStencilIn(int index) {
 }
 
 void StencilUiHandler::OnPaintingDone() {
+  Show(progressBar, false);
   if (Progress::Instance().IsAccessoriesStep()) {
     GetAccessoryPanel();
     return;
@@ -515,5 +529,6 @@ void StencilUiHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(freePaintingSlot);
   remap(marblePaintSlot);
   remap(layeredNailStartButton);
+  remap(progressBar);
   for (auto*& b : _button) remap(b);
 }

@@ -68,6 +68,8 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   eng::GameObject* freePaintingSlot = nullptr;
   eng::GameObject* marblePaintSlot = nullptr;
   eng::GameObject* layeredNailStartButton = nullptr;
+  // The stroke's bar: shown while the brush is in.
+  eng::GameObject* progressBar = nullptr;
   std::vector<int> randomOption;
   std::vector<eng::Button*> _button;
 

@@ -88,6 +88,12 @@ float RoundedBox(glm::vec2 p, glm::vec2 center, glm::vec2 half, float radius) {
   return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
+// How much of the stencil's vinyl covers a point: the nail's box with rounded corners and a clear
+// margin, so outside the box (where the sheet repeats the rim) it shows nothing.
+float SheetCover(float u, float v) {
+  return std::clamp(-RoundedBox({u, v}, {0.5f, 0.5f}, {0.47f, 0.47f}, 0.2f) * 200.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 std::shared_ptr<eng::Texture> NailMask(int pattern) {
@@ -101,22 +107,20 @@ std::shared_ptr<eng::Texture> NailMask(int pattern) {
 std::shared_ptr<eng::Texture> StencilMask(int pattern) {
   // The plain stencil has no sheet: all the colour goes onto the nail.
   return Paint(kMaskSize, kMaskSize, [pattern](float u, float v) {
-    const float sheet = pattern == 0 ? 0.0f : 1.0f - stencil_patterns::Cutout(pattern, u, v);
+    const float sheet = pattern == 0 ? 0.0f : (1.0f - stencil_patterns::Cutout(pattern, u, v)) * SheetCover(u, v);
     return Color(1.0f, 1.0f, 1.0f, sheet);
   });
 }
 
 std::shared_ptr<eng::Texture> StencilPicture(int pattern) {
   if (pattern == 0) return Paint(8, 8, [](float, float) { return Color(0.0f); });
-  const float texel = 1.0f / kMaskSize;
-  return Paint(kMaskSize, kMaskSize, [pattern, texel](float u, float v) {
-    // The sheet's rim repeats outwards (the sheet is a little larger than the nail): no cut-out there.
-    if (u < texel * 2 || v < texel * 2 || u > 1.0f - texel * 2 || v > 1.0f - texel * 2) return kFilm;
+  return Paint(kMaskSize, kMaskSize, [pattern](float u, float v) {
+    const float sheet = SheetCover(u, v);
     const float cut = stencil_patterns::Cutout(pattern, u, v);
     // A darker line where the cut-out's edge runs, so the pattern reads on the film.
     const float edge = 1.0f - std::abs(cut * 2.0f - 1.0f);
     Color c = Mix(kFilm, kFilmEdge, edge);
-    c.a = kFilm.a * (1.0f - cut) + edge * 0.5f;
+    c.a = (kFilm.a * (1.0f - cut) + edge * 0.5f) * sheet;
     return c;
   });
 }

@@ -28,8 +28,8 @@ using namespace ui::anchor;
 using eng::GameObject;
 
 constexpr float kFrameWidth = 1040.0f;
-constexpr float kFrameHeight = 640.0f;
-constexpr float kFrameY = 250.0f;  // bottom edge above the screen's bottom
+constexpr float kFrameHeight = 600.0f;
+constexpr float kFrameY = 120.0f;  // bottom edge above the screen's bottom, clear of the nail
 // The paint row is drawn at half size, so its slots sit at x = ±625 of the row and the marble
 // button alone sits in the middle.
 constexpr float kPaintRowScale = 0.5f;
@@ -90,7 +90,7 @@ std::shared_ptr<eng::AnimatorController> BounceController() {
 }
 
 void BuildChoices(StencilUiHandler& ui, GameObject* panel) {
-  eng::Image* card = ui::Panel(panel, "panel_choices", {kBottom, {kFrameWidth, 560}, {0, kFrameY + 280}}, kCard, 56.0f);
+  eng::Image* card = ui::Panel(panel, "panel_choices", {kBottom, {kFrameWidth, 340}, {0, kFrameY + 300}}, kCard, 56.0f);
   GameObject* choices = card->gameObject();
   ui.panel_choices = choices;
   ui::LocalizedLabel(choices, "Title", "decor_choose", 52, kPlum, {kTop, {960, 80}, {0, -60}}, true)->alignment =
@@ -101,8 +101,9 @@ void BuildChoices(StencilUiHandler& ui, GameObject* panel) {
   ui.btn_stencil->onClick.Add(&ui, [h = &ui] { h->ShowStencilPanel(); });
   ui.btn_accessories->onClick.Add(&ui, [h = &ui] { h->ShowAccessoryPanel(); });
 
+  // Under the card, so nothing shows there while no painting procedure is in the game.
   GameObject* row = choices->CreateChild("PaintRow");
-  ui::Rect(row, {kBottom, {kFrameWidth / kPaintRowScale, 180 / kPaintRowScale}, {0, 110}});
+  ui::Rect(row, {kBottom, {kFrameWidth / kPaintRowScale, 180 / kPaintRowScale}, {0, -110}});
   row->transform().localScale = {kPaintRowScale, kPaintRowScale, 1.0f};
   auto slot = [&](const char* name, float x, const char* button, const char* key, eng::Color color) {
     GameObject* s = row->CreateChild(name);
@@ -129,7 +130,7 @@ GameObject* Tab(StencilUiHandler& ui, GameObject* frame, const char* name, const
 void BuildPatternPanel(StencilUiHandler& ui, GameObject* frame) {
   GameObject* panel = ui::Stretched(frame, "panel_pattern");
   ui.panel_pattern = panel;
-  ui.pattern_content = Grid(panel, "pattern_content", {kTop, {kFrameWidth - 60, 420}, {0, -320}}, kPatternCell, 5);
+  ui.pattern_content = Grid(panel, "pattern_content", {kTop, {kFrameWidth - 60, 420}, {0, -300}}, kPatternCell, 5);
   // The pattern entry template: the highlight ring first, then the picture and the id.
   eng::Button* tile = ui::Button(panel, "PatternItem", "", {kCenter, kPatternCell, {}}, kWhite);
   GameObject* pf = tile->gameObject();
@@ -147,7 +148,7 @@ void BuildPatternPanel(StencilUiHandler& ui, GameObject* frame) {
   ui.pf_pattern = pf;
   for (int id = 0; id < stencil_patterns::kCount; ++id) ui.pattern_sprites.push_back(decoration_pictures::PatternSprite(id));
 
-  eng::Button* next = ui::Button(panel, "btn_next", "decor_next", {kBottom, {300, 100}, {0, 60}}, kMint, true, 48);
+  eng::Button* next = ui::Button(panel, "btn_next", "decor_next", {kBottom, {300, 90}, {0, 48}}, kMint, true, 46);
   next->gameObject()->AddComponent<eng::Animator>()->SetController(BounceController());
   next->onClick.Add(&ui, [h = &ui] { h->GoToPickColor(); });
   ui.btn_next = next->gameObject();
@@ -223,6 +224,8 @@ void BuildHints(StencilUiHandler& ui, GameObject* panel) {
 
   eng::Image* fill = ui::FillBar(panel, "StencilProgress", {kTop, {640, 40}, {0, -360}}, kBarBack, kPink);
   fill->gameObject()->AddComponent<StencilProgressBarView>();
+  ui.progressBar = fill->transform().parent()->gameObject();
+  ui.progressBar->SetActive(false);
 
   GameObject* layered = ui::Stretched(panel, "layeredNailSlot");
   layered->SetActive(false);

@@ -113,9 +113,10 @@ std::shared_ptr<eng::Mesh> SheetMesh(const NailBox& nail) {
       pos.push_back({s, t, nail.TopZ(u, v) - kSheetLift});
       nrm.push_back({0.0f, 0.0f, -1.0f});
       uv.push_back({s, t});
-      // The curl: the tip end rises most and draws back a little towards the cuticle.
+      // The curl: the tip end rises and folds back towards the cuticle, so from above the nail
+      // shows from its tip as the sheet comes off.
       const float w = t * t;
-      lift.push_back({0.0f, -0.35f * w, -w * nail.length * 0.9f});
+      lift.push_back({0.0f, -0.7f * w, -w * nail.length * 0.5f});
     }
   }
   for (int j = 0; j < kAlong; ++j) {
@@ -278,7 +279,8 @@ void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& n
 
   // The bottle stands on the table beside the hand; its body takes the polish.
   constexpr float kBottleScale = 0.9f;
-  GameObject* bottle = SalonProps::Group(rig, "Bottle", bottleAt);
+  GameObject* bottle = rig->CreateChild("Bottle");
+  bottle->transform().SetPosition(bottleAt);
   bottle->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   bottle->transform().localScale = glm::vec3(kBottleScale);
   step.bottle = SalonProps::Part(bottle, "Polish", eng::MeshBuilder::Cylinder(0.0155f, 0.03f, 28),
@@ -429,7 +431,7 @@ void Build(PlaySet& set, const HandModel& hand) {
   BuildStencils(*step, frame, nail);
   const glm::vec3 bottleAt = set.root->transform().TransformPoint(
       set.root->transform().InverseTransformPoint(natural.position()) +
-      glm::vec3(0.07f, -SalonProps::kHandRestHeight - 0.02f, 0.03f));
+      glm::vec3(0.045f, -SalonProps::kHandRestHeight + 0.008f, 0.05f));
   BuildBrushRig(*step, frame, nail, bottleAt);
   BuildTutorialHand(*step, frame, nail);
   BuildAccessories(*step, frame, nail);

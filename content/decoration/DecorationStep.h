@@ -23,7 +23,7 @@ namespace decoration_step {
 
 // Jewel sizes in metres: on the worked nail, and on the five fingers.
 inline constexpr float kAccessorySize = 0.0075f;
-inline constexpr float kFingerAccessorySize = 0.0042f;
+inline constexpr float kFingerAccessorySize = 0.005f;
 
 // Builds the step's scene under set.stencilStep (its handler made already).
 void Build(PlaySet& set, const HandModel& hand);

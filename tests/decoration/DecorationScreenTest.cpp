@@ -241,3 +241,49 @@ TEST_F(DecorationTest, OnVipLevelsTheStencilsColourLayerStaysHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DecorationTest, TheBrushIsReadyAndTheHintShowsASecondAfterTheColour) {
+  ReachDecoration(2);
+  ui->ShowStencilPanel();
+  ui->GoToPickColor();
+  ui->SelectColor("7");
+  rt.RunSeconds(0.9f);
+  EXPECT_FALSE(InputManager::inst()->IS_READY_TO_MOVE);
+  EXPECT_FALSE(step->tutorialHand->activeSelf());
+  rt.RunSeconds(0.2f);
+  EXPECT_TRUE(InputManager::inst()->IS_READY_TO_MOVE);
+  EXPECT_TRUE(step->tutorialHand->activeSelf());
+  DragDown(0.1f);
+  EXPECT_FALSE(step->tutorialHand->activeSelf()) << "the first touch hides the hint";
+}
+
+struct LayeredCase {
+  const char* name;
+  bool starterPresent;
+};
+
+class LayeredNailTest : public DecorationTest, public ::testing::WithParamInterface<LayeredCase> {};
+
+// Layered-nail VIP levels hand over to the layered-nail starter; a game without it offers the
+// usual choices.
+TEST_P(LayeredNailTest, LayeredLevelsHandOverToTheirStarter) {
+  int opened = 0;
+  if (GetParam().starterPresent) StencilUiHandler::OpenLayeredNailRequested.Add([&] { ++opened; });
+  Progress::Instance().SetIS_LayeredNails_LEVEL(true);
+  ReachDecoration(3, true);
+  Progress::Instance().SetIS_LayeredNails_LEVEL(true);
+  polishing->stencilUiPanel->SetActive(false);
+  polishing->stencilUiPanel->SetActive(true);
+  rt.Frame(1.0f / 60);
+  EXPECT_EQ(opened, GetParam().starterPresent ? 1 : 0);
+  EXPECT_EQ(Shown("panel_choices"), !GetParam().starterPresent);
+  EXPECT_EQ(Shown("layeredNailSlot"), GetParam().starterPresent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starter, LayeredNailTest,
+                         ::testing::Values(LayeredCase{"Present", true}, LayeredCase{"Absent", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
   GameplayState* play = nullptr;
   StencilStepHandler* step = nullptr;
-  int choicesShown = 0, landedFrames = -1;
+  int choicesShown = 0, coloursShown = 0, jewelsShown = 0, landedFrames = -1;
   bool inDecoration = false;
   bool doneSeen = false, subscribed = false;
   for (long frame = 0; frame < 60L * 60 * 10 && !player.done(); ++frame) {
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     // The decoration is done: the design goes onto the whole hand (the game copies it when the
     // phase is left; here it is copied a little earlier) and the hand is held up as the
     // celebration shows it, for one picture, before the game goes on.
-    if (decorating && doneSeen && !s.taken.count("level" + std::to_string(s.level) + "_five_fingers")) {
+    if (doneSeen && s.level > 0 && !s.taken.count("level" + std::to_string(s.level) + "_five_fingers")) {
       step->ApplyNailOnFingers();
       play->handModelAllFingers->SetActive(true);
       eng::GameObject* view = CameraManager::Find()->cam5_1;
@@ -149,9 +149,12 @@ int main(int argc, char** argv) {
     inDecoration = decorating;
     if (!decorating) continue;
     choicesShown = bot::FindShown(rt, "panel_choices") ? choicesShown + 1 : 0;
-    if (choicesShown == 20) s.SaveOnce("choices");
-    if (bot::FindShown(rt, "panel_color") && bot::FindShown(rt, "ChoiceFrame")) s.SaveOnce("colours");
-    if (bot::FindShown(rt, "content_normalAccessories") || bot::FindShown(rt, "content_vipAccessories")) s.SaveOnce("jewels");
+    if (choicesShown == 2) s.SaveOnce("choices");
+    // Lists are pictured a few frames after they open, once their captions are localised.
+    coloursShown = bot::FindShown(rt, "panel_color") ? coloursShown + 1 : 0;
+    if (coloursShown == 3) s.SaveOnce("colours");
+    jewelsShown = bot::FindShown(rt, "content_normalAccessories") || bot::FindShown(rt, "content_vipAccessories") ? jewelsShown + 1 : 0;
+    if (jewelsShown == 3) s.SaveOnce("jewels");
     if (step->newSelectedSTencil) {
       auto* peel = step->newSelectedSTencil->GetComponent<StencilPeelView>();
       if (peel && peel->_peelingStarted && peel->_peelProgress == 0.0f) s.SaveOnce("painted_under_stencil");
