@@ -31,5 +31,13 @@ grep -q '"k":"firstTimeSpinWheel"' "$data/preferences.jsonl" || { echo "FAIL: th
 grep -q 'wheel prize' "$scratch/off.txt" && { echo "FAIL: the wheel came with its flag off"; fail=1; }
 grep -q '"k":"firstTimeSpinWheel"' "$scratch/off/preferences.jsonl" && { echo "FAIL: the schedule was stored with the flag off"; fail=1; }
 
+# The switch takes on or off only, and --help names it.
+for value in maybe ""; do
+  "$bin" --headless --frames 1 --data-dir "$scratch/bad" --spin-wheel $value > "$scratch/bad.txt" 2>&1
+  code=$?
+  [ $code -eq 2 ] && [ "$(wc -l < "$scratch/bad.txt")" -eq 1 ] || { echo "FAIL: --spin-wheel '$value' exited $code"; cat "$scratch/bad.txt"; fail=1; }
+done
+"$bin" --help | grep -q -- "--spin-wheel on|off" || { echo "FAIL: --help does not list --spin-wheel"; fail=1; }
+
 [ $fail -eq 0 ] && echo "autoplay_rewards: all checks passed"
 exit $fail
