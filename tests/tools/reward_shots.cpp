@@ -130,6 +130,8 @@ int Shoot(const std::filesystem::path& out, const Scenario& sc) {
   if (!sc.vip) s.Save("celebration" + sc.tag);
   Press(celebration->btn_next);
   ScoringUi* scoring = rewards->gameObject()->GetComponent<ScoringState>()->scoringUi();
+  s.Until([&] { return scoring->flight.coinsInFlight() >= 12; }, 600);
+  if (!sc.vip) s.Save("scoring_coins" + sc.tag);
   s.Until([&] { return scoring->skip_btn->activeInHierarchy(); }, 600);
   s.Frames(20);
   s.Save(sc.vip ? "scoring_vip" : "scoring" + sc.tag);
