@@ -13,6 +13,8 @@ bool VideoPlaying(eng::Runtime& rt) { return FindShown(rt, "AdPlayer") != nullpt
 void RewardsBot::Reset() {
   mSummary.clear();
   mLastTap = -1e9;
+  mWatched = false;
+  mScreen.clear();
 }
 
 bool RewardsBot::Tap(eng::Runtime& rt, const char* button, const char* what) {
@@ -27,19 +29,33 @@ bool RewardsBot::Tap(eng::Runtime& rt, const char* button, const char* what) {
 std::string RewardsBot::Play(eng::Runtime& rt) {
   if (VideoPlaying(rt)) return "the rewarded video to end";
   if (rt.time().time - mLastTap < kTouchPause || !rt.input().synthetic().Idle()) return "the screen to answer";
+  const char* screens[] = {"CelebrationScreen", "ScoringScreen", "TipJarScreen", "SpinWheelScreen"};
+  std::string shown;
+  for (const char* screen : screens) {
+    if (FindShown(rt, screen)) shown = screen;
+  }
+  if (shown != mScreen) {
+    mScreen = shown;
+    mWatched = false;
+  }
   if (FindShown(rt, "CelebrationScreen")) {
     return Tap(rt, "NextButton", "Next") ? "the score" : "the Next button";
   }
   if (FindShown(rt, "ScoringScreen")) {
-    if (Tap(rt, "btn_watchAd", "x2 video") || Tap(rt, "btn_VipWatchAd", "VIP video")) return "the video";
-    // A watched video's coins are still flying: the screen closes by itself.
-    const bool watched = FindShown(rt, "btn_watchAd") || FindShown(rt, "btn_VipWatchAd");
-    if (watched) return "the doubled coins";
+    // A video that never came (no video ready) leaves the skip as the way on.
+    if (mWatched && rt.time().time - mLastTap < kVideoPatience) return "the doubled coins";
+    if (Tap(rt, "btn_watchAd", "x2 video") || Tap(rt, "btn_VipWatchAd", "VIP video")) {
+      mWatched = true;
+      return "the video";
+    }
     return Tap(rt, "skip_btn", "skip score") || Tap(rt, "btn_skip", "skip score") ? "the next screen" : "a skip button";
   }
   if (FindShown(rt, "TipJarScreen")) {
-    if (Tap(rt, "btn_watchAd", "tip video")) return "the video";
-    if (FindShown(rt, "btn_watchAd")) return "the tip's coins";
+    if (mWatched && rt.time().time - mLastTap < kVideoPatience) return "the tip's coins";
+    if (Tap(rt, "btn_watchAd", "tip video")) {
+      mWatched = true;
+      return "the video";
+    }
     return Tap(rt, "btn_skip", "skip tip") ? "the next screen" : "the tip jar's skip button";
   }
   if (FindShown(rt, "SpinWheelScreen")) {

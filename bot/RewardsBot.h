@@ -14,6 +14,8 @@ class RewardsBot {
  public:
   // Game seconds between two touches, so a screen has time to answer.
   static constexpr double kTouchPause = 0.4;
+  // Game seconds the bot waits for a watched video's coins before it skips.
+  static constexpr double kVideoPatience = 12.0;
 
   // The screen that holds every reward screen.
   static constexpr const char* kRoot = "RewardScreens";
@@ -28,6 +30,9 @@ class RewardsBot {
   bool Tap(eng::Runtime& rt, const char* button, const char* what);
 
   double mLastTap = -1e9;
+  // A video was watched on the screen now shown: its coins close it, no skip.
+  bool mWatched = false;
+  std::string mScreen;
   std::string mSummary;
 };
 

@@ -59,6 +59,7 @@ void ScoringUi::OnEnable() {
   Show(coin_panel, false);
   flight.speed = CoinFlight::kSpeed;
   isRewardClaimed = false;
+  mVideoWatched = false;
   winAmount = 0;
   DisableAnimation();
   if (IsVip()) {
@@ -77,6 +78,8 @@ void ScoringUi::OpenVipLayout() {
   Show(layeredNailMessage, layered);
   Show(vipPanel, true);
   Show(normalPanel, false);
+  // A VIP customer unlocks nothing: no bar.
+  Show(progress, false);
   Show(vipBonusIcon, true);
   for (eng::GameObject* star : stars) {
     if (star && star->transform().parent()) star->transform().parent()->gameObject()->SetActive(false);
@@ -186,15 +189,23 @@ eng::Coroutine ScoringUi::RewardAndOffer() {
   Show(coin_panel, true);
   SpawnCoins();
   co_await eng::WaitForSeconds{0.5f};
+  ShowVideoOffer();
+  reward_events::Send("rvImpression", kDoubleCoins);
+  SetInteractable(btn_watchAd, true);
+  SetInteractable(btn_VipWatchAd, true);
+  // The post-level interstitial may still be on: the offer comes as soon as a video is ready.
+  for (float waited = 0.0f; waited < kSkipDelay; waited += kOfferRecheck) {
+    co_await eng::WaitForSeconds{kOfferRecheck};
+    if (!mVideoWatched) ShowVideoOffer();
+  }
+  Show(skip_btn, true);
+}
+
+void ScoringUi::ShowVideoOffer() {
   DNVelaManager* vela = DNVelaManager::instance();
   const bool ready = vela && vela->CheckAdReady(REWARD_PLACEMENT);
   Show(btn_watchAd, ready);
   Show(btn_VipWatchAd, ready);
-  reward_events::Send("rvImpression", kDoubleCoins);
-  SetInteractable(btn_watchAd, true);
-  SetInteractable(btn_VipWatchAd, true);
-  co_await eng::WaitForSeconds{kSkipDelay};
-  Show(skip_btn, true);
 }
 
 void ScoringUi::SpawnCoins() {
@@ -264,6 +275,7 @@ void ScoringUi::WatchVipAd() {
 
 // What both videos do once watched: the button is spent, and a second flight pays again.
 void ScoringUi::OnVideoWatched(eng::GameObject* button) {
+  mVideoWatched = true;
   SetInteractable(button, false);
   StopShake(button);
   isRewardClaimed = true;

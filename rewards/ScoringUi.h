@@ -33,6 +33,8 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   static constexpr float kBarStepSeconds = 0.05f;
   static constexpr float kStarGap = 0.2f;
   static constexpr float kSkipDelay = 2.0f;
+  // While the skip button waits, a video that was not ready is looked for again this often.
+  static constexpr float kOfferRecheck = 0.25f;
   // After the coins of a watched video, the screen stays this long.
   static constexpr float kClaimedLinger = 1.3f;
   // "oppo" channels: the interstitial and the skip button come this long after the screen opens.
@@ -97,7 +99,10 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   eng::Coroutine CoinSequence();
   void ShowStar(int index);
   void ShowCoins(int amount);
+  void ShowVideoOffer();
   void OnVideoWatched(eng::GameObject* button);
   void SetInteractable(eng::GameObject* button, bool on);
   void PlaySound(const std::shared_ptr<eng::AudioClip>& clip);
+
+  bool mVideoWatched = false;  // this screen's video has paid: it is not offered again
 };

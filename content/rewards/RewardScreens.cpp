@@ -306,6 +306,8 @@ std::vector<eng::AnimationCurve> SpinCurves() {
 void BuildWheel(RewardScreens& s) {
   s.wheel = ui::Stretched(s.root, "SpinWheelScreen");
   SpinWheelUi& ui = *s.wheel->AddComponent<SpinWheelUi>();
+  eng::Image* dim = ui::Panel(s.wheel, "Backdrop", {kCenter, {1080, 1920}, {0, 0}}, kDim, 0.0f);
+  dim->rectTransform()->Stretch();
   BuildWheelPanel(s, ui);
   BuildWheelPopup(s, ui);
   ui.animationCurves = SpinCurves();

@@ -2,7 +2,8 @@
 // reward screens: the celebration, the score (regular and VIP), the tip jar, the prize wheel
 // mid-spin and its prize popup.
 //
-//   reward_shots [OUT_DIR]   (default ./reward_shots; needs a display, e.g. xvfb-run -a)
+//   reward_shots [OUT_DIR] [day|wheel|vip]   (default ./reward_shots day; needs a display,
+//                                            e.g. xvfb-run -a)
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -129,6 +130,8 @@ int Shoot(const std::filesystem::path& out, const Scenario& sc) {
   if (!sc.vip) s.Save("celebration" + sc.tag);
   Press(celebration->btn_next);
   ScoringUi* scoring = rewards->gameObject()->GetComponent<ScoringState>()->scoringUi();
+  s.Until([&] { return scoring->flight.coinsInFlight() >= 12; }, 600);
+  if (!sc.vip) s.Save("scoring_coins" + sc.tag);
   s.Until([&] { return scoring->skip_btn->activeInHierarchy(); }, 600);
   s.Frames(20);
   s.Save(sc.vip ? "scoring_vip" : "scoring" + sc.tag);
@@ -165,11 +168,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argc > 1 ? argv[1] : "reward_shots";
   std::filesystem::create_directories(out);
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  int code = 0;
-  // Level 3 closes the first day (tip jar); level 4 brings the wheel; a VIP comes after level 2.
-  code |= Shoot(out, {3, false, false, ""});
-  if (argc > 2) return code;
-  code |= Shoot(out, {4, false, true, "_level4"});
-  code |= Shoot(out, {3, true, false, ""});
-  return code;
+  // One scenario per run (the window is opened once per process): level 3 closes the first day
+  // (tip jar), level 4 brings the wheel, a VIP comes after level 2.
+  const std::string which = argc > 2 ? argv[2] : "day";
+  if (which == "wheel") return Shoot(out, {4, false, true, "_level4"});
+  if (which == "vip") return Shoot(out, {3, true, false, ""});
+  return Shoot(out, {3, false, false, ""});
 }
