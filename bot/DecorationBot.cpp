@@ -156,7 +156,9 @@ PhaseTurn DecorationBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
   }
   const std::string way = std::string(" (") + WayName(mWay) + ")";
   PhaseTurn marble;
-  if (mWay == Way::Marble && mMarble.Play(rt, marble)) return marble;
+  // The marble bot takes over once the way is chosen on the choice panel (which also moves the
+  // bot's turn on to the next way).
+  if (mWay == Way::Marble && mChosen && mMarble.Play(rt, marble)) return marble;
   if (ChooseFromLists(rt)) return {true, "the decoration screen to answer" + way};
   if (PlaceJewel(rt)) return {true, "the jewel to land on the nail" + way};
   if (Stroke(rt)) return {true, "the polish stroke or the peel" + way};
