@@ -22,6 +22,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/CameraManager.h"
 #include "marble/ChangeColorButtonView.h"
 #include "marble/CircleFluidsController.h"
@@ -250,6 +251,9 @@ void BuildWindows(MarbleSet& set, GameObject* canvas, PouringController* pouring
   set.finishPouring = ui::Button(set.pouringWindow, "FinishPouringButton", "marble_stir", {ui::anchor::kBottom, {460, 140}, {0, 340}},
                                  ui::palette::kMint, true);
   set.finishPouring->gameObject()->AddComponent<PouringFinishedDelayedButton>();
+  // The button fades in to white, so its caption is dark.
+  if (eng::Transform* label = set.finishPouring->transform().Find("Label"))
+    if (auto* text = label->gameObject()->GetComponent<eng::Text>()) text->color = ui::palette::kPlum;
   StepButton(set.finishPouring, MarblePaintingSubState::Stiring);
   pouring->tutorialHand1 = Hint(set.pouringWindow, "TutorialHand1", "marble_pick_color", {-380, 250});
   pouring->tutorialHand1_text = pouring->tutorialHand1->transform().Find("Caption") ? pouring->tutorialHand1->transform().Find("Caption")->gameObject() : nullptr;
@@ -329,6 +333,16 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
       for (MarblePaintableNailView* view : allFingersHand->GetComponentsInChildren<MarblePaintableNailView>(true))
         view->ApplyPattern(texture);
     });
+  }
+  // The salon bowl's own water would show through the finger's dent: the painted water takes
+  // its place from the first pouring on.
+  if (GameObject* bowl = scene.Find("WaterBowl")) {
+    if (eng::Transform* water = bowl->transform().Find("Water")) {
+      GameObject* plain = water->gameObject();
+      MarblePaintingController::StepStarted.Add(set.root, [plain](MarblePaintingSubState s) {
+        if (s == MarblePaintingSubState::Pouring) plain->SetActive(false);
+      });
+    }
   }
   if (cameras) {
     MarblePaintingController::StepStarted.Add(set.root, [cameras](MarblePaintingSubState s) { cameras->OnStepStarted(s); });

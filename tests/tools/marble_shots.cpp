@@ -21,6 +21,7 @@
 #include "progress/Progress.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "framework/CameraManager.h"
+#include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
@@ -69,16 +70,22 @@ int main(int argc, char** argv) {
   eng::UiSystem::Install(rt);
   eng::RenderUpdateSystem::Install(rt);
   if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
+  // The first level always takes the jewel path; from the fourth on marble painting is offered.
+  Progress::Instance().SetCurrentLevel(4);
   Progress::Instance().SetIsMarbleAvailable(true);
   InstallGameContent(rt);
   StartGame(rt);
   s.Until([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 600);
-  auto* play = rt.scenes().Find("GameFlow")->GetComponent<GameplayState>();
+  eng::GameObject* flowObject = rt.scenes().Find("GameFlow");
+  auto* play = flowObject->GetComponent<GameplayState>();
   PlayPhasesControl* phases = play->mPlayPhasesControl;
+  s.Frames(2);
+  flowObject->GetComponent<GameFlow>()->_SwitchState(GameState::Play);
   s.Until([&] { return phases->currentPhaseState() != nullptr; }, 600);
-  phases->_OnPhaseFinished();  // powdering -> filing
-  s.Frames(30);
-  phases->_OnPhaseFinished();  // filing -> decoration
+  for (int i = 0; i < 3 && !dynamic_cast<PolishingState*>(phases->currentPhaseState()); ++i) {
+    phases->_OnPhaseFinished();
+    s.Frames(30);
+  }
   s.Until([&] { return dynamic_cast<PolishingState*>(phases->currentPhaseState()) != nullptr; }, 600);
   s.Frames(60);
   bot::MarbleBot marble;
