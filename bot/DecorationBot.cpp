@@ -65,7 +65,7 @@ const char* DecorationBot::WayName(Way way) {
 
 void DecorationBot::Begin(eng::Runtime&) {
   mWay = static_cast<Way>(mNextWay % kWays);
-  mNextWay = (mNextWay + 1) % kWays;
+  mChosen = false;
   mPatternPicked = false;
   mWaitFrames = 0;
 }
@@ -81,8 +81,17 @@ bool DecorationBot::Tap(eng::Runtime& rt, const std::string& name) {
 bool DecorationBot::ChooseFromLists(eng::Runtime& rt) {
   const bool jewelWay = mWay == Way::Jewel || mWay == Way::JewelWithoutPolish;
   if (FindShown(rt, "panel_choices")) {
-    if (mWay == Way::Marble && mMarble.Start(rt)) return true;
-    return Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil");
+    const bool marble = mWay == Way::Marble && mMarble.Start(rt);
+    if (!marble && !Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil")) return false;
+    // The way is taken: the next decoration takes the next one.
+    mChosen = true;
+    mNextWay = (mNextWay + 1) % kWays;
+    return true;
+  }
+  if (!mChosen && FindShown(rt, "ChoiceFrame")) {
+    // The game chose for the player (the very first level takes the jewel): this way waits.
+    mChosen = true;
+    mWay = Way::Jewel;
   }
   if (FindShown(rt, "panel_pattern")) {
     if (mWay == Way::PatternedStencil && !mPatternPicked) {

@@ -38,6 +38,7 @@ class DecorationBot : public PhaseBot {
 
   int mNextWay = 0;
   Way mWay = Way::PatternedStencil;
+  bool mChosen = false;
   bool mPatternPicked = false;
   int mWaitFrames = 0;
   MarbleBot mMarble;

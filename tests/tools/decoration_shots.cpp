@@ -1,37 +1,43 @@
-// Developer tool: plays a level in the real window up to the decoration phase (the bot plays
-// sanding, powdering and filing), then decorates the nail one way through the screen and saves
-// pictures along it.
+// Developer tool: the player bot plays levels in the real window from a saved progress, and
+// pictures of the decoration phase are saved as they happen: the choice panel, the colour list,
+// the painted nail under its stencil, the stencil mid-peel, the jewel list, the jewel landing on
+// the nail, and the five fingers with the design copied (held up as the celebration shows them).
 //
-//   decoration_shots OUT_DIR stencil|jewel [NAIL_SHAPE] [vip]   (needs a display: xvfb-run -a)
+//   decoration_shots OUT_DIR DATA_DIR [LEVELS]   (needs a display, e.g. xvfb-run -a)
 //
-// stencil: the choice panel, the pattern list, the painted nail under its stencil, the stencil
-// mid-peel and the five fingers with the design; jewel: the jewel list, the jewel landing on
-// the nail and the five fingers wearing it.
+// The bot takes its decoration ways in turn (patterned stencil first, then a jewel, ...); start
+// from a progress past the first level, which always takes the jewel.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <optional>
+#include <iostream>
+#include <set>
 #include <string>
 
-#include "bot/DecorationBot.h"
-#include "bot/FilingBot.h"
+#include "bot/AutoPlayer.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
 #include "decoration/Accessory.h"
 #include "decoration/StencilPeelView.h"
 #include "decoration/StencilStepHandler.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudio.h"
+#include "engine/backend/sdl/SdlFont.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderUpdateSystem.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "framework/CameraManager.h"
-#include "framework/GameFlow.h"
-#include "level/FillingState.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
 #include "progress/Progress.h"
+#include "rewards/RewardPhasesControl.h"
 
 namespace {
 
@@ -39,42 +45,47 @@ struct Shooter {
   eng::Runtime& rt;
   eng::Platform& platform;
   std::filesystem::path out;
+  int level = 0;
+  std::set<std::string> taken;
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
-    }
+  // Frames are drawn only for the pictures: the bot plays at full speed in between.
+  void Frame() {
+    platform.PumpEvents(rt);
+    rt.Frame(1.0f / 60.0f);
   }
-  bool Until(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  void Save(const std::string& name) {
+  // Saves the picture once per level and kind.
+  void SaveOnce(const std::string& kind) {
+    const std::string name = "level" + std::to_string(level) + "_" + kind;
+    if (!taken.insert(name).second) return;
     const auto file = out / (name + ".png");
+    platform.Render(rt);
+    std::fflush(stdout);
     std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
   }
 };
+
+bool Placed(const std::vector<eng::GameObject*>& jewels) {
+  for (eng::GameObject* jewel : jewels) {
+    auto* accessory = jewel ? jewel->GetComponent<Accessory>() : nullptr;
+    if (jewel && jewel->activeInHierarchy() && accessory && accessory->isPlaced) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: decoration_shots OUT_DIR stencil|jewel [NAIL_SHAPE] [vip]\n");
+    std::fprintf(stderr, "usage: decoration_shots OUT_DIR DATA_DIR [LEVELS]\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  const bool jewel = std::string(argv[2]) == "jewel";
-  const std::optional<NailShape> shape = argc > 3 ? ParseNailShape(argv[3]) : std::optional<NailShape>(NailShape::Coffin);
-  const bool vip = argc > 4 && std::string(argv[4]) == "vip";
   std::filesystem::create_directories(out);
-
   eng::RuntimeSettings settings;
-  settings.logToStderr = true;
+  settings.logToStderr = false;
+  settings.dataDir = argv[2];
+  settings.seed = 11;
+  settings.headless = false;
   eng::Runtime rt(settings);
   auto platform = eng::MakeSdlPlatform();
   eng::PlatformOptions options;
@@ -82,83 +93,77 @@ int main(int argc, char** argv) {
   options.height = 960;
   if (!platform->Init(rt, options)) return 1;
   Shooter s{rt, *platform, out};
-  // Past the first level, which always takes the jewel.
-  Progress::Instance().SetCurrentLevel(7);
-  Progress::Instance().SetIS_VIP_LEVEL(vip);
+  // The devices as the game installs them; the sound stays silent.
+  eng::UiSystem::Install(rt);
+  eng::RenderUpdateSystem::Install(rt);
+  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
+  eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
   InstallGameContent(rt);
   StartGame(rt);
-  s.Until([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 600);
-  auto* flow = rt.scenes().Find("GameFlow")->GetComponent<GameFlow>();
-  auto* play = rt.scenes().Find("GameFlow")->GetComponent<GameplayState>();
-  if (!flow || !play) return 1;
-  flow->_SwitchState(GameState::Play);
-  PlayPhasesControl* phases = play->mPlayPhasesControl;
-  s.Until([&] { return phases->currentPhaseState() != nullptr; }, 600);
-  Progress::Instance().SelectedNailShape = shape.value_or(NailShape::Coffin);
-  // Straight to filing; its bot files the nail, which then goes on to the decoration.
-  while (phases->currentPhaseState() && !dynamic_cast<FillingState*>(phases->currentPhaseState())) {
-    phases->_OnPhaseFinished();
-    s.Frames(2);
+  bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
+  GameplayState* play = nullptr;
+  StencilStepHandler* step = nullptr;
+  int choicesShown = 0, landedFrames = -1;
+  bool inDecoration = false;
+  bool doneSeen = false, subscribed = false;
+  for (long frame = 0; frame < 60L * 60 * 10 && !player.done(); ++frame) {
+    s.Frame();
+    if (player.Tick()) break;
+    if (!play) {
+      eng::GameObject* flow = rt.scenes().Find("GameFlow");
+      play = flow ? flow->GetComponent<GameplayState>() : nullptr;
+      step = play ? play->gamePlayScene->GetComponentInChildren<StencilStepHandler>(true) : nullptr;
+      if (!play || !step) continue;
+    }
+    const bool decorating = play->mPlayPhasesControl && dynamic_cast<PolishingState*>(play->mPlayPhasesControl->currentPhaseState());
+    if (step && !subscribed) {
+      subscribed = true;
+      step->OnPaintingDone.Add([&] { doneSeen = !Progress::Instance().IsAccessoriesStep(); });
+      step->OnAccessoryPlaced.Add([&] { doneSeen = true; });
+    }
+    if (decorating && !inDecoration) {
+      doneSeen = false;
+      s.level = Progress::Instance().GlobalLevel();
+      std::printf("decorating level %d\n", s.level);
+    }
+    // The decoration is done: the design goes onto the whole hand (the game copies it when the
+    // phase is left; here it is copied a little earlier) and the hand is held up as the
+    // celebration shows it, for one picture, before the game goes on.
+    if (decorating && doneSeen && !s.taken.count("level" + std::to_string(s.level) + "_five_fingers")) {
+      step->ApplyNailOnFingers();
+      play->handModelAllFingers->SetActive(true);
+      eng::GameObject* view = CameraManager::Find()->cam5_1;
+      eng::Camera* camera = eng::Camera::main();
+      const glm::vec3 at = camera->transform().position();
+      const glm::quat turn = camera->transform().rotation();
+      const float fov = camera->fieldOfView;
+      camera->transform().SetPosition(view->transform().position());
+      camera->transform().SetRotation(view->transform().rotation());
+      if (auto* v = view->GetComponent<eng::VirtualCamera>()) camera->fieldOfView = v->fieldOfView;
+      s.SaveOnce("five_fingers");
+      camera->transform().SetPosition(at);
+      camera->transform().SetRotation(turn);
+      camera->fieldOfView = fov;
+      play->handModelAllFingers->SetActive(false);
+    }
+    inDecoration = decorating;
+    if (!decorating) continue;
+    choicesShown = bot::FindShown(rt, "panel_choices") ? choicesShown + 1 : 0;
+    if (choicesShown == 20) s.SaveOnce("choices");
+    if (bot::FindShown(rt, "panel_color") && bot::FindShown(rt, "ChoiceFrame")) s.SaveOnce("colours");
+    if (bot::FindShown(rt, "content_normalAccessories") || bot::FindShown(rt, "content_vipAccessories")) s.SaveOnce("jewels");
+    if (step->newSelectedSTencil) {
+      auto* peel = step->newSelectedSTencil->GetComponent<StencilPeelView>();
+      if (peel && peel->_peelingStarted && peel->_peelProgress == 0.0f) s.SaveOnce("painted_under_stencil");
+      if (peel && peel->_peelingStarted && peel->_peelProgress >= 0.45f) s.SaveOnce("stencil_mid_peel");
+    }
+    if (Placed(step->accessories) || Placed(step->accessories_vip)) {
+      if (++landedFrames == 4) s.SaveOnce("jewel_landing");
+    } else {
+      landedFrames = -1;
+    }
   }
-  bot::FilingBot filing;
-  filing.Begin(rt);
-  s.Until([&] {
-    if (dynamic_cast<PolishingState*>(phases->currentPhaseState())) return true;
-    if (bot::FindShown(rt, "FilingPanel")) filing.Play(rt, false);
-    return false;
-  }, 60 * 90);
-  s.Frames(150);
-  s.Save(jewel ? "jewel_choices" : "choices");
-
-  bot::DecorationBot decor;
-  decor.SetNextWay(jewel ? bot::DecorationBot::Way::Jewel : bot::DecorationBot::Way::PatternedStencil);
-  decor.Begin(rt);
-  auto playUntil = [&](const std::function<bool()>& done, int maxFrames) {
-    return s.Until([&] {
-      if (done()) return true;
-      if (bot::FindShown(rt, "DecorationPanel")) decor.Play(rt, false);
-      return false;
-    }, maxFrames);
-  };
-  StencilStepHandler* step = play->gamePlayScene->GetComponentInChildren<StencilStepHandler>(true);
-  if (!jewel) {
-    playUntil([&] { return bot::FindShown(rt, "panel_color") != nullptr; }, 600);
-    s.Save("pattern_chosen_colours");
-    playUntil([&] { return bot::FindShown(rt, "TutorialHand") && !bot::FindShown(rt, "Bottle"); }, 900);
-    s.Frames(20);
-    s.Save("painted_under_stencil");
-    // Half a peel, by hand: a short drag down.
-    const float h = static_cast<float>(rt.input().screenHeight());
-    rt.input().synthetic().Drag({{270.0f, h * 0.6f}, {270.0f, h * 0.5f}}, 20);
-    s.Frames(40);
-    s.Save("stencil_mid_peel");
-    playUntil([&] { return !dynamic_cast<PolishingState*>(phases->currentPhaseState()); }, 1200);
-  } else {
-    playUntil([&] { return bot::FindShown(rt, "content_normalAccessories") || bot::FindShown(rt, "content_vipAccessories"); }, 1200);
-    s.Frames(30);
-    s.Save("jewel_list");
-    playUntil([&] {
-      for (eng::GameObject* a : step ? step->accessories : std::vector<eng::GameObject*>{}) {
-        auto* acc = a->GetComponent<Accessory>();
-        if (a->activeInHierarchy() && acc && acc->isPlaced) return true;
-      }
-      for (eng::GameObject* a : step ? step->accessories_vip : std::vector<eng::GameObject*>{}) {
-        auto* acc = a->GetComponent<Accessory>();
-        if (a->activeInHierarchy() && acc && acc->isPlaced) return true;
-      }
-      return false;
-    }, 1200);
-    s.Frames(6);
-    s.Save("jewel_landing");
-    playUntil([&] { return !dynamic_cast<PolishingState*>(phases->currentPhaseState()); }, 1200);
-  }
-  // The whole hand with the design, as the celebration holds it up.
-  play->handModelAllFingers->SetActive(true);
-  CameraManager* cameras = CameraManager::Find();
-  cameras->DeactivateAllCameras();
-  cameras->cam5_1->SetActive(true);
-  s.Frames(120);
-  s.Save(jewel ? "jewel_five_fingers" : "five_fingers");
+  eng::AudioSystem::Uninstall(rt);
   platform->Shutdown();
-  return 0;
+  return player.exitCode();
 }
