@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "decoration/StencilStepHandler.h"
 #include "framework/CameraManager.h"
 #include "marble/ChangeColorButtonView.h"
 #include "marble/CircleFluidsController.h"
@@ -180,13 +181,12 @@ StiringToolView* BuildNeedle(GameObject* liquid, const std::shared_ptr<StiringCo
 }
 
 // The customer's finger held over the water; the dip clip lowers it in and out over 4 s.
-GameObject* BuildFinger(GameObject* liquid, MarblePaintableNailView*& nailView) {
+GameObject* BuildFinger(GameObject* liquid) {
   auto* finger = Props::Group(liquid, "DipFinger", {0.0f, kFingerUp, 0.0f});
   auto* model = Props::Group(finger, "Model", {});
   Props::Part(model, "Finger", Meshes::Capsule(0.085f, 0.9f), Props::Paint(Rgb(240, 196, 170), 0.3f), {0, 0.45f, 0});
-  auto* nail = Props::Part(model, "Nail", eng::MeshBuilder::Sphere(0.07f, 20, 10), Props::Paint(Rgb(255, 232, 236), 0.85f),
-                           {0, 0.02f, 0.03f}, {}, {1.0f, 0.25f, 1.2f});
-  nailView = nail->AddComponent<MarblePaintableNailView>();
+  Props::Part(model, "Nail", eng::MeshBuilder::Sphere(0.07f, 20, 10), Props::Paint(Rgb(255, 232, 236), 0.85f),
+              {0, 0.02f, 0.03f}, {}, {1.0f, 0.25f, 1.2f});
   auto ctl = std::make_shared<eng::AnimatorController>();
   ctl->AddParameter("Dip", eng::AnimatorParameterType::Trigger);
   ctl->AddParameter("Await", eng::AnimatorParameterType::Trigger);
@@ -277,8 +277,7 @@ const std::vector<Color>& MarblePaintColors() {
   return colors;
 }
 
-MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObject* canvas, GameObject* allFingersHand,
-                         CameraManager* cameras) {
+MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObject* canvas, CameraManager* cameras) {
   MarbleSet set;
   set.config = MakeConfig();
   set.pouring = MakePouringConfig(nullptr);
@@ -300,8 +299,7 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   surface->AddComponent<DippingFluidView>()->_renderer = surfaceRenderer;
   PouringToolView* tool = BuildPouringTool(set.liquid, set.pouring);
   StiringToolView* needle = BuildNeedle(set.liquid, set.stiring);
-  MarblePaintableNailView* nail = nullptr;
-  set.finger = BuildFinger(set.liquid, nail);
+  set.finger = BuildFinger(set.liquid);
   set.liquid->SetActive(false);
 
   set.controller = set.root->AddComponent<MarblePaintingController>();
@@ -325,15 +323,6 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   set.root->SetActive(true);
   if (set.ui) set.ui->SetActive(true);
 
-  // The five-finger hand is hidden while the pattern is made; its nails take it all the same.
-  if (allFingersHand) {
-    for (eng::Renderer* r : allFingersHand->GetComponentsInChildren<eng::Renderer>(true))
-      if (r->gameObject()->name().rfind("Nail_", 0) == 0) r->gameObject()->AddComponent<MarblePaintableNailView>()->_renderer = r;
-    MarblePaintingController::RequestTextureApply.Add(set.root, [allFingersHand](std::shared_ptr<eng::Texture> texture) {
-      for (MarblePaintableNailView* view : allFingersHand->GetComponentsInChildren<MarblePaintableNailView>(true))
-        view->ApplyPattern(texture);
-    });
-  }
   // The salon bowl's own water would show through the finger's dent: the painted water takes
   // its place from the first pouring on.
   if (GameObject* bowl = scene.Find("WaterBowl")) {
@@ -358,4 +347,15 @@ StartMarblePaintingStepButtonView* HangMarbleStartButton(eng::Button* button, Ga
   view->stencilPanel = stencilPanel;
   view->_playPhasesControl = phases;
   return view;
+}
+
+void MarbleTheDecoratedNail(StencilStepHandler* step) {
+  if (!step) return;
+  MarblePaintingController::StepStarted.Add(step, [step](MarblePaintingSubState s) {
+    GameObject* nail = step->nailModel && step->nailModel->activeInHierarchy() ? step->nailModel : step->usedNail;
+    if (s != MarblePaintingSubState::Pouring || !nail || nail->GetComponent<MarblePaintableNailView>()) return;
+    eng::Renderer* renderer = nail->GetComponent<eng::Renderer>();
+    if (!renderer) renderer = nail->GetComponentInChildren<eng::Renderer>(true);
+    nail->AddComponent<MarblePaintableNailView>()->_renderer = renderer;
+  });
 }

@@ -123,14 +123,17 @@ int main(int argc, char** argv) {
   playUntil([&] { return !bot::ButtonTouchPoint(rt, "FinishStiringButton").has_value(); }, 60 * 5);
   s.Frames(60 * 2);
   s.Save("marble_dip");
-  s.Frames(60 * 3);
-  // The five-finger hand as the celebration holds it up.
-  play->gamePlayScene->SetActive(true);
-  play->handModelAllFingers->SetActive(true);
-  CameraManager* cameras = CameraManager::Find();
-  cameras->DeactivateAllCameras();
-  cameras->cam5_1->SetActive(true);
-  s.Frames(150);
+  // The five-finger hand as the celebration holds it up, the design copied onto every nail.
+  if (s.Until([&] { return play->handModelAllFingers->activeInHierarchy(); }, 60 * 10)) {
+    s.Frames(100);
+  } else {
+    play->gamePlayScene->SetActive(true);
+    play->handModelAllFingers->SetActive(true);
+    CameraManager* cameras = CameraManager::Find();
+    cameras->DeactivateAllCameras();
+    cameras->cam5_1->SetActive(true);
+    s.Frames(150);
+  }
   s.Save("marble_fingers");
   platform->Shutdown();
   return 0;
