@@ -46,7 +46,8 @@ TEST_P(PathSlotTest, SlotsFollowTheFlagAndThePresentProcedures) {
   const SlotCase c = GetParam();
   ReachDecoration(2);
   if (c.freeProcedure) ui->freePaintingSlot->GetComponent<DecorationPathSlot>()->Attach(ui->btn_freePainting);
-  if (c.marbleProcedure) ui->marblePaintSlot->GetComponent<DecorationPathSlot>()->Attach(ui->btn_marblePaint);
+  // The game's marble painting hangs its button on the slot; a case without it takes it off.
+  ui->marblePaintSlot->GetComponent<DecorationPathSlot>()->Attach(c.marbleProcedure ? ui->btn_marblePaint : nullptr);
   AbTest::inst()->freepainting = c.freePainting;
   // A fresh activation lays the slots out again.
   polishing->stencilUiPanel->SetActive(false);
