@@ -25,6 +25,8 @@
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
+#include "decoration/StencilStepHandler.h"
+#include "marble/MarblePaintingController.h"
 
 namespace {
 
@@ -123,17 +125,19 @@ int main(int argc, char** argv) {
   playUntil([&] { return !bot::ButtonTouchPoint(rt, "FinishStiringButton").has_value(); }, 60 * 5);
   s.Frames(60 * 2);
   s.Save("marble_dip");
-  // The five-finger hand as the celebration holds it up, the design copied onto every nail.
-  if (s.Until([&] { return play->handModelAllFingers->activeInHierarchy(); }, 60 * 10)) {
-    s.Frames(100);
-  } else {
-    play->gamePlayScene->SetActive(true);
-    play->handModelAllFingers->SetActive(true);
-    CameraManager* cameras = CameraManager::Find();
-    cameras->DeactivateAllCameras();
-    cameras->cam5_1->SetActive(true);
-    s.Frames(150);
-  }
+  s.Frames(60);  // the pattern goes onto the nail 3 s into the dip
+  // The five-finger hand as the celebration holds it up, with the design copied onto every nail
+  // as the decoration phase does when it ends. The level is held here (the phase would end with
+  // the dip) so the hand can be photographed in the decoration's set.
+  s.Frames(30);
+  MarblePaintingController::MarblePaintingStepFinished.RemoveAll(phases);
+  if (auto* polishing = phases->gameObject()->GetComponent<PolishingState>(); polishing && polishing->_stencilStepHandler)
+    polishing->_stencilStepHandler->ApplyNailOnFingers();
+  play->handModelAllFingers->SetActive(true);
+  CameraManager* cameras = CameraManager::Find();
+  cameras->DeactivateAllCameras();
+  cameras->cam5_1->SetActive(true);
+  s.Frames(150);
   s.Save("marble_fingers");
   platform->Shutdown();
   return 0;
