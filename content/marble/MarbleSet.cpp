@@ -199,8 +199,10 @@ GameObject* BuildFinger(GameObject* liquid) {
   dip->AddEvent(1.5f, "OnDipped");
   ctl->AddState("await", await);
   ctl->AddState("dip", dip);
-  ctl->AddAnyStateTransition("dip").If("Dip").Duration(0.05f);
-  ctl->AddAnyStateTransition("await").If("Await").Duration(0.05f);
+  // Either trigger restarts its state even when it already plays, so neither is left pending
+  // (a pending "Await" would cut the next dip short).
+  ctl->AddAnyStateTransition("dip").If("Dip").Duration(0.05f).ToSelf();
+  ctl->AddAnyStateTransition("await").If("Await").Duration(0.05f).ToSelf();
   finger->AddComponent<eng::Animator>()->SetController(ctl);
   finger->AddComponent<MarblePaintingAnimationController>();
   return finger;
@@ -325,7 +327,7 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
 
   // The salon bowl's own water would show through the finger's dent: the painted water takes
   // its place from the first pouring on.
-  if (GameObject* bowl = scene.Find("WaterBowl")) {
+  if (GameObject* bowl = scene.FindIncludingInactive("WaterBowl")) {
     if (eng::Transform* water = bowl->transform().Find("Water")) {
       GameObject* plain = water->gameObject();
       MarblePaintingController::StepStarted.Add(set.root, [plain](MarblePaintingSubState s) {

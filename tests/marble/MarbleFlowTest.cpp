@@ -229,10 +229,14 @@ TEST_F(MarbleTest, DipAppliesThePatternAtThreeSecondsAndEndsAtFour) {
   DippingController::ApplyRequested.Add(set.root, [&] { applyAt = elapsed; });
   DippingController::DippingFinished.Add(set.root, [&] { endAt = elapsed; });
   set.finishStirring->Press();
+  float lowest = 0.0f;
+  eng::Transform* finger = set.finger->transform().Find("Model");
   for (int i = 0; i < 300 && endAt < 0; ++i) {
     elapsed += 1.0f / 60.0f;
     rt.RunFrames(1);
+    lowest = std::min(lowest, finger->localPosition.y);
   }
+  EXPECT_LT(lowest + set.finger->transform().localPosition.y, 0.0f) << "the finger went into the water";
   EXPECT_GE(applyAt, 3.0f);
   EXPECT_LT(applyAt, 3.0f + 1.5f / 60.0f);
   EXPECT_GE(endAt, 4.0f);
