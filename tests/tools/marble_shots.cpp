@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
   // the dip) so the hand can be photographed in the decoration's set.
   s.Frames(30);
   MarblePaintingController::MarblePaintingStepFinished.RemoveAll(phases);
+  s.Frames(90);  // the dip is over: the camera is back on the worked nail
+  s.Save("marble_nail");
   if (auto* polishing = phases->gameObject()->GetComponent<PolishingState>(); polishing && polishing->_stencilStepHandler)
     polishing->_stencilStepHandler->ApplyNailOnFingers();
   play->handModelAllFingers->SetActive(true);
