@@ -16,7 +16,7 @@ constexpr int kColours = 8;
 constexpr int kFramesBetweenDrops = 70;  // a little over the one-second pace of the drops
 constexpr float kStirRadius = 170.0f;    // pixels: the needle goes 1 / screen height per pixel
 constexpr int kPointsPerCircle = 24;
-constexpr int kFramesPerPoint = 3;
+constexpr int kFramesPerPoint = 8;  // about 350 pixels a second, a steady hand
 
 // Where the water shows on screen: the painted surface seen through the camera.
 std::optional<glm::vec2> Water(eng::Runtime& rt) {
@@ -29,7 +29,7 @@ std::vector<glm::vec2> Circles(glm::vec2 centre, int loop) {
   std::vector<glm::vec2> path{centre + glm::vec2(kStirRadius, 0.0f), centre + glm::vec2(kStirRadius, 0.0f)};
   const float radius = kStirRadius * (1.0f - 0.25f * float(loop));
   const float turn = loop % 2 == 0 ? 1.0f : -1.0f;
-  for (int i = 0; i <= 2 * kPointsPerCircle; ++i) {
+  for (int i = 0; i <= kPointsPerCircle; ++i) {
     const float a = turn * float(i) / kPointsPerCircle * 6.2831853f;
     path.push_back(centre + glm::vec2(std::cos(a), std::sin(a)) * radius);
   }

@@ -22,6 +22,8 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "decoration/StencilStepHandler.h"
 #include "framework/CameraManager.h"
 #include "marble/ChangeColorButtonView.h"
 #include "marble/CircleFluidsController.h"
@@ -179,13 +181,12 @@ StiringToolView* BuildNeedle(GameObject* liquid, const std::shared_ptr<StiringCo
 }
 
 // The customer's finger held over the water; the dip clip lowers it in and out over 4 s.
-GameObject* BuildFinger(GameObject* liquid, MarblePaintableNailView*& nailView) {
+GameObject* BuildFinger(GameObject* liquid) {
   auto* finger = Props::Group(liquid, "DipFinger", {0.0f, kFingerUp, 0.0f});
   auto* model = Props::Group(finger, "Model", {});
   Props::Part(model, "Finger", Meshes::Capsule(0.085f, 0.9f), Props::Paint(Rgb(240, 196, 170), 0.3f), {0, 0.45f, 0});
-  auto* nail = Props::Part(model, "Nail", eng::MeshBuilder::Sphere(0.07f, 20, 10), Props::Paint(Rgb(255, 232, 236), 0.85f),
-                           {0, 0.02f, 0.03f}, {}, {1.0f, 0.25f, 1.2f});
-  nailView = nail->AddComponent<MarblePaintableNailView>();
+  Props::Part(model, "Nail", eng::MeshBuilder::Sphere(0.07f, 20, 10), Props::Paint(Rgb(255, 232, 236), 0.85f),
+              {0, 0.02f, 0.03f}, {}, {1.0f, 0.25f, 1.2f});
   auto ctl = std::make_shared<eng::AnimatorController>();
   ctl->AddParameter("Dip", eng::AnimatorParameterType::Trigger);
   ctl->AddParameter("Await", eng::AnimatorParameterType::Trigger);
@@ -198,8 +199,10 @@ GameObject* BuildFinger(GameObject* liquid, MarblePaintableNailView*& nailView) 
   dip->AddEvent(1.5f, "OnDipped");
   ctl->AddState("await", await);
   ctl->AddState("dip", dip);
-  ctl->AddAnyStateTransition("dip").If("Dip").Duration(0.05f);
-  ctl->AddAnyStateTransition("await").If("Await").Duration(0.05f);
+  // Either trigger restarts its state even when it already plays, so neither is left pending
+  // (a pending "Await" would cut the next dip short).
+  ctl->AddAnyStateTransition("dip").If("Dip").Duration(0.05f).ToSelf();
+  ctl->AddAnyStateTransition("await").If("Await").Duration(0.05f).ToSelf();
   finger->AddComponent<eng::Animator>()->SetController(ctl);
   finger->AddComponent<MarblePaintingAnimationController>();
   return finger;
@@ -250,6 +253,9 @@ void BuildWindows(MarbleSet& set, GameObject* canvas, PouringController* pouring
   set.finishPouring = ui::Button(set.pouringWindow, "FinishPouringButton", "marble_stir", {ui::anchor::kBottom, {460, 140}, {0, 340}},
                                  ui::palette::kMint, true);
   set.finishPouring->gameObject()->AddComponent<PouringFinishedDelayedButton>();
+  // The button fades in to white, so its caption is dark.
+  if (eng::Transform* label = set.finishPouring->transform().Find("Label"))
+    if (auto* text = label->gameObject()->GetComponent<eng::Text>()) text->color = ui::palette::kPlum;
   StepButton(set.finishPouring, MarblePaintingSubState::Stiring);
   pouring->tutorialHand1 = Hint(set.pouringWindow, "TutorialHand1", "marble_pick_color", {-380, 250});
   pouring->tutorialHand1_text = pouring->tutorialHand1->transform().Find("Caption") ? pouring->tutorialHand1->transform().Find("Caption")->gameObject() : nullptr;
@@ -273,8 +279,7 @@ const std::vector<Color>& MarblePaintColors() {
   return colors;
 }
 
-MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObject* canvas, GameObject* allFingersHand,
-                         CameraManager* cameras) {
+MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObject* canvas, CameraManager* cameras) {
   MarbleSet set;
   set.config = MakeConfig();
   set.pouring = MakePouringConfig(nullptr);
@@ -296,8 +301,7 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   surface->AddComponent<DippingFluidView>()->_renderer = surfaceRenderer;
   PouringToolView* tool = BuildPouringTool(set.liquid, set.pouring);
   StiringToolView* needle = BuildNeedle(set.liquid, set.stiring);
-  MarblePaintableNailView* nail = nullptr;
-  set.finger = BuildFinger(set.liquid, nail);
+  set.finger = BuildFinger(set.liquid);
   set.liquid->SetActive(false);
 
   set.controller = set.root->AddComponent<MarblePaintingController>();
@@ -321,14 +325,15 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   set.root->SetActive(true);
   if (set.ui) set.ui->SetActive(true);
 
-  // The five-finger hand is hidden while the pattern is made; its nails take it all the same.
-  if (allFingersHand) {
-    for (eng::Renderer* r : allFingersHand->GetComponentsInChildren<eng::Renderer>(true))
-      if (r->gameObject()->name().rfind("Nail_", 0) == 0) r->gameObject()->AddComponent<MarblePaintableNailView>()->_renderer = r;
-    MarblePaintingController::RequestTextureApply.Add(set.root, [allFingersHand](std::shared_ptr<eng::Texture> texture) {
-      for (MarblePaintableNailView* view : allFingersHand->GetComponentsInChildren<MarblePaintableNailView>(true))
-        view->ApplyPattern(texture);
-    });
+  // The salon bowl's own water would show through the finger's dent: the painted water takes
+  // its place from the first pouring on.
+  if (GameObject* bowl = scene.FindIncludingInactive("WaterBowl")) {
+    if (eng::Transform* water = bowl->transform().Find("Water")) {
+      GameObject* plain = water->gameObject();
+      MarblePaintingController::StepStarted.Add(set.root, [plain](MarblePaintingSubState s) {
+        if (s == MarblePaintingSubState::Pouring) plain->SetActive(false);
+      });
+    }
   }
   if (cameras) {
     MarblePaintingController::StepStarted.Add(set.root, [cameras](MarblePaintingSubState s) { cameras->OnStepStarted(s); });
@@ -344,4 +349,15 @@ StartMarblePaintingStepButtonView* HangMarbleStartButton(eng::Button* button, Ga
   view->stencilPanel = stencilPanel;
   view->_playPhasesControl = phases;
   return view;
+}
+
+void MarbleTheDecoratedNail(StencilStepHandler* step) {
+  if (!step) return;
+  MarblePaintingController::StepStarted.Add(step, [step](MarblePaintingSubState s) {
+    GameObject* nail = step->nailModel && step->nailModel->activeInHierarchy() ? step->nailModel : step->usedNail;
+    if (s != MarblePaintingSubState::Pouring || !nail || nail->GetComponent<MarblePaintableNailView>()) return;
+    eng::Renderer* renderer = nail->GetComponent<eng::Renderer>();
+    if (!renderer) renderer = nail->GetComponentInChildren<eng::Renderer>(true);
+    nail->AddComponent<MarblePaintableNailView>()->_renderer = renderer;
+  });
 }

@@ -20,6 +20,7 @@ class CameraManager;
 class MarblePaintingController;
 class PlayPhasesControl;
 class StartMarblePaintingStepButtonView;
+class StencilStepHandler;
 namespace StableFluids {
 class Fluid;
 }
@@ -44,10 +45,14 @@ struct MarbleSet {
 // The paint colours offered, in button order.
 const std::vector<eng::Color>& MarblePaintColors();
 
-// Builds everything under `bowlSurface` (the centre of the bowl's water) and `canvas`; the
-// five-finger hand's nails (if given) take the pattern too. `cameras` (optional) follows the steps.
-MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, eng::GameObject* canvas,
-                         eng::GameObject* allFingersHand, CameraManager* cameras);
+// Builds everything under `bowlSurface` (the centre of the bowl's water) and `canvas`;
+// `cameras` (optional) follows the steps.
+MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, eng::GameObject* canvas, CameraManager* cameras);
+
+// The nail being decorated receives the pattern: each marble painting puts the pattern view on
+// the decoration step's nail of that level (the decoration step later copies the nail's look
+// onto the five fingers).
+void MarbleTheDecoratedNail(StencilStepHandler* step);
 
 // Makes `button` (the decoration screen's marble button) start pouring and hide `stencilPanel`.
 StartMarblePaintingStepButtonView* HangMarbleStartButton(eng::Button* button, eng::GameObject* stencilPanel,

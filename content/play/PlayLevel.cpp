@@ -90,7 +90,8 @@ void BuildPlayLevel(eng::Scene& scene, GameplayState& play, const SalonStage& st
   PlaySet set = BuildPlaySet(scene, stage.handRest, stage.handShowcase);
   PlayScreen screen = BuildPlayScreen(screens.canvas);
   WireFilingStep(set, screen.filingPanel, cameras);
-  BuildMarbleSet(scene, stage.waterBowl, screens.canvas, set.handModelAllFingers, cameras);
+  BuildMarbleSet(scene, stage.waterBowl, screens.canvas, cameras);
+  MarbleTheDecoratedNail(set.stencilStepHandler);
   eng::GameObject* sequencers = play.gameObject()->CreateChild("PlayPhases");
   play.mPlayPhasesControl = BuildPhases(sequencers, set, screen, stage, screens, cameras);
   decoration_step::Wire(set, screen.decorationUi, play.mPlayPhasesControl, cameras);

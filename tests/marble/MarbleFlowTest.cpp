@@ -16,6 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,7 +51,11 @@ class MarbleTest : public ::testing::Test {
     rt.input().SetScreenSize(kWidth, kHeight);
     eng::GameObject* canvas = ui::Canvas(rt.scene(), "Canvas");
     stencilPanel = ui::Stretched(canvas, "panel_choices");
-    set = BuildMarbleSet(rt.scene(), nullptr, canvas, nullptr, nullptr);
+    set = BuildMarbleSet(rt.scene(), nullptr, canvas, nullptr);
+    // The nail being decorated.
+    nail = rt.scene().CreateObject("Nail");
+    nail->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Quad(), std::make_shared<eng::Material>("Standard"));
+    nail->AddComponent<MarblePaintableNailView>();
     start = HangMarbleStartButton(ui::Button(stencilPanel, "btn_marblePaint", "marble", {}, ui::palette::kPink),
                                   stencilPanel, nullptr);
     rt.RunFrames(2);
@@ -81,6 +87,7 @@ class MarbleTest : public ::testing::Test {
 
   eng::Runtime rt{Quiet()};
   MarbleSet set;
+  eng::GameObject* nail = nullptr;
   eng::GameObject* stencilPanel = nullptr;
   StartMarblePaintingStepButtonView* start = nullptr;
   std::vector<std::string> trail;
@@ -222,18 +229,21 @@ TEST_F(MarbleTest, DipAppliesThePatternAtThreeSecondsAndEndsAtFour) {
   DippingController::ApplyRequested.Add(set.root, [&] { applyAt = elapsed; });
   DippingController::DippingFinished.Add(set.root, [&] { endAt = elapsed; });
   set.finishStirring->Press();
+  float lowest = 0.0f;
+  eng::Transform* finger = set.finger->transform().Find("Model");
   for (int i = 0; i < 300 && endAt < 0; ++i) {
     elapsed += 1.0f / 60.0f;
     rt.RunFrames(1);
+    lowest = std::min(lowest, finger->localPosition.y);
   }
+  EXPECT_LT(lowest + set.finger->transform().localPosition.y, 0.0f) << "the finger went into the water";
   EXPECT_GE(applyAt, 3.0f);
   EXPECT_LT(applyAt, 3.0f + 1.5f / 60.0f);
   EXPECT_GE(endAt, 4.0f);
   EXPECT_LT(endAt, 4.0f + 1.5f / 60.0f);
   EXPECT_EQ(std::count(trail.begin(), trail.end(), "apply"), 1);
-  // The finger's nail wears the pattern.
-  auto* nail = set.finger->GetComponentInChildren<MarblePaintableNailView>();
-  const auto material = nail->_renderer->sharedMaterial();
+  // The decorated nail wears the pattern.
+  const auto material = nail->GetComponent<MarblePaintableNailView>()->_renderer->sharedMaterial();
   EXPECT_EQ(material->GetTexture("_DetailAlbedoMap"), set.config->nailTexture);
   EXPECT_TRUE(material->IsKeywordEnabled("_DETAIL_MULX2"));
   EXPECT_EQ(material->color(), eng::Color(0.5f, 0.5f, 0.5f, 1.0f));

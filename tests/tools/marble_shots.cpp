@@ -21,9 +21,12 @@
 #include "progress/Progress.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "framework/CameraManager.h"
+#include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
+#include "decoration/StencilStepHandler.h"
+#include "marble/MarblePaintingController.h"
 
 namespace {
 
@@ -69,16 +72,22 @@ int main(int argc, char** argv) {
   eng::UiSystem::Install(rt);
   eng::RenderUpdateSystem::Install(rt);
   if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
+  // The first level always takes the jewel path; from the fourth on marble painting is offered.
+  Progress::Instance().SetCurrentLevel(4);
   Progress::Instance().SetIsMarbleAvailable(true);
   InstallGameContent(rt);
   StartGame(rt);
   s.Until([&] { return rt.scenes().Find("GameFlow") != nullptr; }, 600);
-  auto* play = rt.scenes().Find("GameFlow")->GetComponent<GameplayState>();
+  eng::GameObject* flowObject = rt.scenes().Find("GameFlow");
+  auto* play = flowObject->GetComponent<GameplayState>();
   PlayPhasesControl* phases = play->mPlayPhasesControl;
+  s.Frames(2);
+  flowObject->GetComponent<GameFlow>()->_SwitchState(GameState::Play);
   s.Until([&] { return phases->currentPhaseState() != nullptr; }, 600);
-  phases->_OnPhaseFinished();  // powdering -> filing
-  s.Frames(30);
-  phases->_OnPhaseFinished();  // filing -> decoration
+  for (int i = 0; i < 3 && !dynamic_cast<PolishingState*>(phases->currentPhaseState()); ++i) {
+    phases->_OnPhaseFinished();
+    s.Frames(30);
+  }
   s.Until([&] { return dynamic_cast<PolishingState*>(phases->currentPhaseState()) != nullptr; }, 600);
   s.Frames(60);
   bot::MarbleBot marble;
@@ -116,9 +125,16 @@ int main(int argc, char** argv) {
   playUntil([&] { return !bot::ButtonTouchPoint(rt, "FinishStiringButton").has_value(); }, 60 * 5);
   s.Frames(60 * 2);
   s.Save("marble_dip");
-  s.Frames(60 * 3);
-  // The five-finger hand as the celebration holds it up.
-  play->gamePlayScene->SetActive(true);
+  s.Frames(60);  // the pattern goes onto the nail 3 s into the dip
+  // The five-finger hand as the celebration holds it up, with the design copied onto every nail
+  // as the decoration phase does when it ends. The level is held here (the phase would end with
+  // the dip) so the hand can be photographed in the decoration's set.
+  s.Frames(30);
+  MarblePaintingController::MarblePaintingStepFinished.RemoveAll(phases);
+  s.Frames(90);  // the dip is over: the camera is back on the worked nail
+  s.Save("marble_nail");
+  if (auto* polishing = phases->gameObject()->GetComponent<PolishingState>(); polishing && polishing->_stencilStepHandler)
+    polishing->_stencilStepHandler->ApplyNailOnFingers();
   play->handModelAllFingers->SetActive(true);
   CameraManager* cameras = CameraManager::Find();
   cameras->DeactivateAllCameras();
