@@ -346,6 +346,7 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   eng::Button* undo = ui::Button(step.panel, "btn_undo", "paint_undo", {kBottom, {240, 130}, {-190, 640}}, kLavender, true, 48);
   undo->gameObject()->AddComponent<PaintableUndoButtonView>()->_button = undo;
   step.btnUndo = undo->gameObject();
+  step.controller->btn_undo = step.btnUndo;
 
   // The three stripe markers of a master class, under the phase dots.
   step.colorStep = ui::Stretched(screenRoot, "ColorSteps");

@@ -80,7 +80,7 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   GameFlow* flow = nullptr;
   PlayPhasesControl* phases = nullptr;
   bot::PaintingBot painter;
-  bool tapped = false, begun = false;
+  bool tapped = false, begun = false, started = false;
   for (int frame = 0; frame < 60 * 120 && finished == 0; ++frame) {
     s.Frame();
     if (!flow) {
@@ -88,6 +88,11 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
       if (!root) continue;
       flow = root->GetComponent<GameFlow>();
       phases = root->GetComponent<GameplayState>()->mPlayPhasesControl;
+    }
+    if (!started) {
+      // Straight from the salon front into the level, once the game has settled there.
+      if (!flow->CurrentState()) continue;
+      started = true;
       if (masterClass) {
         AbTest::inst()->layerNail = true;
         Progress::Instance().SetIS_VIP_LEVEL(true);
@@ -102,6 +107,11 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
     if (!dynamic_cast<PolishingState*>(phase)) {
       phases->_OnPhaseFinished();
       continue;
+    }
+    if (!masterClass && !tapped && frame % 60 == 0) {
+      eng::GameObject* b = rt.scenes().Find("btn_freePainting");
+      std::printf("free button: %s\n", b ? (bot::ButtonTouchPoint(rt, "btn_freePainting") ? "touchable" : "shown") : "hidden");
+      std::fflush(stdout);
     }
     if (!masterClass && !tapped && rt.input().synthetic().Idle()) {
       if (auto at = bot::ButtonTouchPoint(rt, "btn_freePainting")) {
@@ -126,7 +136,8 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
 int main(int argc, char** argv) {
   const std::filesystem::path out = argc > 1 ? argv[1] : "painting_shots";
   std::filesystem::create_directories(out);
+  const bool onlyFree = argc > 2 && std::string(argv[2]) == "free";
   const int free = Shoot(out, false);
-  const int master = Shoot(out, true);
+  const int master = onlyFree ? 0 : Shoot(out, true);
   return free != 0 ? free : master;
 }
