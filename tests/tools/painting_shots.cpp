@@ -3,7 +3,8 @@
 // blurred nail (when the blur pass ends), the three stripes of the master class and its revealed
 // gradient.
 //
-//   painting_shots [OUT_DIR]   (default ./painting_shots; needs a display, e.g. xvfb-run -a)
+//   painting_shots [OUT_DIR [free|master]]   (default ./painting_shots, both; needs a display,
+//                                             e.g. xvfb-run -a)
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -80,7 +81,8 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   GameFlow* flow = nullptr;
   PlayPhasesControl* phases = nullptr;
   bot::PaintingBot painter;
-  bool tapped = false, begun = false, started = false;
+  bool begun = false, started = false;
+  int nextTap = 0;
   for (int frame = 0; frame < 60 * 120 && finished == 0; ++frame) {
     s.Frame();
     if (!flow) {
@@ -108,15 +110,12 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
       phases->_OnPhaseFinished();
       continue;
     }
-    if (!masterClass && !tapped && frame % 60 == 0) {
-      eng::GameObject* b = rt.scenes().Find("btn_freePainting");
-      std::printf("free button: %s\n", b ? (bot::ButtonTouchPoint(rt, "btn_freePainting") ? "touchable" : "shown") : "hidden");
-      std::fflush(stdout);
-    }
-    if (!masterClass && !tapped && rt.input().synthetic().Idle()) {
+    // The button is pressed again until the painting comes up (an advert may cover the screen).
+    const bool painting = bot::FindShown(rt, painter.panel()) != nullptr;
+    if (!masterClass && !painting && frame >= nextTap && rt.input().synthetic().Idle()) {
       if (auto at = bot::ButtonTouchPoint(rt, "btn_freePainting")) {
         rt.input().synthetic().Tap(*at);
-        tapped = true;
+        nextTap = frame + 30;
       }
     }
     if (bot::FindShown(rt, painter.panel())) {
@@ -136,8 +135,8 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
 int main(int argc, char** argv) {
   const std::filesystem::path out = argc > 1 ? argv[1] : "painting_shots";
   std::filesystem::create_directories(out);
-  const bool onlyFree = argc > 2 && std::string(argv[2]) == "free";
-  const int free = Shoot(out, false);
-  const int master = onlyFree ? 0 : Shoot(out, true);
+  const std::string only = argc > 2 ? argv[2] : "";
+  const int free = only == "master" ? 0 : Shoot(out, false);
+  const int master = only == "free" ? 0 : Shoot(out, true);
   return free != 0 ? free : master;
 }
