@@ -188,7 +188,7 @@ void BuildBlurTool(GameObject* track, float nailWidthUnits, PaintingStep& step) 
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {-nailWidthUnits * 0.3f, nailWidthUnits * 0.3f};
-  view->_verticalBounds = {0.0f, kTrackLength};
+  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
   blurStep->SetActive(false);
   auto* blurSteps = step.root->AddComponent<PaintableBlurStepController>();
   blurSteps->blurStep = blurStep;
@@ -207,7 +207,7 @@ void BuildStripeTool(GameObject* track, float nailWidthUnits, PaintingStep& step
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {0.0f, 0.0f};
-  view->_verticalBounds = {0.0f, kTrackLength};
+  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
   PaintableController* controller = step.controller;
   const float laneStep = nailWidthUnits / 3.0f;
   PaintableController::OnColorChanged.Add(lane, [lane, controller, laneStep] {

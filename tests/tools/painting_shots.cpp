@@ -18,7 +18,11 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/backend/sdl/SdlFont.h"
+#include "decoration/GradientToMaterialSampler.h"
+#include "decoration/PaintableBlurToolView.h"
 #include "progress/AbTest.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
@@ -58,6 +62,7 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   options.height = 960;
   if (!platform->Init(rt, options)) return 1;
   eng::UiSystem::Install(rt);
+  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
   Shooter s{rt, *platform, out, {}};
   InstallGameContent(rt);
   // Day 2 or later: the first level always takes the jewel.
@@ -68,20 +73,18 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   PaintableController::RequestBluringStart.Add([&] {
     if (!masterClass) s.pending = prefix + "painted";
   });
-  PaintableController::RequestBluringFinish.Add([&] {
-    if (!masterClass) s.pending = prefix + "blurred";
-  });
+
   int stripes = 0;
   LayeredNailPaintableTool::RequestShowColorCanvas.Add([&] {
     if (++stripes == 3) s.pending = prefix + "three_stripes";
   });
-  PaintableController::RequestRevealFinish.Add([&] { s.pending = prefix + "revealed"; });
+
   PaintableController::StepFinished.Add([&] { ++finished; });
 
   GameFlow* flow = nullptr;
   PlayPhasesControl* phases = nullptr;
   bot::PaintingBot painter;
-  bool begun = false, started = false;
+  bool begun = false, started = false, blurredShot = false, revealedShot = false;
   int nextTap = 0;
   for (int frame = 0; frame < 60 * 120 && finished == 0; ++frame) {
     s.Frame();
@@ -116,6 +119,25 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
       if (auto at = bot::ButtonTouchPoint(rt, "btn_freePainting")) {
         rt.input().synthetic().Tap(*at);
         nextTap = frame + 30;
+      }
+    }
+    // The blurred and the revealed nail are taken near the end of their pass, before the camera
+    // moves on.
+    if (!blurredShot) {
+      if (eng::GameObject* brush = bot::FindShown(rt, "BlurBrush")) {
+        if (brush->GetComponent<PaintableBlurToolView>()->currentPosition().z > 6.3f) {
+          s.pending = prefix + "blurred";
+          blurredShot = true;
+        }
+      }
+    }
+    if (!revealedShot) {
+      if (eng::GameObject* nail = bot::FindShown(rt, "PaintableNail")) {
+        auto* sampler = nail->GetComponent<GradientToMaterialSampler>();
+        if (sampler && sampler->isActiveAndEnabled() && sampler->reveal > 0.85f) {
+          s.pending = prefix + "revealed";
+          revealedShot = true;
+        }
       }
     }
     if (bot::FindShown(rt, painter.panel())) {
