@@ -113,6 +113,8 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
       phases->_OnPhaseFinished();
       continue;
     }
+    // Filing was skipped, so its unfiled nail would stick out round the painted one.
+    if (eng::GameObject* filed = rt.scenes().Find("FiledNailParent")) filed->SetActive(false);
     // The button is pressed again until the painting comes up (an advert may cover the screen).
     const bool painting = bot::FindShown(rt, painter.panel()) != nullptr;
     if (!masterClass && !painting && frame >= nextTap && rt.input().synthetic().Idle()) {
@@ -125,7 +127,7 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
     // moves on.
     if (!blurredShot) {
       if (eng::GameObject* brush = bot::FindShown(rt, "BlurBrush")) {
-        if (brush->GetComponent<PaintableBlurToolView>()->currentPosition().z > 6.3f) {
+        if (brush->GetComponent<PaintableBlurToolView>()->currentPosition().z > 6.0f) {
           s.pending = prefix + "blurred";
           blurredShot = true;
         }
