@@ -370,8 +370,9 @@ void BuildBlurPanel(GameObject* screenRoot, PaintingStep& step) {
   eng::Text* hint = ui::LocalizedLabel(step.blurPanel, "BlurHint", "paint_blur_hint", 48, kPlum, {kBottom, {900, 90}, {0, 440}}, true);
   hint->alignment = eng::TextAnchor::MiddleCenter;
   hint->raycastTarget = false;
+  // Left shown (the closed panel is clear) so its text is in the player's language before the
+  // first blur pass brings it up.
   if (auto* blurSteps = step.root->GetComponent<PaintableBlurStepController>()) blurSteps->handTutorial = hint->gameObject();
-  hint->gameObject()->SetActive(false);
 }
 
 void HangOnDecorationScreen(const PaintingStepPlace& place, PaintingStep& step) {
