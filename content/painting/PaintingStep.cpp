@@ -349,15 +349,15 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   step.controller->btn_undo = step.btnUndo;
 
   // The three stripe markers of a master class, under the phase dots.
-  step.colorStep = ui::Stretched(screenRoot, "ColorSteps");
-  GameObject* row = ui::Rect(step.colorStep->CreateChild("Row"), {kTop, {420, 100}, {0, -400}})->gameObject();
+  // The starter shows the row and the controller marks and hides its three entries: one object.
+  GameObject* row = ui::Rect(screenRoot->CreateChild("ColorSteps"), {kTop, {420, 100}, {0, -400}})->gameObject();
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
   layout->spacing = 40.0f;
   layout->childAlignment = eng::TextAnchor::MiddleCenter;
   for (int i = 0; i < 3; ++i) Marker3(row, i);
-  // The controller's markers are the row's three entries.
+  step.colorStep = row;
   step.controller->colorStep = row;
-  step.colorStep->SetActive(false);
+  row->SetActive(false);
 }
 
 void BuildBlurPanel(GameObject* screenRoot, PaintingStep& step) {
