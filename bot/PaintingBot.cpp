@@ -39,7 +39,7 @@ std::vector<glm::vec2> Stroke(eng::Runtime& rt, float across, float offset) {
 // Stripe markers shown as done on the screen.
 int DoneMarkers(eng::Runtime& rt) {
   eng::GameObject* steps = FindShown(rt, "ColorSteps");
-  eng::Transform* row = steps ? steps->transform().Find("Row") : nullptr;
+  eng::Transform* row = steps ? &steps->transform() : nullptr;
   int done = 0;
   for (int i = 0; row && i < row->childCount(); ++i) {
     eng::Transform* mark = row->GetChild(i)->Find("Done");
@@ -77,6 +77,11 @@ bool PaintingBot::DragTool(eng::Runtime& rt, const char* tool, float reach) {
 
 PhaseTurn PaintingBot::Play(eng::Runtime& rt, bool) {
   if (!rt.input().synthetic().Idle()) return {true, "the finger to finish its touch"};
+  // The reveal closes a master class, after its stripe markers have gone.
+  if (FindShown(rt, "RevealTool")) {
+    if (!DragTool(rt, "RevealTool", -0.45f)) return {true, "the reveal tool to come into view"};
+    return {true, "the colours to blend"};
+  }
   if (FindShown(rt, "ColorSteps")) return PaintLayers(rt);
   if (FindShown(rt, "BlurStep")) return Blur(rt);
   return PaintFreely(rt);
@@ -118,10 +123,6 @@ PhaseTurn PaintingBot::Blur(eng::Runtime& rt) {
 }
 
 PhaseTurn PaintingBot::PaintLayers(eng::Runtime& rt) {
-  if (FindShown(rt, "RevealTool")) {
-    if (!DragTool(rt, "RevealTool", -0.45f)) return {true, "the reveal tool to come into view"};
-    return {true, "the colours to blend"};
-  }
   if (FindShown(rt, "ColorCanvas")) {
     // The stripe markers say how many colours are in: the next pick is the next colour.
     const int picked = DoneMarkers(rt);

@@ -50,6 +50,7 @@ void PaintableController::OnEnable() {
   if (iscalulatingColorStep) {
     eng::Debug::Log(std::string("ABTEST ::") + (layeredLevel ? "True" : "False"));
     Show(btn_finish, true);
+    Show(btn_undo, true);
     counter = 0;
     Show(colorCanvas, true);
     Show(layeredNailTool, layeredLevel);
@@ -125,6 +126,7 @@ void PaintableController::OnPaintingStartRequested() {
     if (_hitBetween) _hitBetween->SetEnabled(true);
     if (_paintDecal) _paintDecal->SetRadius(config->stripeRadius);
     Show(btn_finish, false);
+    Show(btn_undo, false);
   }
   RequestPaintingTexture.Invoke(config->renderTextureSize);
   RequestPaintingStart.Invoke();
@@ -237,4 +239,5 @@ void PaintableController::RemapReferences(const eng::ObjectRemap& remap) {
   remap(freePaintingTool);
   remap(Blurtool);
   remap(btn_finish);
+  remap(btn_undo);
 }

@@ -48,6 +48,7 @@ class PaintableController : public eng::ComponentOf<PaintableController> {
   eng::GameObject* freePaintingTool = nullptr;
   eng::GameObject* Blurtool = nullptr;
   eng::GameObject* btn_finish = nullptr;
+  eng::GameObject* btn_undo = nullptr;    // beside the finish button, shown with it
 
   // Seconds between the third stripe and the reveal.
   static constexpr float kRevealDelay = 0.5f;

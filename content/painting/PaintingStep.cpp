@@ -188,7 +188,7 @@ void BuildBlurTool(GameObject* track, float nailWidthUnits, PaintingStep& step) 
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {-nailWidthUnits * 0.3f, nailWidthUnits * 0.3f};
-  view->_verticalBounds = {0.0f, kTrackLength};
+  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
   blurStep->SetActive(false);
   auto* blurSteps = step.root->AddComponent<PaintableBlurStepController>();
   blurSteps->blurStep = blurStep;
@@ -207,7 +207,7 @@ void BuildStripeTool(GameObject* track, float nailWidthUnits, PaintingStep& step
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {0.0f, 0.0f};
-  view->_verticalBounds = {0.0f, kTrackLength};
+  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
   PaintableController* controller = step.controller;
   const float laneStep = nailWidthUnits / 3.0f;
   PaintableController::OnColorChanged.Add(lane, [lane, controller, laneStep] {
@@ -346,17 +346,18 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   eng::Button* undo = ui::Button(step.panel, "btn_undo", "paint_undo", {kBottom, {240, 130}, {-190, 640}}, kLavender, true, 48);
   undo->gameObject()->AddComponent<PaintableUndoButtonView>()->_button = undo;
   step.btnUndo = undo->gameObject();
+  step.controller->btn_undo = step.btnUndo;
 
   // The three stripe markers of a master class, under the phase dots.
-  step.colorStep = ui::Stretched(screenRoot, "ColorSteps");
-  GameObject* row = ui::Rect(step.colorStep->CreateChild("Row"), {kTop, {420, 100}, {0, -400}})->gameObject();
+  // The starter shows the row and the controller marks and hides its three entries: one object.
+  GameObject* row = ui::Rect(screenRoot->CreateChild("ColorSteps"), {kTop, {420, 100}, {0, -400}})->gameObject();
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
   layout->spacing = 40.0f;
   layout->childAlignment = eng::TextAnchor::MiddleCenter;
   for (int i = 0; i < 3; ++i) Marker3(row, i);
-  // The controller's markers are the row's three entries.
+  step.colorStep = row;
   step.controller->colorStep = row;
-  step.colorStep->SetActive(false);
+  row->SetActive(false);
 }
 
 void BuildBlurPanel(GameObject* screenRoot, PaintingStep& step) {
@@ -369,8 +370,9 @@ void BuildBlurPanel(GameObject* screenRoot, PaintingStep& step) {
   eng::Text* hint = ui::LocalizedLabel(step.blurPanel, "BlurHint", "paint_blur_hint", 48, kPlum, {kBottom, {900, 90}, {0, 440}}, true);
   hint->alignment = eng::TextAnchor::MiddleCenter;
   hint->raycastTarget = false;
+  // Left shown (the closed panel is clear) so its text is in the player's language before the
+  // first blur pass brings it up.
   if (auto* blurSteps = step.root->GetComponent<PaintableBlurStepController>()) blurSteps->handTutorial = hint->gameObject();
-  hint->gameObject()->SetActive(false);
 }
 
 void HangOnDecorationScreen(const PaintingStepPlace& place, PaintingStep& step) {

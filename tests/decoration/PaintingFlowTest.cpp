@@ -77,6 +77,8 @@ TEST_F(PaintingFlowTest, MasterClassPaintsThreeStripesAndRevealsTheGradient) {
   EXPECT_EQ(finished, 1);
   EXPECT_GT(revealAtEnd, 0.85f);  // the gradient shows over (nearly) the whole nail
   ASSERT_TRUE(rt.RunUntil([&] { return !InPhase<PolishingState>(); }, 3.0f));
+  // The stripe markers go with the master class: the next level's free painting does not show them.
+  EXPECT_EQ(bot::FindShown(rt, "ColorSteps"), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ if [ $code -ne 0 ]; then echo "FAIL: --headless --frames 60 exited $code"; cat "
 grep -q '"k":"progress"' "$scratch/data/preferences.jsonl" 2>/dev/null || { echo "FAIL: no saved progress after the run"; fail=1; }
 
 for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay many" "--screenshot x.png" \
-            "--lang x" "--lang ../en" "--lang zh_TW." "--lang zh--TW"; do
+            "--lang x" "--lang ../en" "--lang zh_TW." "--lang zh--TW" "--layered-nails" "--layered-nails maybe"; do
   # shellcheck disable=SC2086
   "$bin" --headless $args > "$scratch/bad.txt" 2>&1
   code=$?

@@ -3,7 +3,8 @@
 // blurred nail (when the blur pass ends), the three stripes of the master class and its revealed
 // gradient.
 //
-//   painting_shots [OUT_DIR]   (default ./painting_shots; needs a display, e.g. xvfb-run -a)
+//   painting_shots [OUT_DIR [free|master]]   (default ./painting_shots, both; needs a display,
+//                                             e.g. xvfb-run -a)
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -17,7 +18,11 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/backend/sdl/SdlFont.h"
+#include "decoration/GradientToMaterialSampler.h"
+#include "decoration/PaintableBlurToolView.h"
 #include "progress/AbTest.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
@@ -57,6 +62,7 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   options.height = 960;
   if (!platform->Init(rt, options)) return 1;
   eng::UiSystem::Install(rt);
+  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
   Shooter s{rt, *platform, out, {}};
   InstallGameContent(rt);
   // Day 2 or later: the first level always takes the jewel.
@@ -67,20 +73,19 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   PaintableController::RequestBluringStart.Add([&] {
     if (!masterClass) s.pending = prefix + "painted";
   });
-  PaintableController::RequestBluringFinish.Add([&] {
-    if (!masterClass) s.pending = prefix + "blurred";
-  });
+
   int stripes = 0;
   LayeredNailPaintableTool::RequestShowColorCanvas.Add([&] {
     if (++stripes == 3) s.pending = prefix + "three_stripes";
   });
-  PaintableController::RequestRevealFinish.Add([&] { s.pending = prefix + "revealed"; });
+
   PaintableController::StepFinished.Add([&] { ++finished; });
 
   GameFlow* flow = nullptr;
   PlayPhasesControl* phases = nullptr;
   bot::PaintingBot painter;
-  bool tapped = false, begun = false;
+  bool begun = false, started = false, blurredShot = false, revealedShot = false;
+  int nextTap = 0;
   for (int frame = 0; frame < 60 * 120 && finished == 0; ++frame) {
     s.Frame();
     if (!flow) {
@@ -88,6 +93,11 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
       if (!root) continue;
       flow = root->GetComponent<GameFlow>();
       phases = root->GetComponent<GameplayState>()->mPlayPhasesControl;
+    }
+    if (!started) {
+      // Straight from the salon front into the level, once the game has settled there.
+      if (!flow->CurrentState()) continue;
+      started = true;
       if (masterClass) {
         AbTest::inst()->layerNail = true;
         Progress::Instance().SetIS_VIP_LEVEL(true);
@@ -103,10 +113,33 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
       phases->_OnPhaseFinished();
       continue;
     }
-    if (!masterClass && !tapped && rt.input().synthetic().Idle()) {
+    // Filing was skipped, so its unfiled nail would stick out round the painted one.
+    if (eng::GameObject* filed = rt.scenes().Find("FiledNailParent")) filed->SetActive(false);
+    // The button is pressed again until the painting comes up (an advert may cover the screen).
+    const bool painting = bot::FindShown(rt, painter.panel()) != nullptr;
+    if (!masterClass && !painting && frame >= nextTap && rt.input().synthetic().Idle()) {
       if (auto at = bot::ButtonTouchPoint(rt, "btn_freePainting")) {
         rt.input().synthetic().Tap(*at);
-        tapped = true;
+        nextTap = frame + 30;
+      }
+    }
+    // The blurred and the revealed nail are taken near the end of their pass, before the camera
+    // moves on.
+    if (!blurredShot) {
+      if (eng::GameObject* brush = bot::FindShown(rt, "BlurBrush")) {
+        if (brush->GetComponent<PaintableBlurToolView>()->currentPosition().z > 6.0f) {
+          s.pending = prefix + "blurred";
+          blurredShot = true;
+        }
+      }
+    }
+    if (!revealedShot) {
+      if (eng::GameObject* nail = bot::FindShown(rt, "PaintableNail")) {
+        auto* sampler = nail->GetComponent<GradientToMaterialSampler>();
+        if (sampler && sampler->isActiveAndEnabled() && sampler->reveal > 0.85f) {
+          s.pending = prefix + "revealed";
+          revealedShot = true;
+        }
       }
     }
     if (bot::FindShown(rt, painter.panel())) {
@@ -126,7 +159,8 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
 int main(int argc, char** argv) {
   const std::filesystem::path out = argc > 1 ? argv[1] : "painting_shots";
   std::filesystem::create_directories(out);
-  const int free = Shoot(out, false);
-  const int master = Shoot(out, true);
+  const std::string only = argc > 2 ? argv[2] : "";
+  const int free = only == "master" ? 0 : Shoot(out, false);
+  const int master = only == "free" ? 0 : Shoot(out, true);
   return free != 0 ? free : master;
 }
