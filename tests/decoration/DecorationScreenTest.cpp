@@ -266,20 +266,25 @@ struct LayeredCase {
 
 class LayeredNailTest : public DecorationTest, public ::testing::WithParamInterface<LayeredCase> {};
 
-// Layered-nail VIP levels hand over to the layered-nail starter; a game without it offers the
-// usual choices.
+// Layered-nail VIP levels hand over to the layered-nail painting, whose starter takes the screen
+// over; a game without the starter offers the usual choices.
 TEST_P(LayeredNailTest, LayeredLevelsHandOverToTheirStarter) {
   int opened = 0;
-  if (GetParam().starterPresent) StencilUiHandler::OpenLayeredNailRequested.Add([&] { ++opened; });
+  StencilUiHandler::OpenLayeredNailRequested.Add([&] { ++opened; });
   Progress::Instance().SetIS_LayeredNails_LEVEL(true);
   ReachDecoration(3, true);
   Progress::Instance().SetIS_LayeredNails_LEVEL(true);
+  opened = 0;
+  // A game without the starter: nobody listens (the game's own starter and this count alike).
+  if (!GetParam().starterPresent) StencilUiHandler::OpenLayeredNailRequested.Clear();
   polishing->stencilUiPanel->SetActive(false);
   polishing->stencilUiPanel->SetActive(true);
   rt.Frame(1.0f / 60);
   EXPECT_EQ(opened, GetParam().starterPresent ? 1 : 0);
   EXPECT_EQ(Shown("panel_choices"), !GetParam().starterPresent);
-  EXPECT_EQ(Shown("layeredNailSlot"), GetParam().starterPresent);
+  if (GetParam().starterPresent) {
+    EXPECT_EQ(Progress::Instance().SelectedLevelInPolishing(), 4) << "the layered nail is painted with the polish tools";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starter, LayeredNailTest,

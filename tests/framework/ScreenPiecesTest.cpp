@@ -66,6 +66,20 @@ TEST(LocalizedText, PutsTheTextOfItsKeyIntoTheLabelAtStart) {
   EXPECT_EQ(label->text, "プレイ");
 }
 
+TEST(LocalizedText, APanelShownLaterNeverDrawsTheBareKey) {
+  eng::Runtime rt(On("desktop", "ja"));
+  rt.scene().CreateObject("Localization")->AddComponent<LocalizationManager>();
+  auto* panel = rt.scene().CreateObject("Panel");
+  panel->SetActive(false);
+  auto* go = panel->CreateChild("Label");
+  auto* label = go->AddComponent<eng::Text>();
+  label->text = "play";
+  go->AddComponent<LocalizedText>("play");
+  rt.Frame(1.0f / 60);
+  panel->SetActive(true);  // e.g. from a button's click, after this frame's starts have run
+  EXPECT_EQ(label->text, "プレイ");
+}
+
 TEST(PopupSetting, OpeningAPanelSwapsTheAdPlacementsAndClosingTheLastOneRestoresThem) {
   eng::Runtime rt(On("desktop"));
   auto sdk = std::make_shared<LocalPublisherSdk>();
