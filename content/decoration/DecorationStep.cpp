@@ -38,6 +38,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VirtualCamera.h"
 #include "level/PlayPhasesControl.h"
 #include "progress/Config.h"
 #include "progress/GameEnums.h"
@@ -382,7 +383,7 @@ std::array<GameObject*, kShapes> BuildTargets(GameObject* frame, const NailBox& 
 void BuildAccessories(StencilStepHandler& step, GameObject* frame, const NailBox& nail) {
   const std::array<GameObject*, kShapes> targets = BuildTargets(frame, nail);
   GameObject* start = frame->CreateChild("AccessoryStart");
-  start->transform().localPosition = {nail.width * 1.25f, nail.length * 0.35f, -0.004f};
+  start->transform().localPosition = {nail.width * 1.15f, nail.length * 0.35f, -0.004f};
   GameObject* root = step.gameObject()->CreateChild("Accessories");
   auto landing = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Pop");
   for (int vip = 0; vip < 2; ++vip) {
@@ -418,6 +419,21 @@ std::shared_ptr<eng::Material> PolishMaterial(const std::string& name, const std
   return m;
 }
 
+// --- The close view --------------------------------------------------------------------
+
+void BuildCloseView(StencilStepHandler& step, GameObject* frame, const NailBox& nail) {
+  GameObject* view = step.gameObject()->CreateChild("DecorationCam");
+  const glm::vec3 middle = frame->transform().TransformPoint({0.0f, 0.5f * nail.length, nail.TopZ(0.5f, 0.5f)});
+  const glm::vec3 aim = frame->transform().TransformPoint({0.0f, 0.5f * nail.length - kCloseViewAimBack, 0.0f});
+  view->transform().SetPosition(middle + kCloseViewFrom);
+  view->transform().LookAt(aim);
+  auto* cam = view->AddComponent<eng::VirtualCamera>();
+  cam->fieldOfView = kCloseViewFov;
+  cam->priority = kCloseViewPriority;
+  view->SetActive(false);
+  step.closeView = view;
+}
+
 }  // namespace
 
 void Build(PlaySet& set, const HandModel& hand) {
@@ -435,6 +451,7 @@ void Build(PlaySet& set, const HandModel& hand) {
   BuildBrushRig(*step, frame, nail, bottleAt);
   BuildTutorialHand(*step, frame, nail);
   BuildAccessories(*step, frame, nail);
+  BuildCloseView(*step, frame, nail);
   step->noBumpMap = std::make_shared<eng::Texture>(4, 4, Color(0.5f, 0.5f, 1.0f, 1.0f));
 }
 
