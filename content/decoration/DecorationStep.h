@@ -36,7 +36,7 @@ inline constexpr float kFingerAccessorySize = 0.005f;
 // lens, and its rank above the level's work views.
 inline constexpr glm::vec3 kCloseViewFrom{0.0f, 0.119f, 0.141f};
 inline constexpr float kCloseViewAimBack = 0.012f;
-inline constexpr float kCloseViewFov = 28.0f;
+inline constexpr float kCloseViewFov = 30.0f;
 inline constexpr int kCloseViewPriority = 20;
 
 // Builds the step's scene under set.stencilStep (its handler made already).

@@ -3,10 +3,11 @@
 // screen, and gives the camera back when the phase ends.
 #include "DecorationFixture.h"
 #include "content/decoration/DecorationStep.h"
+#include "decoration/Accessory.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace {
@@ -84,23 +85,43 @@ TEST_F(CloseViewTest, TheStrokeIsPaintedInTheCloseViewAndThePhaseEndGivesTheCame
   EXPECT_FALSE(Followed());
 }
 
-TEST_F(CloseViewTest, AJewelWithoutPolishWaitsInTheCloseViewBesideTheNail) {
-  ReachDecoration(2);
+struct WaitingJewelCase {
+  const char* name;
+  int level;
+  bool vip;
+};
+
+class WaitingJewelTest : public CloseViewTest, public ::testing::WithParamInterface<WaitingJewelCase> {};
+
+// The jewel waits in view beside the nail, and stays there until it is dragged.
+TEST_P(WaitingJewelTest, AJewelWithoutPolishWaitsInTheCloseViewBesideTheNail) {
+  const WaitingJewelCase c = GetParam();
+  ReachDecoration(c.level, c.vip);
   ui->ShowAccessoryPanel();
   rt.RunSeconds(0.2f);
   ui->SelectColor("-1");
   rt.RunSeconds(0.5f);
   EXPECT_FALSE(Followed()) << "the jewel list keeps the work view";
-  ui->SelectAccessories("4");
+  if (c.vip) {
+    ui->SelectVipAccessories("4");
+  } else {
+    ui->SelectAccessories("4");
+  }
   Settle();
   EXPECT_TRUE(Followed());
-  eng::GameObject* jewel = step->accessories.at(4);
+  EXPECT_GT(NailWidthOnScreen(), 0.25f);
+  eng::GameObject* jewel = (c.vip ? step->accessories_vip : step->accessories).at(4);
   // The whole jewel, out to its far side from the nail (it waits across the nail's +x).
   const glm::vec3 at = jewel->transform().position();
-  const glm::vec3 outwards = Frame().TransformDirection({decoration_step::kAccessorySize * 0.5f, 0.0f, 0.0f});
-  EXPECT_TRUE(InsideScreen(at) && InsideScreen(at + outwards))
-      << "the waiting jewel can be touched";
-  EXPECT_GT(NailWidthOnScreen(), 0.25f);
+  const float size = decoration_step::kAccessorySize * (c.vip ? 1.25f : 1.0f);
+  const glm::vec3 outwards = Frame().TransformDirection({size * 0.5f, 0.0f, 0.0f});
+  EXPECT_TRUE(InsideScreen(at) && InsideScreen(at + outwards)) << "the waiting jewel can be touched";
+  rt.RunSeconds(1.0f);
+  EXPECT_FALSE(jewel->GetComponent<Accessory>()->isTargetFound) << "it does not land before it is dragged";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WaitingJewelTest,
+                         ::testing::Values(WaitingJewelCase{"Regular", 2, false}, WaitingJewelCase{"Vip", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
