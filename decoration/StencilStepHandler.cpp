@@ -81,6 +81,7 @@ void StencilStepHandler::OnEnable() {
   HideAllAccessories();
   Show(stencilBrushParent, false);
   Show(tutorialHand, false);
+  Show(closeView, false);
   // The plain nail shows only until a filed nail has been handed over.
   Show(usedNail, nailModel == nullptr);
 }
@@ -121,6 +122,7 @@ void StencilStepHandler::GetStencil(int index) {
 
 void StencilStepHandler::GetBrushIn(const std::string& stencilColor) {
   Show(stencilBrushParent, true);
+  Show(closeView, true);
   eng::Debug::Log("stencilColor " + stencilColor);
   isReadyToPaint = true;
   if (eng::Renderer* renderer = RendererOf(bottle)) {
@@ -184,6 +186,8 @@ void StencilStepHandler::DestroyCurrentStencilLater(float delay) {
 
 void StencilStepHandler::ShowAccessory(std::vector<eng::GameObject*>& list, int index) {
   HideAllAccessories();
+  // Without a polish stroke the close view comes in with the jewel.
+  Show(closeView, true);
   if (index >= 0 && index < static_cast<int>(list.size()) && list[index]) {
     // Shown afresh, so the accessory starts again from its waiting place.
     list[index]->SetActive(false);
@@ -210,6 +214,8 @@ void StencilStepHandler::DestroyFingerAccessories() {
 }
 
 void StencilStepHandler::ApplyNailOnFingers() {
+  // The design leaves the single nail for the whole hand, and the views of what follows.
+  Show(closeView, false);
   DestroyFingerAccessories();
   AllFingersPosHandler* hand = allFingers ? allFingers->GetComponent<AllFingersPosHandler>() : nullptr;
   if (!hand && allFingers) hand = allFingers->GetComponentInChildren<AllFingersPosHandler>(true);
@@ -327,4 +333,5 @@ void StencilStepHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(accessory4);
   remap(accessory5);
   remap(usedNail);
+  remap(closeView);
 }

@@ -78,6 +78,9 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
   bool isStencil = false;
   // The plain nail shown on the table until a filed nail has been handed over.
   eng::GameObject* usedNail = nullptr;
+  // The close view over the nail (a virtual camera above the level's work views): live from the
+  // colour choice or the first jewel shown until the design goes onto the whole hand.
+  eng::GameObject* closeView = nullptr;
 
   void Awake() override;
   void OnEnable() override;

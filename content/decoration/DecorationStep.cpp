@@ -38,6 +38,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VirtualCamera.h"
 #include "level/PlayPhasesControl.h"
 #include "progress/Config.h"
 #include "progress/GameEnums.h"
@@ -57,6 +58,13 @@ const NailShape kShapeOrder[kShapes] = {NailShape::Oval,          NailShape::Sti
 constexpr float kFiledLift = 0.0006f;
 // The stencil sheet floats this far over the nail's top.
 constexpr float kSheetLift = 0.00035f;
+// The landing zone over the nail is this many nail widths across; a jewel's touch sphere reaches
+// this many times its size; VIP jewels are this much larger; the waiting jewels' touch spheres
+// keep this gap from the zone, so no jewel lands before it is dragged.
+constexpr float kZoneAcross = 1.2f;
+constexpr float kTouchReach = 1.1f;
+constexpr float kVipJewelScale = 1.25f;
+constexpr float kWaitingGap = 0.001f;
 // The brush hovers this far over the nail and presses this far per unit of its press height.
 constexpr float kBrushHover = 0.0035f;
 constexpr float kBrushPressUnit = 0.004f;
@@ -359,7 +367,7 @@ std::array<GameObject*, kShapes> BuildTargets(GameObject* frame, const NailBox& 
     GameObject* group = targets->CreateChild(std::string("Target_") + StencilStepHandler::ModelNames()[i]);
     group->tag = Accessory::kTargetTag;
     // A tall zone over the nail, so a jewel held at its own height meets it.
-    auto* zone = group->AddComponent<eng::BoxCollider>(glm::vec3(nail.width * 1.2f, nail.length * 0.9f, 0.05f));
+    auto* zone = group->AddComponent<eng::BoxCollider>(glm::vec3(nail.width * kZoneAcross, nail.length * 0.9f, 0.05f));
     zone->center = {0.0f, nail.length * 0.5f, -0.02f};
     zone->isTrigger = true;
     const float along = BalanceAlong(kShapeOrder[i]) * nail.length;
@@ -382,7 +390,8 @@ std::array<GameObject*, kShapes> BuildTargets(GameObject* frame, const NailBox& 
 void BuildAccessories(StencilStepHandler& step, GameObject* frame, const NailBox& nail) {
   const std::array<GameObject*, kShapes> targets = BuildTargets(frame, nail);
   GameObject* start = frame->CreateChild("AccessoryStart");
-  start->transform().localPosition = {nail.width * 1.25f, nail.length * 0.35f, -0.004f};
+  const float touchRadius = kAccessorySize * kVipJewelScale * kTouchReach;
+  start->transform().localPosition = {nail.width * kZoneAcross * 0.5f + touchRadius + kWaitingGap, nail.length * 0.35f, -0.004f};
   GameObject* root = step.gameObject()->CreateChild("Accessories");
   auto landing = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Pop");
   for (int vip = 0; vip < 2; ++vip) {
@@ -390,10 +399,10 @@ void BuildAccessories(StencilStepHandler& step, GameObject* frame, const NailBox
     for (int id = 0; id < accessory_looks::kCount; ++id) {
       GameObject* jewel = list->CreateChild(std::to_string(id + 1));
       jewel->transform().SetRotation(frame->transform().rotation());
-      const float size = kAccessorySize * (vip ? 1.25f : 1.0f);
+      const float size = kAccessorySize * (vip ? kVipJewelScale : 1.0f);
       accessory_looks::Build(jewel, vip != 0, id, size);
       // A touch a little beside the jewel still picks it up.
-      jewel->AddComponent<eng::SphereCollider>(size * 1.1f);
+      jewel->AddComponent<eng::SphereCollider>(size * kTouchReach);
       jewel->AddComponent<eng::Rigidbody>()->SetKinematic(true);
       auto* accessory = jewel->AddComponent<Accessory>();
       accessory->startPos = &start->transform();
@@ -418,6 +427,21 @@ std::shared_ptr<eng::Material> PolishMaterial(const std::string& name, const std
   return m;
 }
 
+// --- The close view --------------------------------------------------------------------
+
+void BuildCloseView(StencilStepHandler& step, GameObject* frame, const NailBox& nail) {
+  GameObject* view = step.gameObject()->CreateChild("DecorationCam");
+  const glm::vec3 middle = frame->transform().TransformPoint({0.0f, 0.5f * nail.length, nail.TopZ(0.5f, 0.5f)});
+  const glm::vec3 aim = frame->transform().TransformPoint({0.0f, 0.5f * nail.length - kCloseViewAimBack, 0.0f});
+  view->transform().SetPosition(middle + kCloseViewFrom);
+  view->transform().LookAt(aim);
+  auto* cam = view->AddComponent<eng::VirtualCamera>();
+  cam->fieldOfView = kCloseViewFov;
+  cam->priority = kCloseViewPriority;
+  view->SetActive(false);
+  step.closeView = view;
+}
+
 }  // namespace
 
 void Build(PlaySet& set, const HandModel& hand) {
@@ -435,6 +459,7 @@ void Build(PlaySet& set, const HandModel& hand) {
   BuildBrushRig(*step, frame, nail, bottleAt);
   BuildTutorialHand(*step, frame, nail);
   BuildAccessories(*step, frame, nail);
+  BuildCloseView(*step, frame, nail);
   step->noBumpMap = std::make_shared<eng::Texture>(4, 4, Color(0.5f, 0.5f, 1.0f, 1.0f));
 }
 

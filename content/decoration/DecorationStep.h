@@ -9,7 +9,10 @@
 //   "TutorialHand"      the hint finger that shows the swipe;
 //   "AccessoryTargets"  per nail shape a target zone tagged "accessory_target" with "Normal" and
 //                       "Vip" slots (sparkle and landing burst in each);
-//   "Accessories"       the draggable jewels of regular and VIP levels, named "1" … "8".
+//   "Accessories"       the draggable jewels of regular and VIP levels, named "1" … "8";
+//   "DecorationCam"     the close view over the nail (inactive until the step calls for it).
+#include <glm/vec3.hpp>
+
 namespace eng {
 class Assets;
 }
@@ -24,6 +27,17 @@ namespace decoration_step {
 // Jewel sizes in metres: on the worked nail, and on the five fingers.
 inline constexpr float kAccessorySize = 0.0075f;
 inline constexpr float kFingerAccessorySize = 0.005f;
+
+// The close view over the worked nail, from the colour choice until the design goes onto the
+// whole hand. It looks from the wrist's side like the preparation steps' views, but wider: the
+// jewel waits beside the nail and the brush handle rises over its tip, and both stay in view.
+// Where it looks from (world offset from the nail's middle), how far towards the cuticle from
+// the middle it aims (so the nail sits above the screen's middle, clear of the jewel list), its
+// lens, and its rank above the level's work views.
+inline constexpr glm::vec3 kCloseViewFrom{0.0f, 0.119f, 0.141f};
+inline constexpr float kCloseViewAimBack = 0.012f;
+inline constexpr float kCloseViewFov = 30.0f;
+inline constexpr int kCloseViewPriority = 20;
 
 // Builds the step's scene under set.stencilStep (its handler made already).
 void Build(PlaySet& set, const HandModel& hand);

@@ -176,6 +176,8 @@ void BuildFreePaintingTool(GameObject* track, float nailWidthUnits, PaintingStep
   view->painter = painter;
   view->tipRenderer = tip;
   step.controller->freePaintingTool = rest;
+  // Out of sight until a painting opens: the controller brings in the tool the level uses.
+  rest->SetActive(false);
 }
 
 void BuildBlurTool(GameObject* track, float nailWidthUnits, PaintingStep& step) {
@@ -216,6 +218,7 @@ void BuildStripeTool(GameObject* track, float nailWidthUnits, PaintingStep& step
   });
   step.stripeTool = view;
   step.controller->layeredNailTool = holder;
+  holder->SetActive(false);
 }
 
 eng::ParticleSystem* Splash(GameObject* parent) {

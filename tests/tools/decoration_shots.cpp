@@ -1,7 +1,7 @@
 // Developer tool: the player bot plays levels in the real window from a saved progress, and
 // pictures of the decoration phase are saved as they happen: the choice panel, the colour list,
-// the painted nail under its stencil, the stencil mid-peel, the jewel list, the jewel landing on
-// the nail, and the five fingers with the design copied (held up as the celebration shows them).
+// the painted nail under its stencil, the stencil mid-peel, the jewel list, the jewel waiting
+// beside the nail, the jewel landing on the nail, and the five fingers with the design copied (held up as the celebration shows them).
 //
 //   decoration_shots OUT_DIR DATA_DIR [LEVELS]   (needs a display, e.g. xvfb-run -a)
 //
@@ -72,6 +72,15 @@ bool Placed(const std::vector<eng::GameObject*>& jewels) {
   return false;
 }
 
+// A shown jewel still waiting to be dragged.
+bool Waiting(const std::vector<eng::GameObject*>& jewels) {
+  for (eng::GameObject* jewel : jewels) {
+    auto* accessory = jewel ? jewel->GetComponent<Accessory>() : nullptr;
+    if (jewel && jewel->activeInHierarchy() && accessory && !accessory->isTargetFound) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +112,7 @@ int main(int argc, char** argv) {
   bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
   GameplayState* play = nullptr;
   StencilStepHandler* step = nullptr;
-  int choicesShown = 0, coloursShown = 0, jewelsShown = 0, landedFrames = -1;
+  int choicesShown = 0, coloursShown = 0, jewelsShown = 0, landedFrames = -1, waitingFrames = -1;
   bool inDecoration = false;
   bool doneSeen = false, subscribed = false;
   for (long frame = 0; frame < 60L * 60 * 10 && !player.done(); ++frame) {
@@ -160,6 +169,10 @@ int main(int argc, char** argv) {
       if (peel && peel->_peelingStarted && peel->_peelProgress == 0.0f) s.SaveOnce("painted_under_stencil");
       if (peel && peel->_peelingStarted && peel->_peelProgress >= 0.45f) s.SaveOnce("stencil_mid_peel");
     }
+    // Just before the bot's drag, once the view has come over the nail.
+    const bool waiting = jewelsShown == 0 && (Waiting(step->accessories) || Waiting(step->accessories_vip));
+    waitingFrames = waiting ? waitingFrames + 1 : -1;
+    if (waitingFrames == 26) s.SaveOnce("jewel_waiting");
     if (Placed(step->accessories) || Placed(step->accessories_vip)) {
       if (++landedFrames == 4) s.SaveOnce("jewel_landing");
     } else {
