@@ -164,10 +164,8 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
     }
   };
   if constexpr (kWaves<Passes>) {
-    if (threaded())
-      pressureBySweep();
-    else
-      Passes::JacobiSweeps(f, p1_.data(), p2_.data(), v2_.x.data(), -dx2, 4.0f, 2 * kJacobiPairs);
+    // One wave on the caller beats forty handovers to the pool and back: the sweeps are short.
+    Passes::JacobiSweeps(f, p1_.data(), p2_.data(), v2_.x.data(), -dx2, 4.0f, 2 * kJacobiPairs);
   } else {
     pressureBySweep();
   }
