@@ -1,17 +1,20 @@
 // The passes with each row's interior in SIMD vectors of eight floats. The vectors are the
 // compiler's portable vector types, so the same source builds for any processor; on x86 every
 // row loop is compiled twice, for AVX2 and for the baseline, and the loader picks the clone the
-// processor can run. Results match the reference passes up to float rounding.
+// processor can run. The AVX2 clone is picked by the processor's features (x86-64-v3: AVX2, FMA),
+// not by its model, so AMD processors get it too. Results match the reference passes up to float
+// rounding.
 #pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "marble/FluidPasses.h"
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
-#define FLUID_CLONES __attribute__((target_clones("arch=haswell", "default")))
+#define FLUID_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define FLUID_CLONES
 #endif
@@ -54,7 +57,10 @@ inline __attribute__((always_inline)) void JacobiRow(int n, const float* x, cons
   const float* bc = b + j * n;
   float* oc = out + j * n;
   oc[0] = (xc[0] + xc[1] + xd[0] + xu[0] + alpha * bc[0]) * inv;
+  // Single cells up to a 32-byte boundary of the output row, so no vector store splits a line.
   int i = 1;
+  for (; i < n - 1 && (reinterpret_cast<uintptr_t>(oc + i) & 31) != 0; ++i)
+    oc[i] = (xc[i - 1] + xc[i + 1] + xd[i] + xu[i] + alpha * bc[i]) * inv;
   for (; i + 8 <= n - 1; i += 8)
     Store(oc + i, (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi);
   for (; i < n - 1; ++i) oc[i] = (xc[i - 1] + xc[i + 1] + xd[i] + xu[i] + alpha * bc[i]) * inv;
@@ -65,6 +71,26 @@ FLUID_CLONES void JacobiRows(int n, const float* x, const float* b, float* out, 
                              int row1) {
   const float inv = 1.0f / beta;
   for (int j = row0; j < row1; ++j) JacobiRow(n, x, b, out, alpha, inv, j);
+}
+
+// Sweeps per wave: the rows in flight of a few sweeps (two buffers and the right-hand side) fit
+// in the first-level cache; a longer wave spills them to the second level and runs slower.
+constexpr int kWaveSweeps = 8;
+
+// Sweep s writes buffer s & 1 from the other one. At wave step t sweep s does row t - s, the
+// sweeps in rising order: the rows j - 1..j + 1 it reads from sweep s - 1 are done (up to row
+// j + 1 this very step) and not yet overwritten by sweep s + 1, which is still below them.
+FLUID_CLONES void JacobiWave(int n, float* x, float* scratch, const float* b, float alpha, float beta, int sweeps) {
+  const float inv = 1.0f / beta;
+  float* const buffers[2] = {scratch, x};
+  const int group = kWaveSweeps;
+  for (int g0 = 0; g0 < sweeps; g0 += group) {
+    const int g1 = std::min(sweeps, g0 + group);
+    for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
+      const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
+      for (int s = s0; s <= s1; ++s) JacobiRow(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, g0 + t - s);
+    }
+  }
 }
 
 FLUID_CLONES void DivergenceRows(int n, const float* wx, const float* wy, float* div, float h, int row0, int row1) {
@@ -190,6 +216,11 @@ void FastPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, Velo
 void FastPasses::Jacobi(const PassFrame& f, const float* x, const float* b, float* out, float alpha, float beta,
                         int row0, int row1) {
   JacobiRows(f.n, x, b, out, alpha, beta, row0, row1);
+}
+
+void FastPasses::JacobiSweeps(const PassFrame& f, float* x, float* scratch, const float* b, float alpha, float beta,
+                              int sweeps) {
+  JacobiWave(f.n, x, scratch, b, alpha, beta, sweeps);
 }
 
 // The force spot falls off as exp(-exponent r^2); outside the square where it is below float

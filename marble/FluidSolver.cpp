@@ -1,6 +1,7 @@
 #include "marble/FluidSolver.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/WorkerPool.h"
@@ -71,9 +72,15 @@ float FluidSolver::Divergence(int i, int j) const {
          (2.0f * cellSize_);
 }
 
+// The SIMD passes run a Jacobi solve's sweeps as one wave through the rows (JacobiSweeps).
+template <class Passes>
+constexpr bool kWaves = std::is_same_v<Passes, FastPasses>;
+
+bool FluidSolver::threaded() const { return pool_ && pool_->threadCount() > 1; }
+
 template <class Fn>
 void FluidSolver::ForRows(const Fn& fn) {
-  if (pool_ && pool_->threadCount() > 1)
+  if (threaded())
     pool_->ParallelFor(n_, fn);
   else
     fn(0, n_);
@@ -106,15 +113,34 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
     const float beta = alpha + 4.0f;
     v1_.x = v2_.x;
     v1_.y = v2_.y;
-    for (int k = 0; k < kJacobiPairs; ++k) {
-      ForRows([&](int a, int b) {
-        Passes::Jacobi(f, v2_.x.data(), v1_.x.data(), v3_.x.data(), alpha, beta, a, b);
-        Passes::Jacobi(f, v2_.y.data(), v1_.y.data(), v3_.y.data(), alpha, beta, a, b);
-      });
-      ForRows([&](int a, int b) {
-        Passes::Jacobi(f, v3_.x.data(), v1_.x.data(), v2_.x.data(), alpha, beta, a, b);
-        Passes::Jacobi(f, v3_.y.data(), v1_.y.data(), v2_.y.data(), alpha, beta, a, b);
-      });
+    auto sweepBySweep = [&] {
+      for (int k = 0; k < kJacobiPairs; ++k) {
+        ForRows([&](int a, int b) {
+          Passes::Jacobi(f, v2_.x.data(), v1_.x.data(), v3_.x.data(), alpha, beta, a, b);
+          Passes::Jacobi(f, v2_.y.data(), v1_.y.data(), v3_.y.data(), alpha, beta, a, b);
+        });
+        ForRows([&](int a, int b) {
+          Passes::Jacobi(f, v3_.x.data(), v1_.x.data(), v2_.x.data(), alpha, beta, a, b);
+          Passes::Jacobi(f, v3_.y.data(), v1_.y.data(), v2_.y.data(), alpha, beta, a, b);
+        });
+      }
+    };
+    if constexpr (kWaves<Passes>) {
+      // The two planes are independent: one wave each, side by side when there are threads.
+      auto waves = [&](int a, int b) {
+        for (int c = a; c < b; ++c) {
+          float* x = c == 0 ? v2_.x.data() : v2_.y.data();
+          float* scratch = c == 0 ? v3_.x.data() : v3_.y.data();
+          const float* rhs = c == 0 ? v1_.x.data() : v1_.y.data();
+          Passes::JacobiSweeps(f, x, scratch, rhs, alpha, beta, 2 * kJacobiPairs);
+        }
+      };
+      if (threaded())
+        pool_->ParallelFor(2, waves);
+      else
+        waves(0, 2);
+    } else {
+      sweepBySweep();
     }
   }
 
@@ -131,9 +157,17 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   // divergence in place, and a swirl that keeps squeezing paint together or apart visibly gains
   // or loses colour; carried over from frame to frame the solve keeps converging.
   ForRows([&](int a, int b) { Passes::Divergence(f, In(v3_.x, v3_.y), v2_.x.data(), a, b); });
-  for (int k = 0; k < kJacobiPairs; ++k) {
-    ForRows([&](int a, int b) { Passes::Jacobi(f, p1_.data(), v2_.x.data(), p2_.data(), -dx2, 4.0f, a, b); });
-    ForRows([&](int a, int b) { Passes::Jacobi(f, p2_.data(), v2_.x.data(), p1_.data(), -dx2, 4.0f, a, b); });
+  auto pressureBySweep = [&] {
+    for (int k = 0; k < kJacobiPairs; ++k) {
+      ForRows([&](int a, int b) { Passes::Jacobi(f, p1_.data(), v2_.x.data(), p2_.data(), -dx2, 4.0f, a, b); });
+      ForRows([&](int a, int b) { Passes::Jacobi(f, p2_.data(), v2_.x.data(), p1_.data(), -dx2, 4.0f, a, b); });
+    }
+  };
+  if constexpr (kWaves<Passes>) {
+    // One wave on the caller beats forty handovers to the pool and back: the sweeps are short.
+    Passes::JacobiSweeps(f, p1_.data(), p2_.data(), v2_.x.data(), -dx2, 4.0f, 2 * kJacobiPairs);
+  } else {
+    pressureBySweep();
   }
   ForRows([&](int a, int b) { Passes::Project(f, In(v3_.x, v3_.y), p1_.data(), Out(v1_.x, v1_.y), a, b); });
 

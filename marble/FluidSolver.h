@@ -61,6 +61,7 @@ class FluidSolver {
   void RunPasses(const FluidStepInput& input);
   template <class Fn>
   void ForRows(const Fn& fn);
+  bool threaded() const;
 
   int n_ = 0;
   float cellSize_ = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
+#include "marble/FluidPasses.h"
 #include "marble/FluidSolver.h"
 
 namespace {
@@ -146,6 +147,41 @@ TEST(FluidSolver, FrameWithoutTimeChangesNothing) {
   s.Step(in);
   EXPECT_EQ(s.ColorAt(40, 30), before);
   EXPECT_FALSE(std::isnan(s.VelocityAt(40, 30).x));
+}
+
+// The sweeps run as a wave through the rows must leave both buffers exactly as sweeping the whole
+// grid once per sweep does, for grids shorter than the wave, odd counts and the pressure's and
+// diffusion's coefficients.
+TEST(FluidSolver, JacobiWaveMatchesSweepAfterSweepExactly) {
+  struct Case {
+    int n, sweeps;
+    float alpha, beta;
+  };
+  const Case cases[] = {{2, 1, -0.25f, 4.0f}, {5, 3, -0.04f, 4.0f}, {17, 40, 900.0f, 904.0f}, {64, 13, -0.001f, 4.0f},
+                        {33, 9, 2.0f, 6.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n " << c.n << ", sweeps " << c.sweeps);
+    StableFluids::PassFrame f;
+    f.n = c.n;
+    const size_t cells = size_t(c.n) * size_t(c.n);
+    std::vector<float> x(cells), scratch(cells, 7.0f), b(cells);
+    for (size_t k = 0; k < cells; ++k) {
+      x[k] = std::sin(float(k) * 0.37f);
+      b[k] = std::cos(float(k) * 0.11f) * 3.0f;
+    }
+    std::vector<float> refX = x, refScratch = scratch;
+    for (int s = 0; s < c.sweeps; ++s) {
+      if (s % 2 == 0)
+        StableFluids::FastPasses::Jacobi(f, refX.data(), b.data(), refScratch.data(), c.alpha, c.beta, 0, c.n);
+      else
+        StableFluids::FastPasses::Jacobi(f, refScratch.data(), b.data(), refX.data(), c.alpha, c.beta, 0, c.n);
+    }
+    StableFluids::FastPasses::JacobiSweeps(f, x.data(), scratch.data(), b.data(), c.alpha, c.beta, c.sweeps);
+    for (size_t k = 0; k < cells; ++k) {
+      ASSERT_EQ(x[k], refX[k]) << "cell " << k;
+      ASSERT_EQ(scratch[k], refScratch[k]) << "cell " << k;
+    }
+  }
 }
 
 TEST(WorkerPool, EveryIndexRunsOnceForAnySplit) {
