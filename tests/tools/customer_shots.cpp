@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ShotWindow.h"
 #include "content/customers/CustomerSpot.h"
 #include "content/salon/SalonStage.h"
 #include "engine/animation/Animator.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -31,17 +31,8 @@ struct Shots {
 
   void Run(float seconds) { rt.RunSeconds(seconds); }
   void Shoot(const std::string& name) {
-    for (int i = 0; i < 3; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
-    }
-    const auto file = out / (name + ".png");
-    if (platform.SaveScreenshot(file)) {
-      std::printf("wrote %s\n", file.string().c_str());
-    } else {
-      std::fprintf(stderr, "could not write %s\n", file.string().c_str());
-    }
+    shots::StepFrames(rt, platform, 3);
+    shots::WriteShot(platform, out / (name + ".png"), stderr);
   }
 };
 
@@ -70,11 +61,8 @@ int main(int argc, char** argv) {
   settings.headless = false;
   settings.seed = 7;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
+  auto platform = shots::OpenWindow(rt);
+  if (!platform) return 1;
 
   SalonStage stage = BuildSalonStage(rt.scene());
   auto* cameras = rt.scene().CreateObject("CameraManager")->AddComponent<CameraManager>();

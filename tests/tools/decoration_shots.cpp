@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "ShotWindow.h"
 #include "bot/AutoPlayer.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
@@ -22,13 +23,8 @@
 #include "decoration/StencilStepHandler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
-#include "engine/backend/sdl/SdlFont.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderUpdateSystem.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -57,10 +53,9 @@ struct Shooter {
   void SaveOnce(const std::string& kind) {
     const std::string name = "level" + std::to_string(level) + "_" + kind;
     if (!taken.insert(name).second) return;
-    const auto file = out / (name + ".png");
     platform.Render(rt);
     std::fflush(stdout);
-    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
+    shots::WriteShot(platform, out / (name + ".png"));
   }
 };
 
@@ -96,16 +91,10 @@ int main(int argc, char** argv) {
   settings.seed = 11;
   settings.headless = false;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
+  auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  if (!platform) return 1;
   Shooter s{rt, *platform, out};
   // The devices as the game installs them; the sound stays silent.
-  eng::UiSystem::Install(rt);
-  eng::RenderUpdateSystem::Install(rt);
-  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
   eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
   InstallGameContent(rt);
   StartGame(rt);

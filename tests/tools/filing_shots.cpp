@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ShotWindow.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "framework/CameraManager.h"
@@ -29,40 +28,14 @@
 
 namespace {
 
-struct Shooter {
-  eng::Runtime& rt;
-  eng::Platform& platform;
-  std::filesystem::path out;
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
-    }
-  }
-  bool Until(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  void Save(const std::string& name) {
-    const auto file = out / (name + ".png");
-    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
-  }
-};
+using shots::Shooter;
 
 int ShootShape(const std::filesystem::path& out, NailShape shape) {
   eng::RuntimeSettings settings;
   settings.logToStderr = false;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
+  auto platform = shots::OpenWindow(rt);
+  if (!platform) return 1;
   Shooter s{rt, *platform, out};
   InstallGameContent(rt);
   StartGame(rt);
@@ -100,9 +73,8 @@ int ShootHand(const std::filesystem::path& out, NailShape shape, int tone) {
   eng::RuntimeSettings settings;
   settings.logToStderr = false;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  if (!platform->Init(rt, options)) return 1;
+  auto platform = shots::OpenWindow(rt);
+  if (!platform) return 1;
   Shooter s{rt, *platform, out};
   Progress::Instance().skinColorForNextCharacter = tone;
   InstallGameContent(rt);

@@ -9,17 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "ShotWindow.h"
 #include "bot/MarbleBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/RenderUpdateSystem.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/UiSystem.h"
 #include "progress/Progress.h"
-#include "engine/backend/sdl/SdlFont.h"
 #include "framework/CameraManager.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
@@ -30,30 +26,7 @@
 
 namespace {
 
-struct Shooter {
-  eng::Runtime& rt;
-  eng::Platform& platform;
-  std::filesystem::path out;
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
-    }
-  }
-  bool Until(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  void Save(const std::string& name) {
-    const auto file = out / (name + ".png");
-    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
-  }
-};
+using shots::Shooter;
 
 }  // namespace
 
@@ -63,15 +36,9 @@ int main(int argc, char** argv) {
   eng::RuntimeSettings settings;
   settings.logToStderr = false;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
+  auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  if (!platform) return 1;
   Shooter s{rt, *platform, out};
-  eng::UiSystem::Install(rt);
-  eng::RenderUpdateSystem::Install(rt);
-  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
   // The first level always takes the jewel path; from the fourth on marble painting is offered.
   Progress::Instance().SetCurrentLevel(4);
   Progress::Instance().SetIsMarbleAvailable(true);

@@ -10,15 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "ShotWindow.h"
 #include "content/GameContent.h"
-#include "engine/backend/sdl/SdlFont.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/RenderUpdateSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/GameFlow.h"
 #include "meta/CollectionUi.h"
 #include "progress/Progress.h"
@@ -27,25 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Shooter {
-  eng::Runtime& rt;
-  eng::Platform& platform;
-  fs::path out;
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
-    }
-  }
-  void Until(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) Frames(1);
-  }
+// Pictures are taken once the screen has settled for a third of a second.
+struct Shooter : shots::Shooter {
   void Save(const std::string& name) {
     Frames(20);
-    const auto file = out / (name + ".png");
-    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
+    shots::Shooter::Save(name);
   }
   void Press(const std::string& name) {
     eng::GameObject* o = rt.scenes().Find(name);
@@ -73,13 +55,9 @@ int Run(const fs::path& out, const fs::path& dataDir, const std::string& channel
   settings.dataDir = scratch;
   settings.channel = channel;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  if (!platform->Init(rt, options)) return 1;
-  eng::UiSystem::Install(rt);
-  eng::RenderUpdateSystem::Install(rt);
-  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
-  Shooter s{rt, *platform, out};
+  auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  if (!platform) return 1;
+  Shooter s{{rt, *platform, out}};
   Progress::Instance().SetCurrentLevel(6);
   InstallGameContent(rt);
   StartGame(rt);

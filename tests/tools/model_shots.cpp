@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotWindow.h"
 #include "content/customers/CustomerBuilder.h"
 #include "content/customers/CustomerPalette.h"
 #include "content/customers/CustomerPose.h"
@@ -18,7 +19,6 @@
 #include "content/hand/NailShapes.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStage.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/CameraBrain.h"
@@ -54,17 +54,8 @@ struct Shots {
   }
   void Shoot(GameObject* view, const std::string& name) {
     Solo(view);
-    for (int i = 0; i < 4; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
-    }
-    const auto file = out / (name + ".png");
-    if (platform.SaveScreenshot(file)) {
-      std::printf("wrote %s\n", file.string().c_str());
-    } else {
-      std::fprintf(stderr, "could not write %s\n", file.string().c_str());
-    }
+    shots::StepFrames(rt, platform, 4);
+    shots::WriteShot(platform, out / (name + ".png"), stderr);
   }
 };
 
@@ -119,11 +110,8 @@ int main(int argc, char** argv) {
   eng::RuntimeSettings settings;
   settings.headless = false;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
+  auto platform = shots::OpenWindow(rt);
+  if (!platform) return 1;
 
   SalonStage stage = BuildSalonStage(rt.scene());
   stage.mainCamera->GetComponent<eng::CameraBrain>()->defaultBlendTime = 0.0f;

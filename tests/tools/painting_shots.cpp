@@ -10,17 +10,14 @@
 #include <iostream>
 #include <string>
 
+#include "ShotWindow.h"
 #include "bot/PaintingBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
 #include "decoration/LayeredNailPaintableTool.h"
 #include "decoration/PaintableController.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/backend/sdl/SdlFont.h"
 #include "decoration/GradientToMaterialSampler.h"
 #include "decoration/PaintableBlurToolView.h"
 #include "progress/AbTest.h"
@@ -39,12 +36,9 @@ struct Shooter {
   std::string pending;  // the picture to save after this frame is drawn
 
   void Frame() {
-    platform.PumpEvents(rt);
-    rt.Frame(1.0f / 60.0f);
-    platform.Render(rt);
+    shots::StepFrames(rt, platform, 1);
     if (pending.empty()) return;
-    const auto file = out / (pending + ".png");
-    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
+    shots::WriteShot(platform, out / (pending + ".png"));
     std::fflush(stdout);
     pending.clear();
   }
@@ -56,13 +50,8 @@ int Shoot(const std::filesystem::path& out, bool masterClass) {
   settings.dataDir = out / (masterClass ? "data_master" : "data_free");
   std::filesystem::remove_all(settings.dataDir);
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
-  eng::UiSystem::Install(rt);
-  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
+  auto platform = shots::OpenWindow(rt, shots::Extras::Ui);
+  if (!platform) return 1;
   Shooter s{rt, *platform, out, {}};
   InstallGameContent(rt);
   // Day 2 or later: the first level always takes the jewel.

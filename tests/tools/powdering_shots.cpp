@@ -8,14 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "ShotWindow.h"
 #include "bot/PowderingBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
-#include "engine/backend/sdl/SdlFont.h"
-#include "engine/backend/sdl/SdlPlatform.h"
-#include "engine/render/RenderUpdateSystem.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -32,36 +28,12 @@
 
 namespace {
 
-struct Shooter {
-  eng::Runtime& rt;
-  eng::Platform& platform;
-  std::filesystem::path out;
-
-  // The window draws only the frames asked for: software GL is slow, the game runs ahead.
-  bool draw = true;
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      if (draw) platform.Render(rt);
-    }
-  }
-  bool Until(const std::function<bool()>& done, int maxFrames, const std::function<void()>& each = {}) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      if (each) each();
-      Frames(1);
-    }
-    return done();
-  }
+// The window draws only the frames asked for (`draw`): software GL is slow, the game runs ahead.
+struct Shooter : shots::Shooter {
   // Brings the picture up to date after frames that were not drawn.
   void Settle() {
     draw = true;
     Frames(3);
-  }
-  void Save(const std::string& name) {
-    const auto file = out / (name + ".png");
-    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
   }
   // Taps the first shown, interactable item of a panel's list.
   bool TapFirstItem(eng::GameObject* content) {
@@ -85,15 +57,9 @@ int main(int argc, char** argv) {
   eng::RuntimeSettings settings;
   settings.logToStderr = false;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
-  eng::UiSystem::Install(rt);
-  eng::RenderUpdateSystem::Install(rt);
-  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
-  Shooter s{rt, *platform, out};
+  auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  if (!platform) return 1;
+  Shooter s{{rt, *platform, out}};
   Progress::Instance().SetCurrentLevel(3);
   Progress::Instance().SetIS_VIP_LEVEL(false);
   InstallGameContent(rt);

@@ -8,20 +8,16 @@
 #include <filesystem>
 #include <functional>
 #include <typeinfo>
+#include "ShotWindow.h"
 #include "level/FillingState.h"
 #include "level/PlayPhasesControl.h"
 #include "preparation/FilingSystem.h"
 #include <string>
 
 #include "content/GameContent.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "engine/backend/sdl/SdlFont.h"
-#include "engine/render/RenderUpdateSystem.h"
-#include "engine/ui/Fonts.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PhaseCheat.h"
@@ -38,37 +34,13 @@
 
 namespace {
 
-struct Shooter {
-  eng::Runtime& rt;
-  eng::Platform& platform;
-  std::filesystem::path out;
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-      platform.Render(rt);
-    }
-  }
+struct Shooter : shots::Shooter {
   // Game time without drawing, to get through the play phases quickly.
   bool Skip(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      platform.PumpEvents(rt);
-      rt.Frame(1.0f / 60.0f);
-    }
-    return done();
-  }
-  bool Until(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Frames(1);
-    }
-    return done();
-  }
-  void Save(const std::string& name) {
-    const auto file = out / (name + ".png");
-    std::printf("%s %s\n", platform.SaveScreenshot(file) ? "wrote" : "could not write", file.string().c_str());
+    draw = false;
+    const bool reached = Until(done, maxFrames);
+    draw = true;
+    return reached;
   }
 };
 
@@ -88,15 +60,9 @@ int Shoot(const std::filesystem::path& out, const Scenario& sc) {
   settings.logToStderr = false;
   settings.seed = 7;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
-  eng::UiSystem::Install(rt);
-  eng::RenderUpdateSystem::Install(rt);
-  if (auto font = eng::SdlFont::Create()) eng::Fonts::Set(font);
-  Shooter s{rt, *platform, out};
+  auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  if (!platform) return 1;
+  Shooter s{{rt, *platform, out}};
   Progress& p = Progress::Instance();
   p.SetCurrentLevel(sc.level);
   p.SetIS_VIP_LEVEL(sc.vip);

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "ShotWindow.h"
 #include "content/hand/NailPlateBuilder.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStage.h"
 #include "content/salon/SalonStageMeshes.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/CameraBrain.h"
@@ -72,16 +72,8 @@ eng::GameObject* StandInHand(eng::Transform& anchor, const char* name) {
 }
 
 void Shoot(eng::Runtime& rt, eng::Platform& platform, const std::filesystem::path& file) {
-  for (int i = 0; i < 4; ++i) {
-    platform.PumpEvents(rt);
-    rt.Frame(1.0f / 60.0f);
-    platform.Render(rt);
-  }
-  if (platform.SaveScreenshot(file)) {
-    std::printf("wrote %s\n", file.string().c_str());
-  } else {
-    std::fprintf(stderr, "could not write %s\n", file.string().c_str());
-  }
+  shots::StepFrames(rt, platform, 4);
+  shots::WriteShot(platform, file, stderr);
 }
 
 void Solo(SalonStage& stage, eng::GameObject* view) {
@@ -98,11 +90,8 @@ int main(int argc, char** argv) {
   eng::RuntimeSettings settings;
   settings.headless = false;
   eng::Runtime rt(settings);
-  auto platform = eng::MakeSdlPlatform();
-  eng::PlatformOptions options;
-  options.width = 540;
-  options.height = 960;
-  if (!platform->Init(rt, options)) return 1;
+  auto platform = shots::OpenWindow(rt);
+  if (!platform) return 1;
 
   SalonStage stage = BuildSalonStage(rt.scene());
   stage.mainCamera->GetComponent<eng::CameraBrain>()->defaultBlendTime = 0.0f;
