@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/CollectionSnapshots.h"
+#include "meta/MetaScreenLookup.h"
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"
 
@@ -23,21 +24,9 @@ constexpr int kSnapTab = 0;
 constexpr int kPowderTab = 1;
 constexpr int kNailTab = 2;
 
-void Show(eng::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-eng::GameObject* Child(eng::GameObject* o, const char* name) {
-  if (!o) return nullptr;
-  eng::Transform* t = o->transform().Find(name);
-  return t ? t->gameObject() : nullptr;
-}
-
-template <class C>
-C* ChildComponent(eng::GameObject* o, const char* name) {
-  eng::GameObject* c = Child(o, name);
-  return c ? c->GetComponent<C>() : nullptr;
-}
+using meta_screen::Child;
+using meta_screen::ChildComponent;
+using meta_screen::Show;
 
 void SetProgress(eng::GameObject* block, int count, int total) {
   if (auto* text = ChildComponent<eng::Text>(block, "text")) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/MetaScreenLookup.h"
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
@@ -21,21 +22,9 @@ namespace {
 
 constexpr ToolsUi::Kind kKinds[] = {ToolsUi::Kind::Filer, ToolsUi::Kind::Sticker, ToolsUi::Kind::Machine};
 
-void Show(eng::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-eng::GameObject* Child(eng::GameObject* o, const char* name) {
-  if (!o) return nullptr;
-  eng::Transform* t = o->transform().Find(name);
-  return t ? t->gameObject() : nullptr;
-}
-
-template <class C>
-C* ChildComponent(eng::GameObject* o, const char* name) {
-  eng::GameObject* c = Child(o, name);
-  return c ? c->GetComponent<C>() : nullptr;
-}
+using meta_screen::Child;
+using meta_screen::ChildComponent;
+using meta_screen::Show;
 
 std::string ToolName(ToolsUi::Kind kind, int index) {
   switch (kind) {
