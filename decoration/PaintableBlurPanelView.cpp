@@ -1,7 +1,6 @@
 #include "decoration/PaintableBlurPanelView.h"
 
-#include <algorithm>
-
+#include "decoration/FadingPanel.h"
 #include "decoration/PaintableController.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,15 +15,9 @@ void PaintableBlurPanelView::Awake() {
 
 void PaintableBlurPanelView::SetOpen(bool open) {
   _isOpen = open;
-  if (!_canvasGroup) return;
-  _canvasGroup->interactable = open;
-  _canvasGroup->blocksRaycasts = open;
+  fading_panel::SetOpen(_canvasGroup, open);
 }
 
-void PaintableBlurPanelView::Update() {
-  if (!_canvasGroup) return;
-  const float step = time().deltaTime * _openSpeed;
-  _canvasGroup->alpha = std::clamp(_canvasGroup->alpha + (_isOpen ? step : -step), 0.0f, 1.0f);
-}
+void PaintableBlurPanelView::Update() { fading_panel::Step(_canvasGroup, _isOpen, time().deltaTime, _openSpeed); }
 
 void PaintableBlurPanelView::RemapReferences(const eng::ObjectRemap& remap) { remap(_canvasGroup); }

@@ -1,7 +1,6 @@
 #include "decoration/PaintablePanelView.h"
 
-#include <algorithm>
-
+#include "decoration/FadingPanel.h"
 #include "decoration/PaintableController.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,15 +15,9 @@ void PaintablePanelView::Awake() {
 
 void PaintablePanelView::SetOpen(bool open) {
   _isOpen = open;
-  if (!_canvasGroup) return;
-  _canvasGroup->interactable = open;
-  _canvasGroup->blocksRaycasts = open;
+  fading_panel::SetOpen(_canvasGroup, open);
 }
 
-void PaintablePanelView::Update() {
-  if (!_canvasGroup) return;
-  const float step = time().deltaTime * _openSpeed;
-  _canvasGroup->alpha = std::clamp(_canvasGroup->alpha + (_isOpen ? step : -step), 0.0f, 1.0f);
-}
+void PaintablePanelView::Update() { fading_panel::Step(_canvasGroup, _isOpen, time().deltaTime, _openSpeed); }
 
 void PaintablePanelView::RemapReferences(const eng::ObjectRemap& remap) { remap(_canvasGroup); }
