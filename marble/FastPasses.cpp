@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "marble/FluidPasses.h"
 
@@ -47,50 +48,87 @@ inline Tap BackTrace(int n, int i, int j, float ux, float uy, float cells) {
   return {y0 * n + x0, sx - float(x0), sy - float(y0)};
 }
 
-// One row of a Jacobi sweep: out = (left + right + down + up + alpha b) / beta.
-inline __attribute__((always_inline)) void JacobiRow(int n, const float* x, const float* b, float* out, float alpha,
+typedef int I8 __attribute__((vector_size(32)));
+typedef int I8u __attribute__((vector_size(32), aligned(4), may_alias));
+inline I8 LoadBits(const float* p) { return *reinterpret_cast<const I8u*>(p); }
+
+// One row of a Jacobi sweep: out = (left + right + down + up + alpha b) / beta. The interior runs
+// in vectors only, the last one overlapping its neighbour where the row's length leaves a rest.
+// With Check it also tells whether any cell's bits differ from the cell's bits in x.
+template <bool Check>
+inline __attribute__((always_inline)) bool JacobiRow(int n, const float* x, const float* b, float* out, float alpha,
                                                      float inv, int j) {
-  const V8 va = V8{} + alpha, vi = V8{} + inv;
   const float* xc = x + j * n;
   const float* xd = Row(x, n, j - 1);
   const float* xu = Row(x, n, j + 1);
   const float* bc = b + j * n;
   float* oc = out + j * n;
-  oc[0] = (xc[0] + xc[1] + xd[0] + xu[0] + alpha * bc[0]) * inv;
-  // Single cells up to a 32-byte boundary of the output row, so no vector store splits a line.
-  int i = 1;
-  for (; i < n - 1 && (reinterpret_cast<uintptr_t>(oc + i) & 31) != 0; ++i)
-    oc[i] = (xc[i - 1] + xc[i + 1] + xd[i] + xu[i] + alpha * bc[i]) * inv;
-  for (; i + 8 <= n - 1; i += 8)
-    Store(oc + i, (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi);
-  for (; i < n - 1; ++i) oc[i] = (xc[i - 1] + xc[i + 1] + xd[i] + xu[i] + alpha * bc[i]) * inv;
-  oc[n - 1] = (xc[n - 2] + xc[n - 1] + xd[n - 1] + xu[n - 1] + alpha * bc[n - 1]) * inv;
+  auto cell = [&](int i, int left, int right) { return (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv; };
+  const float first = cell(0, 0, 1), last = cell(n - 1, n - 2, n - 1);
+  bool changed = false;
+  if (n - 2 >= 8) {
+    const V8 va = V8{} + alpha, vi = V8{} + inv;
+    I8 differs{};
+    auto vector = [&](int i) {
+      const V8 v = (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi;
+      Store(oc + i, v);
+      if constexpr (Check) differs |= (I8)v ^ LoadBits(xc + i);
+    };
+    int i = 1;
+    for (; i + 8 <= n - 1; i += 8) vector(i);
+    if (i < n - 1) vector(n - 9);
+    if constexpr (Check)
+      for (int k = 0; k < 8; ++k) changed |= differs[k] != 0;
+  } else {
+    for (int i = 1; i < n - 1; ++i) {
+      oc[i] = cell(i, i - 1, i + 1);
+      if constexpr (Check) changed |= std::memcmp(oc + i, xc + i, sizeof(float)) != 0;
+    }
+  }
+  oc[0] = first;
+  oc[n - 1] = last;
+  if constexpr (Check) changed |= std::memcmp(oc, xc, sizeof(float)) != 0 || std::memcmp(oc + n - 1, xc + n - 1, sizeof(float)) != 0;
+  return changed;
 }
 
 FLUID_CLONES void JacobiRows(int n, const float* x, const float* b, float* out, float alpha, float beta, int row0,
                              int row1) {
   const float inv = 1.0f / beta;
-  for (int j = row0; j < row1; ++j) JacobiRow(n, x, b, out, alpha, inv, j);
+  for (int j = row0; j < row1; ++j) JacobiRow<false>(n, x, b, out, alpha, inv, j);
 }
 
 // Sweeps per wave: the rows in flight of a few sweeps (two buffers and the right-hand side) fit
-// in the first-level cache; a longer wave spills them to the second level and runs slower.
+// in the first-level cache; a longer wave spills them to the second level and runs slower. The
+// first wave is shorter, so a solve that settles within a few sweeps is seen to have settled.
+constexpr int kFirstWaveSweeps = 4;
 constexpr int kWaveSweeps = 8;
 
-// Sweep s writes buffer s & 1 from the other one. At wave step t sweep s does row t - s, the
-// sweeps in rising order: the rows j - 1..j + 1 it reads from sweep s - 1 are done (up to row
-// j + 1 this very step) and not yet overwritten by sweep s + 1, which is still below them.
-FLUID_CLONES void JacobiWave(int n, float* x, float* scratch, const float* b, float alpha, float beta, int sweeps) {
+// Sweep s writes buffer s & 1 from the other one (sweep 0 from x0). At wave step t sweep s does
+// row t - s, the sweeps in rising order: the rows j - 1..j + 1 it reads from sweep s - 1 are done
+// (up to row j + 1 this very step) and not yet overwritten by sweep s + 1, which is still below
+// them. The last sweep of a wave checks its rows against what it read.
+FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, const float* b, float alpha, float beta,
+                            int sweeps, bool stopAtFixedPoint) {
   const float inv = 1.0f / beta;
   float* const buffers[2] = {scratch, x};
-  const int group = kWaveSweeps;
-  for (int g0 = 0; g0 < sweeps; g0 += group) {
-    const int g1 = std::min(sweeps, g0 + group);
+  for (int g0 = 0; g0 < sweeps;) {
+    const int g1 = std::min(sweeps, g0 + (g0 == 0 ? kFirstWaveSweeps : kWaveSweeps));
+    const bool check = stopAtFixedPoint && g1 - 1 >= 1;
+    bool changed = false;
     for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
       const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
-      for (int s = s0; s <= s1; ++s) JacobiRow(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, g0 + t - s);
+      for (int s = s0; s <= s1; ++s) {
+        const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
+        if (check && s == g1 - 1)
+          changed |= JacobiRow<true>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
+        else
+          JacobiRow<false>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
+      }
     }
+    g0 = g1;
+    if (check && !changed) return g1;
   }
+  return sweeps;
 }
 
 FLUID_CLONES void DivergenceRows(int n, const float* wx, const float* wy, float* div, float h, int row0, int row1) {
@@ -218,31 +256,41 @@ void FastPasses::Jacobi(const PassFrame& f, const float* x, const float* b, floa
   JacobiRows(f.n, x, b, out, alpha, beta, row0, row1);
 }
 
-void FastPasses::JacobiSweeps(const PassFrame& f, float* x, float* scratch, const float* b, float alpha, float beta,
-                              int sweeps) {
-  JacobiWave(f.n, x, scratch, b, alpha, beta, sweeps);
+int FastPasses::JacobiSweeps(const PassFrame& f, const float* x0, float* x, float* scratch, const float* b, float alpha,
+                             float beta, int sweeps, bool stopAtFixedPoint) {
+  return JacobiWave(f.n, x0, x, scratch, b, alpha, beta, sweeps, stopAtFixedPoint);
 }
 
-// The force spot falls off as exp(-exponent r^2); outside the square where it is below float
-// resolution the velocity is only copied.
+// The force spot falls off as exp(-exponent r^2) = exp(-exponent dx^2) exp(-exponent dy^2), so
+// one exponential per column and one per row do; outside the square where it is below float
+// resolution the velocity is only copied (nothing to copy when the force is added in place).
 void FastPasses::Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1) {
   const int n = f.n;
   const size_t bytes = sizeof(float) * size_t(n) * size_t(row1 - row0);
-  std::memcpy(out.x + row0 * n, in.x + row0 * n, bytes);
-  std::memcpy(out.y + row0 * n, in.y + row0 * n, bytes);
+  if (in.x != out.x) std::memcpy(out.x + row0 * n, in.x + row0 * n, bytes);
+  if (in.y != out.y) std::memcpy(out.y + row0 * n, in.y + row0 * n, bytes);
   if (f.forceX == 0.0f && f.forceY == 0.0f) return;
   // Without a falloff the whole surface is pushed.
   const float reach = f.forceExponent > 0.0f ? std::sqrt(17.0f / f.forceExponent) : 2.0f;
   auto cellOf = [n](float s) { return int(std::floor((s + 0.5f) * float(n) - 0.5f)); };
   const int i0 = std::max(0, cellOf(f.forceOriginX - reach)), i1 = std::min(n - 1, cellOf(f.forceOriginX + reach) + 1);
   const int j0 = std::max(row0, cellOf(f.forceOriginY - reach)), j1 = std::min(row1 - 1, cellOf(f.forceOriginY + reach) + 1);
+  if (i0 > i1 || j0 > j1) return;
+  std::vector<float> columnX(size_t(i1 - i0 + 1)), columnY(columnX.size());
+  for (int i = i0; i <= i1; ++i) {
+    const float px = (float(i) + 0.5f) / float(n) - 0.5f - f.forceOriginX;
+    const float w = std::exp(-f.forceExponent * px * px);
+    columnX[size_t(i - i0)] = f.forceX * w;
+    columnY[size_t(i - i0)] = f.forceY * w;
+  }
   for (int j = j0; j <= j1; ++j) {
     const float py = (float(j) + 0.5f) / float(n) - 0.5f - f.forceOriginY;
+    const float w = std::exp(-f.forceExponent * py * py);
+    float* ox = out.x + j * n;
+    float* oy = out.y + j * n;
     for (int i = i0; i <= i1; ++i) {
-      const float px = (float(i) + 0.5f) / float(n) - 0.5f - f.forceOriginX;
-      const float w = std::exp(-f.forceExponent * (px * px + py * py));
-      out.x[j * n + i] += f.forceX * w;
-      out.y[j * n + i] += f.forceY * w;
+      ox[i] += columnX[size_t(i - i0)] * w;
+      oy[i] += columnY[size_t(i - i0)] * w;
     }
   }
 }

@@ -75,13 +75,17 @@ struct FastPasses {
   static void AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
   static void Jacobi(const PassFrame& f, const float* x, const float* b, float* out, float alpha, float beta,
                      int row0, int row1);
-  // `sweeps` Jacobi sweeps over the whole grid, there and back between x and scratch (the first
-  // writes scratch, so an even count ends in x). The sweeps run as a wave up the rows: row j of
-  // sweep s follows row j + 1 of sweep s - 1, so only the few dozen rows in flight are touched and
-  // they stay in cache. Every row of every sweep is computed from the same inputs as one sweep
-  // after the other would use, so both buffers end exactly as they would then.
-  static void JacobiSweeps(const PassFrame& f, float* x, float* scratch, const float* b, float alpha, float beta,
-                           int sweeps);
+  // `sweeps` Jacobi sweeps over the whole grid from the start field x0, there and back between
+  // scratch and x (the first reads x0 and writes scratch, so an even count ends in x; x0 may be x
+  // itself). The sweeps run as a wave up the rows: row j of sweep s follows row j + 1 of sweep
+  // s - 1, so only the few dozen rows in flight are touched and they stay in cache. Every row of
+  // every sweep is computed from the same inputs as one sweep after the other would use, so both
+  // buffers end exactly as they would then. With stopAtFixedPoint the solve ends early once a
+  // sweep (the second or later) writes exactly the bits it read: the rest would change nothing,
+  // and both buffers already hold what they would after every sweep. Returns the sweeps run.
+  static int JacobiSweeps(const PassFrame& f, const float* x0, float* x, float* scratch, const float* b, float alpha,
+                          float beta, int sweeps, bool stopAtFixedPoint);
+  // Adds the needle's force; out may be in (the force is then added in place).
   static void Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
   static void Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0, int row1);
   static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);

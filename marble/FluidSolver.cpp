@@ -1,17 +1,27 @@
 #include "marble/FluidSolver.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/DenormalsAsZero.h"
 #include "engine/core/WorkerPool.h"
 #include "marble/FluidPasses.h"
 
 namespace StableFluids {
 
 namespace {
-ConstVelocityPlanes In(const std::vector<float>& x, const std::vector<float>& y) { return {x.data(), y.data()}; }
-VelocityPlanes Out(std::vector<float>& x, std::vector<float>& y) { return {x.data(), y.data()}; }
+ConstVelocityPlanes In(const float* x, const float* y) { return {x, y}; }
+VelocityPlanes Out(float* x, float* y) { return {x, y}; }
+
+// Planes are spaced so that their starts fall 384 bytes apart within a page (never within 128
+// bytes of each other for the eight planes), and cell 1 of plane 0 lands on a 64-byte boundary:
+// with a row length that is a multiple of 16 the rows' interiors are then aligned for vectors.
+constexpr size_t kPlaneCount = 8;
+constexpr size_t kPlaneStagger = 96;  // floats
+constexpr size_t kLine = 16;          // floats in 64 bytes
 }  // namespace
 
 void FluidSolver::Allocate(int resolution, float cellSize) {
@@ -19,24 +29,26 @@ void FluidSolver::Allocate(int resolution, float cellSize) {
   n_ = std::max(resolution, 2);
   cellSize_ = cellSize > 0 ? cellSize : 1.0f / float(n_);
   const size_t cells = size_t(n_) * size_t(n_);
-  for (Plane2* v : {&v1_, &v2_, &v3_}) {
-    v->x.assign(cells, 0.0f);
-    v->y.assign(cells, 0.0f);
-  }
-  p1_.assign(cells, 0.0f);
-  p2_.assign(cells, 0.0f);
+  const size_t stride = (cells + kLine - 1) / kLine * kLine + kPlaneStagger;
+  planes_.assign(stride * kPlaneCount + kLine, 0.0f);
+  const size_t misalign = reinterpret_cast<uintptr_t>(planes_.data() + 1) / sizeof(float) % kLine;
+  float* base = planes_.data() + (kLine - misalign) % kLine;
+  float* plane[kPlaneCount];
+  for (size_t k = 0; k < kPlaneCount; ++k) plane[k] = base + k * stride;
+  v1_ = {plane[0], plane[1]};
+  v2_ = {plane[2], plane[3]};
+  v3_ = {plane[4], plane[5]};
+  p1_ = plane[6];
+  p2_ = plane[7];
   color1_.assign(cells * 4, 0.0f);
   color2_.assign(cells * 4, 0.0f);
 }
 
 void FluidSolver::Release() {
   n_ = 0;
-  for (Plane2* v : {&v1_, &v2_, &v3_}) {
-    std::vector<float>().swap(v->x);
-    std::vector<float>().swap(v->y);
-  }
-  std::vector<float>().swap(p1_);
-  std::vector<float>().swap(p2_);
+  std::vector<float>().swap(planes_);
+  v1_ = v2_ = v3_ = {};
+  p1_ = p2_ = nullptr;
   std::vector<float>().swap(color1_);
   std::vector<float>().swap(color2_);
 }
@@ -57,7 +69,8 @@ eng::Color FluidSolver::ColorAt(int i, int j) const {
 glm::vec2 FluidSolver::VelocityAt(int i, int j) const { return {v1_.x[j * n_ + i], v1_.y[j * n_ + i]}; }
 
 void FluidSolver::SetVelocity(const std::vector<glm::vec2>& velocity) {
-  for (size_t c = 0; c < v1_.x.size() && c < velocity.size(); ++c) {
+  const size_t cells = size_t(n_) * size_t(n_);
+  for (size_t c = 0; c < cells && c < velocity.size(); ++c) {
     v1_.x[c] = velocity[c].x;
     v1_.y[c] = velocity[c].y;
   }
@@ -65,7 +78,7 @@ void FluidSolver::SetVelocity(const std::vector<glm::vec2>& velocity) {
 
 float FluidSolver::Divergence(int i, int j) const {
   const int n = n_;
-  auto at = [&](const std::vector<float>& p, int x, int y) {
+  auto at = [&](const float* p, int x, int y) {
     return p[std::clamp(y, 0, n - 1) * n + std::clamp(x, 0, n - 1)];
   };
   return ((at(v1_.x, i + 1, j) - at(v1_.x, i - 1, j)) + (at(v1_.y, i, j + 1) - at(v1_.y, i, j - 1))) /
@@ -80,14 +93,19 @@ bool FluidSolver::threaded() const { return pool_ && pool_->threadCount() > 1; }
 
 template <class Fn>
 void FluidSolver::ForRows(const Fn& fn) {
+  auto rows = [&fn](int a, int b) {
+    eng::DenormalsAsZero flush;
+    fn(a, b);
+  };
   if (threaded())
-    pool_->ParallelFor(n_, fn);
+    pool_->ParallelFor(n_, rows);
   else
-    fn(0, n_);
+    rows(0, n_);
 }
 
 void FluidSolver::Step(const FluidStepInput& input) {
   if (!allocated() || !(input.deltaTime > 0.0f)) return;
+  eng::DenormalsAsZero flush;
   if (backend_ == FluidBackend::Scalar)
     RunPasses<ScalarPasses>(input);
   else
@@ -103,6 +121,7 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   f.advectCells = in.deltaTime * float(n_);
   f.halfInvCell = 0.5f / cellSize_;
   const float dx2 = cellSize_ * cellSize_;
+  const size_t planeBytes = sizeof(float) * size_t(n_) * size_t(n_);
 
   // Advection: V1 -> V2.
   ForRows([&](int a, int b) { Passes::AdvectVelocity(f, In(v1_.x, v1_.y), Out(v2_.x, v2_.y), a, b); });
@@ -111,28 +130,17 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   {
     const float alpha = dx2 / (in.deltaTime * std::max(viscosity_, 1e-30f));
     const float beta = alpha + 4.0f;
-    v1_.x = v2_.x;
-    v1_.y = v2_.y;
-    auto sweepBySweep = [&] {
-      for (int k = 0; k < kJacobiPairs; ++k) {
-        ForRows([&](int a, int b) {
-          Passes::Jacobi(f, v2_.x.data(), v1_.x.data(), v3_.x.data(), alpha, beta, a, b);
-          Passes::Jacobi(f, v2_.y.data(), v1_.y.data(), v3_.y.data(), alpha, beta, a, b);
-        });
-        ForRows([&](int a, int b) {
-          Passes::Jacobi(f, v3_.x.data(), v1_.x.data(), v2_.x.data(), alpha, beta, a, b);
-          Passes::Jacobi(f, v3_.y.data(), v1_.y.data(), v2_.y.data(), alpha, beta, a, b);
-        });
-      }
-    };
     if constexpr (kWaves<Passes>) {
-      // The two planes are independent: one wave each, side by side when there are threads.
+      // The right-hand side is the advected field itself, which is also where the sweeps start:
+      // V1 and V2 trade places instead of copying, and the first sweep reads V1. The two planes
+      // are independent: one wave each, side by side when there are threads.
+      std::swap(v1_, v2_);
       auto waves = [&](int a, int b) {
+        eng::DenormalsAsZero flush;
         for (int c = a; c < b; ++c) {
-          float* x = c == 0 ? v2_.x.data() : v2_.y.data();
-          float* scratch = c == 0 ? v3_.x.data() : v3_.y.data();
-          const float* rhs = c == 0 ? v1_.x.data() : v1_.y.data();
-          Passes::JacobiSweeps(f, x, scratch, rhs, alpha, beta, 2 * kJacobiPairs);
+          const float* rhs = c == 0 ? v1_.x : v1_.y;
+          Passes::JacobiSweeps(f, rhs, c == 0 ? v2_.x : v2_.y, c == 0 ? v3_.x : v3_.y, rhs, alpha, beta,
+                               2 * kJacobiPairs, stopAtFixedPoint_);
         }
       };
       if (threaded())
@@ -140,7 +148,18 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
       else
         waves(0, 2);
     } else {
-      sweepBySweep();
+      std::memcpy(v1_.x, v2_.x, planeBytes);
+      std::memcpy(v1_.y, v2_.y, planeBytes);
+      for (int k = 0; k < kJacobiPairs; ++k) {
+        ForRows([&](int a, int b) {
+          Passes::Jacobi(f, v2_.x, v1_.x, v3_.x, alpha, beta, a, b);
+          Passes::Jacobi(f, v2_.y, v1_.y, v3_.y, alpha, beta, a, b);
+        });
+        ForRows([&](int a, int b) {
+          Passes::Jacobi(f, v3_.x, v1_.x, v2_.x, alpha, beta, a, b);
+          Passes::Jacobi(f, v3_.y, v1_.y, v2_.y, alpha, beta, a, b);
+        });
+      }
     }
   }
 
@@ -150,26 +169,30 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   f.forceExponent = in.forceExponent;
   f.forceX = in.forceVector.x;
   f.forceY = in.forceVector.y;
-  ForRows([&](int a, int b) { Passes::Force(f, In(v2_.x, v2_.y), Out(v3_.x, v3_.y), a, b); });
+  if constexpr (kWaves<Passes>) {
+    // V2 is not read again this frame (the divergence overwrites it), so the force is added in
+    // place and V2 and V3 trade places: the same V3 without copying two planes.
+    ForRows([&](int a, int b) { Passes::Force(f, In(v2_.x, v2_.y), Out(v2_.x, v2_.y), a, b); });
+    std::swap(v2_, v3_);
+  } else {
+    ForRows([&](int a, int b) { Passes::Force(f, In(v2_.x, v2_.y), Out(v3_.x, v3_.y), a, b); });
+  }
 
   // Projection: the divergence of V3 goes into V2 (its x plane). The pressure sweeps start from
   // the last frame's pressure in P1: forty sweeps from zero would leave most of the large-scale
   // divergence in place, and a swirl that keeps squeezing paint together or apart visibly gains
   // or loses colour; carried over from frame to frame the solve keeps converging.
-  ForRows([&](int a, int b) { Passes::Divergence(f, In(v3_.x, v3_.y), v2_.x.data(), a, b); });
-  auto pressureBySweep = [&] {
-    for (int k = 0; k < kJacobiPairs; ++k) {
-      ForRows([&](int a, int b) { Passes::Jacobi(f, p1_.data(), v2_.x.data(), p2_.data(), -dx2, 4.0f, a, b); });
-      ForRows([&](int a, int b) { Passes::Jacobi(f, p2_.data(), v2_.x.data(), p1_.data(), -dx2, 4.0f, a, b); });
-    }
-  };
+  ForRows([&](int a, int b) { Passes::Divergence(f, In(v3_.x, v3_.y), v2_.x, a, b); });
   if constexpr (kWaves<Passes>) {
     // One wave on the caller beats forty handovers to the pool and back: the sweeps are short.
-    Passes::JacobiSweeps(f, p1_.data(), p2_.data(), v2_.x.data(), -dx2, 4.0f, 2 * kJacobiPairs);
+    Passes::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, -dx2, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
   } else {
-    pressureBySweep();
+    for (int k = 0; k < kJacobiPairs; ++k) {
+      ForRows([&](int a, int b) { Passes::Jacobi(f, p1_, v2_.x, p2_, -dx2, 4.0f, a, b); });
+      ForRows([&](int a, int b) { Passes::Jacobi(f, p2_, v2_.x, p1_, -dx2, 4.0f, a, b); });
+    }
   }
-  ForRows([&](int a, int b) { Passes::Project(f, In(v3_.x, v3_.y), p1_.data(), Out(v1_.x, v1_.y), a, b); });
+  ForRows([&](int a, int b) { Passes::Project(f, In(v3_.x, v3_.y), p1_, Out(v1_.x, v1_.y), a, b); });
 
   // Colour carried by the divergence-free velocity V1; the two colour buffers swap.
   ForRows([&](int a, int b) { Passes::AdvectColor(f, In(v1_.x, v1_.y), color1_.data(), color2_.data(), a, b); });

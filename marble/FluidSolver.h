@@ -40,6 +40,11 @@ class FluidSolver {
   // Spread the passes over this pool (not owned); null runs them on the caller.
   void SetPool(eng::WorkerPool* pool) { pool_ = pool; }
   void SetViscosity(float viscosity) { viscosity_ = viscosity; }
+  // A Jacobi solve whose sweep reproduces its input bit for bit has reached the fixed point of
+  // its float arithmetic: every further sweep would write the same bits again, so the SIMD
+  // solver stops there (the diffusion, with the water's tiny viscosity, gets there within a few
+  // sweeps). Off runs every sweep, for measuring and for checking that both end the same.
+  void SetStopAtFixedPoint(bool stop) { stopAtFixedPoint_ = stop; }
 
   // Colour field, RGBA floats, row 0 at the bottom.
   void SetColors(const std::vector<eng::Color>& colors);
@@ -55,7 +60,8 @@ class FluidSolver {
 
  private:
   struct Plane2 {
-    std::vector<float> x, y;
+    float* x = nullptr;
+    float* y = nullptr;
   };
   template <class Passes>
   void RunPasses(const FluidStepInput& input);
@@ -68,8 +74,14 @@ class FluidSolver {
   float viscosity_ = 1e-8f;
   FluidBackend backend_ = FluidBackend::Fast;
   eng::WorkerPool* pool_ = nullptr;
+  bool stopAtFixedPoint_ = true;
+  // The velocity and pressure planes live in one block, each plane starting at a different
+  // offset within a memory page: planes that start at the same offset make the processor
+  // mistake a store to one for a store to the others and stall their loads.
+  std::vector<float> planes_;
   Plane2 v1_, v2_, v3_;
-  std::vector<float> p1_, p2_;
+  float* p1_ = nullptr;
+  float* p2_ = nullptr;
   std::vector<float> color1_, color2_;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -150,38 +151,70 @@ TEST(FluidSolver, FrameWithoutTimeChangesNothing) {
 }
 
 // The sweeps run as a wave through the rows must leave both buffers exactly as sweeping the whole
-// grid once per sweep does, for grids shorter than the wave, odd counts and the pressure's and
-// diffusion's coefficients.
+// grid once per sweep does, for grids shorter than the wave, odd counts, a start field apart from
+// x, and the pressure's and diffusion's coefficients; stopping at the fixed point must end the
+// same, and must really stop early where the diffusion settles.
 TEST(FluidSolver, JacobiWaveMatchesSweepAfterSweepExactly) {
   struct Case {
     int n, sweeps;
     float alpha, beta;
+    bool startFromRhs;  // the diffusion's way: the right-hand side is also the start field
+    bool stop;
+    int mostSweepsRun;
   };
-  const Case cases[] = {{2, 1, -0.25f, 4.0f}, {5, 3, -0.04f, 4.0f}, {17, 40, 900.0f, 904.0f}, {64, 13, -0.001f, 4.0f},
-                        {33, 9, 2.0f, 6.0f}};
+  const float settle = 91500.0f;  // the diffusion's alpha at 60 frames a second
+  const Case cases[] = {{2, 1, -0.25f, 4.0f, false, false, 1},        {5, 3, -0.04f, 4.0f, false, true, 3},
+                        {17, 40, 900.0f, 904.0f, false, true, 40},    {64, 13, -0.001f, 4.0f, false, true, 13},
+                        {33, 9, 2.0f, 6.0f, true, true, 9},           {256, 40, -1.0f / 65536, 4.0f, false, true, 40},
+                        {256, 40, settle, settle + 4, true, true, 12}, {256, 40, settle, settle + 4, true, false, 40},
+                        {10, 40, settle, settle + 4, false, true, 12}, {9, 7, -0.04f, 4.0f, true, false, 7}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "n " << c.n << ", sweeps " << c.sweeps);
+    SCOPED_TRACE(testing::Message() << "n " << c.n << ", sweeps " << c.sweeps << ", alpha " << c.alpha);
     StableFluids::PassFrame f;
     f.n = c.n;
     const size_t cells = size_t(c.n) * size_t(c.n);
     std::vector<float> x(cells), scratch(cells, 7.0f), b(cells);
     for (size_t k = 0; k < cells; ++k) {
       x[k] = std::sin(float(k) * 0.37f);
-      b[k] = std::cos(float(k) * 0.11f) * 3.0f;
+      b[k] = std::cos(float(k) * 0.11f) * 3.0f + 0.1f * std::sin(float(k % size_t(c.n)) * 0.21f);
     }
+    const std::vector<float> start = c.startFromRhs ? b : x;
     std::vector<float> refX = x, refScratch = scratch;
     for (int s = 0; s < c.sweeps; ++s) {
-      if (s % 2 == 0)
-        StableFluids::FastPasses::Jacobi(f, refX.data(), b.data(), refScratch.data(), c.alpha, c.beta, 0, c.n);
-      else
-        StableFluids::FastPasses::Jacobi(f, refScratch.data(), b.data(), refX.data(), c.alpha, c.beta, 0, c.n);
+      const float* in = s == 0 ? start.data() : s % 2 == 0 ? refX.data() : refScratch.data();
+      float* out = s % 2 == 0 ? refScratch.data() : refX.data();
+      StableFluids::FastPasses::Jacobi(f, in, b.data(), out, c.alpha, c.beta, 0, c.n);
     }
-    StableFluids::FastPasses::JacobiSweeps(f, x.data(), scratch.data(), b.data(), c.alpha, c.beta, c.sweeps);
+    const float* x0 = c.startFromRhs ? b.data() : x.data();
+    const int run = StableFluids::FastPasses::JacobiSweeps(f, x0, x.data(), scratch.data(), b.data(), c.alpha, c.beta,
+                                                           c.sweeps, c.stop);
+    EXPECT_LE(run, c.mostSweepsRun);
+    EXPECT_GE(run, std::min(c.sweeps, 2));
     for (size_t k = 0; k < cells; ++k) {
-      ASSERT_EQ(x[k], refX[k]) << "cell " << k;
-      ASSERT_EQ(scratch[k], refScratch[k]) << "cell " << k;
+      ASSERT_EQ(std::memcmp(&x[k], &refX[k], sizeof(float)), 0) << "cell " << k << ": " << x[k] << " vs " << refX[k];
+      ASSERT_EQ(std::memcmp(&scratch[k], &refScratch[k], sizeof(float)), 0) << "cell " << k;
     }
   }
+}
+
+// Stopping the diffusion at its fixed point changes nothing a frame computes: a stirred frame
+// sequence ends bit for bit as it does with every sweep run.
+TEST(FluidSolver, StoppingAtTheFixedPointEndsLikeEverySweep) {
+  FluidSolver stopping, everySweep;
+  Prepare(stopping, FluidBackend::Fast);
+  Prepare(everySweep, FluidBackend::Fast);
+  everySweep.SetStopAtFixedPoint(false);
+  for (int k = 0; k < 30; ++k) {
+    const FluidStepInput in = Frame(k, k < 20);
+    stopping.Step(in);
+    everySweep.Step(in);
+  }
+  const int n = stopping.resolution();
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(stopping.VelocityAt(i, j), everySweep.VelocityAt(i, j)) << i << ", " << j;
+      ASSERT_EQ(stopping.ColorAt(i, j), everySweep.ColorAt(i, j)) << i << ", " << j;
+    }
 }
 
 TEST(WorkerPool, EveryIndexRunsOnceForAnySplit) {
