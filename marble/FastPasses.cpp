@@ -50,11 +50,17 @@ inline Tap BackTrace(int n, int i, int j, float ux, float uy, float cells) {
 
 typedef int I8 __attribute__((vector_size(32)));
 typedef int I8u __attribute__((vector_size(32), aligned(4), may_alias));
+typedef long long L4 __attribute__((vector_size(32)));
 inline I8 LoadBits(const float* p) { return *reinterpret_cast<const I8u*>(p); }
+// Whether any bit of the vector is set (four 64-bit lanes or'ed together, in registers).
+inline __attribute__((always_inline)) bool AnyBit(I8 v) {
+  const L4 w = (L4)v;
+  return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
+}
 
 // One row of a Jacobi sweep: out = (left + right + down + up + alpha b) / beta. The interior runs
 // in vectors only, the last one overlapping its neighbour where the row's length leaves a rest.
-// With Check it also tells whether any cell's bits differ from the cell's bits in x.
+// With Check it also tells whether any cell's new bits differ from the bits it overwrites.
 template <bool Check>
 inline __attribute__((always_inline)) bool JacobiRow(int n, const float* x, const float* b, float* out, float alpha,
                                                      float inv, int j) {
@@ -63,31 +69,29 @@ inline __attribute__((always_inline)) bool JacobiRow(int n, const float* x, cons
   const float* xu = Row(x, n, j + 1);
   const float* bc = b + j * n;
   float* oc = out + j * n;
-  auto cell = [&](int i, int left, int right) { return (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv; };
-  const float first = cell(0, 0, 1), last = cell(n - 1, n - 2, n - 1);
   bool changed = false;
+  auto cell = [&](int i, int left, int right) {
+    const float v = (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv;
+    if constexpr (Check) changed |= std::memcmp(&v, oc + i, sizeof(float)) != 0;
+    oc[i] = v;
+  };
+  cell(0, 0, 1);
   if (n - 2 >= 8) {
     const V8 va = V8{} + alpha, vi = V8{} + inv;
     I8 differs{};
     auto vector = [&](int i) {
       const V8 v = (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi;
+      if constexpr (Check) differs |= (I8)v ^ LoadBits(oc + i);
       Store(oc + i, v);
-      if constexpr (Check) differs |= (I8)v ^ LoadBits(xc + i);
     };
     int i = 1;
     for (; i + 8 <= n - 1; i += 8) vector(i);
     if (i < n - 1) vector(n - 9);
-    if constexpr (Check)
-      for (int k = 0; k < 8; ++k) changed |= differs[k] != 0;
+    if constexpr (Check) changed |= AnyBit(differs);
   } else {
-    for (int i = 1; i < n - 1; ++i) {
-      oc[i] = cell(i, i - 1, i + 1);
-      if constexpr (Check) changed |= std::memcmp(oc + i, xc + i, sizeof(float)) != 0;
-    }
+    for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1);
   }
-  oc[0] = first;
-  oc[n - 1] = last;
-  if constexpr (Check) changed |= std::memcmp(oc, xc, sizeof(float)) != 0 || std::memcmp(oc + n - 1, xc + n - 1, sizeof(float)) != 0;
+  cell(n - 1, n - 2, n - 1);
   return changed;
 }
 
@@ -98,37 +102,166 @@ FLUID_CLONES void JacobiRows(int n, const float* x, const float* b, float* out, 
 }
 
 // Sweeps per wave: the rows in flight of a few sweeps (two buffers and the right-hand side) fit
-// in the first-level cache; a longer wave spills them to the second level and runs slower. The
-// first wave is shorter, so a solve that settles within a few sweeps is seen to have settled.
-constexpr int kFirstWaveSweeps = 4;
+// in the first-level cache; a longer wave spills them to the second level and runs slower.
 constexpr int kWaveSweeps = 8;
 
-// Sweep s writes buffer s & 1 from the other one (sweep 0 from x0). At wave step t sweep s does
-// row t - s, the sweeps in rising order: the rows j - 1..j + 1 it reads from sweep s - 1 are done
-// (up to row j + 1 this very step) and not yet overwritten by sweep s + 1, which is still below
-// them. The last sweep of a wave checks its rows against what it read.
+// Sweeps g0..g1 - 1 as one wave; sweep s writes buffer s & 1 from the other one (sweep 0 from
+// x0). At wave step t sweep s does row t - s, the sweeps in rising order: the rows j - 1..j + 1 it
+// reads from sweep s - 1 are done (up to row j + 1 this very step) and not yet overwritten by
+// sweep s + 1, which is still below them. With checkLast, tells whether the last sweep wrote any
+// bits other than the ones it overwrote.
+inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float* const buffers[2], const float* b, float alpha, float inv, int g0,
+                    int g1, bool checkLast) {
+  bool changed = false;
+  for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
+    const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
+    for (int s = s0; s <= s1; ++s) {
+      const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
+      if (checkLast && s == g1 - 1)
+        changed |= JacobiRow<true>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
+      else
+        JacobiRow<false>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
+    }
+  }
+  return changed;
+}
+
+// Blocks of eight cells along a row, one bit each: which blocks a sweep changed. Rows of up to
+// 64 blocks (512 cells) are tracked; longer rows always run whole sweeps.
+constexpr int kBlock = 8;
+constexpr int kMostTrackedBlocks = 64;
+inline int BlockCount(int n) { return (n + kBlock - 1) / kBlock; }
+
+typedef std::uint64_t Word __attribute__((may_alias, aligned(4)));
+
+// Whether the n floats at a and b differ in any bit (eight at a time as 64-bit words: cheaper
+// than folding a vector comparison down to one flag).
+inline __attribute__((always_inline)) bool BitsDiffer(const float* a, const float* b, int count) {
+  if (count == kBlock) {
+    const Word* wa = reinterpret_cast<const Word*>(a);
+    const Word* wb = reinterpret_cast<const Word*>(b);
+    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3])) != 0;
+  }
+  return std::memcmp(a, b, sizeof(float) * size_t(count)) != 0;
+}
+
+// Marks the blocks where a and b differ in any bit; gives up (returns false) once more than
+// `most` blocks differ.
+inline __attribute__((always_inline)) bool MarkDifferentBlocks(int n, const float* a, const float* b,
+                                                                std::vector<std::uint64_t>& marks, int most) {
+  const int blocks = BlockCount(n);
+  int count = 0;
+  for (int j = 0; j < n; ++j) {
+    std::uint64_t row = 0;
+    for (int c = 0; c < blocks; ++c) {
+      const int i0 = c * kBlock, i1 = std::min(n, i0 + kBlock);
+      if (BitsDiffer(a + j * n + i0, b + j * n + i0, i1 - i0)) row |= std::uint64_t(1) << c;
+    }
+    marks[size_t(j)] = row;
+    count += __builtin_popcountll(row);
+    if (count > most) return false;
+  }
+  return true;
+}
+
+// The cells of block c on row j, each computed exactly as a whole-row sweep computes it; tells
+// whether any differs from the cell's value in x (the sweep before).
+inline __attribute__((always_inline)) bool JacobiBlock(int n, const float* x, const float* b, float* out, float alpha, float inv, int j, int c) {
+  const float* xc = x + j * n;
+  const float* xd = Row(x, n, j - 1);
+  const float* xu = Row(x, n, j + 1);
+  const float* bc = b + j * n;
+  float* oc = out + j * n;
+  const int i0 = c * kBlock, i1 = std::min(n, i0 + kBlock);
+  if (i0 >= 1 && i1 <= n - 1 && i1 - i0 == kBlock) {
+    const V8 v = (Load(xc + i0 - 1) + Load(xc + i0 + 1) + Load(xd + i0) + Load(xu + i0) + (V8{} + alpha) * Load(bc + i0)) *
+                 (V8{} + inv);
+    Store(oc + i0, v);
+    return BitsDiffer(oc + i0, xc + i0, kBlock);
+  }
+  bool changed = false;
+  for (int i = i0; i < i1; ++i) {
+    const int left = std::max(i - 1, 0), right = std::min(i + 1, n - 1);
+    oc[i] = (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv;
+    changed |= std::memcmp(oc + i, xc + i, sizeof(float)) != 0;
+  }
+  return changed;
+}
+
+// Sweeps g0..g1 - 1 as a wave like RunWave, each sweep computing only the blocks whose inputs
+// changed in the sweep before: a block none of whose inputs changed (its own row's block and the
+// two beside it, the blocks above and below) would come out as x_k there, which equals the
+// x_{k-1} its buffer already holds, so it is left alone. maps[0] holds the blocks sweep g0 - 1
+// changed; maps[s - g0 + 1] receives sweep s's. Sweep s reads row j + 1 of sweep s - 1's map at
+// the wave step that wrote it, like the row itself. Returns whether the last sweep changed any.
+inline __attribute__((always_inline)) bool RunSparseWave(int n, float* const buffers[2], const float* b, float alpha,
+                                                          float inv, int g0, int g1,
+                                                          std::vector<std::uint64_t>* maps) {
+  const int blocks = BlockCount(n);
+  bool any = false;
+  for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
+    const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
+    for (int s = s0; s <= s1; ++s) {
+      const int j = g0 + t - s;
+      const std::vector<std::uint64_t>& before = maps[s - g0];
+      const std::uint64_t here = before[size_t(j)];
+      std::uint64_t todo = here | (here << 1) | (here >> 1);
+      if (j > 0) todo |= before[size_t(j - 1)];
+      if (j + 1 < n) todo |= before[size_t(j + 1)];
+      if (blocks < kMostTrackedBlocks) todo &= (std::uint64_t(1) << blocks) - 1;
+      std::uint64_t row = 0;
+      while (todo != 0) {
+        const int c = __builtin_ctzll(todo);
+        todo &= todo - 1;
+        if (JacobiBlock(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, j, c)) row |= std::uint64_t(1) << c;
+      }
+      maps[s - g0 + 1][size_t(j)] = row;
+      if (s == g1 - 1) any |= row != 0;
+    }
+  }
+  return any;
+}
+
+// Where the solve settles (the diffusion, whose right-hand side outweighs the neighbours a
+// hundred thousand to one, stops changing within about ten sweeps, only a thin front still
+// moving after the first two), the sweeps after the second go block by block, only where
+// something can still change, and stop once nothing did: every later sweep would write the same
+// bits again, so both buffers already hold what they would after the last sweep. A solve where
+// most of the grid keeps changing (the pressure) runs whole waves; one whose last sweep writes
+// back exactly the bits it overwrites (a fixed point, or the two-sweep cycle rounding sometimes
+// leaves) has come to rest the same way.
 FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, const float* b, float alpha, float beta,
                             int sweeps, bool stopAtFixedPoint) {
   const float inv = 1.0f / beta;
   float* const buffers[2] = {scratch, x};
-  for (int g0 = 0; g0 < sweeps;) {
-    const int g1 = std::min(sweeps, g0 + (g0 == 0 ? kFirstWaveSweeps : kWaveSweeps));
-    const bool check = stopAtFixedPoint && g1 - 1 >= 1;
-    bool changed = false;
-    for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
-      const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
-      for (int s = s0; s <= s1; ++s) {
-        const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
-        if (check && s == g1 - 1)
-          changed |= JacobiRow<true>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
-        else
-          JacobiRow<false>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
+  int done = 0;
+  if (stopAtFixedPoint && sweeps > 2 && BlockCount(n) <= kMostTrackedBlocks) {
+    done = 2;
+    RunWave(n, x0, buffers, b, alpha, inv, 0, done, false);
+    const size_t rows = static_cast<size_t>(n);
+    // Block by block pays while at most a quarter of the blocks change.
+    std::vector<std::vector<std::uint64_t>> maps(kWaveSweeps + 1, std::vector<std::uint64_t>(rows));
+    if (MarkDifferentBlocks(n, x, scratch, maps[0], n * BlockCount(n) / 4)) {
+      while (done < sweeps) {
+        const int end = std::min(sweeps, done + kWaveSweeps);
+        const bool changed = RunSparseWave(n, buffers, b, alpha, inv, done, end, maps.data());
+        maps[0].swap(maps[size_t(end - done)]);
+        done = end;
+        if (!changed) break;
       }
+      return done;
     }
-    g0 = g1;
-    if (check && !changed) return g1;
   }
-  return sweeps;
+  while (done < sweeps) {
+    const int end = std::min(sweeps, done + kWaveSweeps);
+    // Sweeps 0 and 1 overwrite no earlier sweep's result (the buffers' old contents are not
+    // iterates, unless x0 is x), so only a later sweep can tell.
+    const bool check = stopAtFixedPoint && end - 1 >= 2;
+    const bool changed = RunWave(n, x0, buffers, b, alpha, inv, done, end, check);
+    done = end;
+    if (check && !changed) break;
+  }
+  return done;
 }
 
 FLUID_CLONES void DivergenceRows(int n, const float* wx, const float* wy, float* div, float h, int row0, int row1) {

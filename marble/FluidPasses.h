@@ -81,8 +81,9 @@ struct FastPasses {
   // s - 1, so only the few dozen rows in flight are touched and they stay in cache. Every row of
   // every sweep is computed from the same inputs as one sweep after the other would use, so both
   // buffers end exactly as they would then. With stopAtFixedPoint the solve ends early once a
-  // sweep (the second or later) writes exactly the bits it read: the rest would change nothing,
-  // and both buffers already hold what they would after every sweep. Returns the sweeps run.
+  // sweep (the third or later) writes back exactly the bits it overwrites: the rest would change
+  // nothing, and both buffers already hold what they would after every sweep. Returns the sweeps
+  // run.
   static int JacobiSweeps(const PassFrame& f, const float* x0, float* x, float* scratch, const float* b, float alpha,
                           float beta, int sweeps, bool stopAtFixedPoint);
   // Adds the needle's force; out may be in (the force is then added in place).
