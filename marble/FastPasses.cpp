@@ -177,7 +177,7 @@ inline __attribute__((always_inline)) bool JacobiBlock(int n, const float* x, co
     const V8 v = (Load(xc + i0 - 1) + Load(xc + i0 + 1) + Load(xd + i0) + Load(xu + i0) + (V8{} + alpha) * Load(bc + i0)) *
                  (V8{} + inv);
     Store(oc + i0, v);
-    return BitsDiffer(oc + i0, xc + i0, kBlock);
+    return AnyBit((I8)v ^ LoadBits(xc + i0));
   }
   bool changed = false;
   for (int i = i0; i < i1; ++i) {
@@ -235,12 +235,12 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
   const float inv = 1.0f / beta;
   float* const buffers[2] = {scratch, x};
   int done = 0;
+  const bool check = stopAtFixedPoint;
   if (stopAtFixedPoint && sweeps > 2 && BlockCount(n) <= kMostTrackedBlocks) {
     done = 2;
     RunWave(n, x0, buffers, b, alpha, inv, 0, done, false);
-    const size_t rows = static_cast<size_t>(n);
     // Block by block pays while at most a quarter of the blocks change.
-    std::vector<std::vector<std::uint64_t>> maps(kWaveSweeps + 1, std::vector<std::uint64_t>(rows));
+    std::vector<std::vector<std::uint64_t>> maps(kWaveSweeps + 1, std::vector<std::uint64_t>(static_cast<size_t>(n)));
     if (MarkDifferentBlocks(n, x, scratch, maps[0], n * BlockCount(n) / 4)) {
       while (done < sweeps) {
         const int end = std::min(sweeps, done + kWaveSweeps);
@@ -256,10 +256,10 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
     const int end = std::min(sweeps, done + kWaveSweeps);
     // Sweeps 0 and 1 overwrite no earlier sweep's result (the buffers' old contents are not
     // iterates, unless x0 is x), so only a later sweep can tell.
-    const bool check = stopAtFixedPoint && end - 1 >= 2;
-    const bool changed = RunWave(n, x0, buffers, b, alpha, inv, done, end, check);
+    const bool checkLast = check && end - 1 >= 2;
+    const bool changed = RunWave(n, x0, buffers, b, alpha, inv, done, end, checkLast);
     done = end;
-    if (check && !changed) break;
+    if (checkLast && !changed) break;
   }
   return done;
 }
