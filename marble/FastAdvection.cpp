@@ -38,6 +38,8 @@ typedef float V4u __attribute__((vector_size(16), aligned(4), may_alias));
 FLUID_INLINE V8 Load(const float* p) { return *reinterpret_cast<const V8u*>(p); }
 FLUID_INLINE V4 Load4(const float* p) { return *reinterpret_cast<const V4u*>(p); }
 FLUID_INLINE void Store4(float* p, V4 v) { *reinterpret_cast<V4u*>(p) = v; }
+// All lanes w (adding w to a zero vector would cost a real addition: 0 + -0 is +0).
+FLUID_INLINE V8 Splat(float w) { return V8{w, w, w, w, w, w, w, w}; }
 FLUID_INLINE V8 Min(V8 a, V8 b) { return a < b ? a : b; }
 FLUID_INLINE V8 Max(V8 a, V8 b) { return a > b ? a : b; }
 FLUID_INLINE V4 Min(V4 a, V4 b) { return a < b ? a : b; }
@@ -150,9 +152,78 @@ void AdvectVelocityPortable(int n, const float* ix, const float* iy, float* ox, 
 }
 
 #ifdef FLUID_AVX2_BUILD
+// With AVX2 the taps of eight neighbouring cells mostly lie in a window of 16 floats of the same
+// two or three rows: each row's window is two loads, and every cell picks its taps from them
+// with in-register permutes instead of eight separate loads.
+struct TapWindow {
+  __m256i left, right;          // tap positions in the window, 0..15
+  __m256i leftHigh, rightHigh;  // their bit 3 moved to the sign bit: the window's upper half
+};
+
+FLUID_AVX2 FLUID_INLINE __m256 Pick(const float* row, __m256i at, __m256i high) {
+  const __m256 lo = _mm256_permutevar8x32_ps(_mm256_loadu_ps(row), at);
+  const __m256 hi = _mm256_permutevar8x32_ps(_mm256_loadu_ps(row + 8), at);
+  return _mm256_blendv_ps(lo, hi, _mm256_castsi256_ps(high));
+}
+
+// Bilinear taps of eight cells whose lower rows are y0 = base + dy, dy in -1..1, from windows
+// starting at column m of the rows base - 1 .. base + 2 (only those a lane needs are read).
+FLUID_AVX2 FLUID_INLINE V8 WindowBilinear8(const float* plane, int n, int base, int m, const TapWindow& w,
+                                           __m256 below, __m256 above, bool anyBelow, bool anyAbove, V8 fx, V8 fy) {
+  const float* r = plane + base * n + m;
+  __m256 t00 = Pick(r, w.left, w.leftHigh), t10 = Pick(r, w.right, w.rightHigh);
+  __m256 t01 = Pick(r + n, w.left, w.leftHigh), t11 = Pick(r + n, w.right, w.rightHigh);
+  if (anyBelow) {  // lanes one row lower: their upper row is this lower one
+    t01 = _mm256_blendv_ps(t01, t00, below);
+    t11 = _mm256_blendv_ps(t11, t10, below);
+    t00 = _mm256_blendv_ps(t00, Pick(r - n, w.left, w.leftHigh), below);
+    t10 = _mm256_blendv_ps(t10, Pick(r - n, w.right, w.rightHigh), below);
+  }
+  if (anyAbove) {  // lanes one row higher: their lower row is this upper one
+    t00 = _mm256_blendv_ps(t00, t01, above);
+    t10 = _mm256_blendv_ps(t10, t11, above);
+    t01 = _mm256_blendv_ps(t01, Pick(r + 2 * n, w.left, w.leftHigh), above);
+    t11 = _mm256_blendv_ps(t11, Pick(r + 2 * n, w.right, w.rightHigh), above);
+  }
+  const V8 a = V8(t00) + (V8(t10) - V8(t00)) * fx, b = V8(t01) + (V8(t11) - V8(t01)) * fx;
+  return a + (b - a) * fy;
+}
+
 FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
                                    int row0, int row1) {
-  AdvectVelocityBody(n, ix, iy, ox, oy, cells, row0, row1);
+  for (int j = row0; j < row1; ++j) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+      const int c = j * n + i;
+      const Trace8 t = BackTrace8(n, i, j, Load(ix + c), Load(iy + c), cells);
+      const __m256i x0 = __m256i(t.x0), y0 = __m256i(t.y0);
+      // The window starts a little left of the first cell's taps, so the others fit in it.
+      const int m = std::clamp(_mm256_cvtsi256_si32(x0) - 3, 0, std::max(0, n - 16));
+      const int base = _mm256_cvtsi256_si32(y0);
+      const __m256i left = _mm256_sub_epi32(x0, _mm256_set1_epi32(m));
+      const __m256i dy = _mm256_sub_epi32(y0, _mm256_set1_epi32(base));
+      const __m256i outside = _mm256_or_si256(
+          _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), left), _mm256_cmpgt_epi32(left, _mm256_set1_epi32(14))),
+          _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(-1), dy), _mm256_cmpgt_epi32(dy, _mm256_set1_epi32(1))));
+      if (m + 16 > n || !_mm256_testz_si256(outside, outside)) {
+        const I8 index = t.y0 * n + t.x0;
+        *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
+        *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
+        continue;
+      }
+      TapWindow w;
+      w.left = left;
+      w.right = _mm256_add_epi32(left, _mm256_set1_epi32(1));
+      w.leftHigh = _mm256_slli_epi32(w.left, 28);
+      w.rightHigh = _mm256_slli_epi32(w.right, 28);
+      const __m256 below = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(-1)));
+      const __m256 above = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(1)));
+      const bool anyBelow = !_mm256_testz_ps(below, below), anyAbove = !_mm256_testz_ps(above, above);
+      *reinterpret_cast<V8u*>(ox + c) = WindowBilinear8(ix, n, base, m, w, below, above, anyBelow, anyAbove, t.fx, t.fy);
+      *reinterpret_cast<V8u*>(oy + c) = WindowBilinear8(iy, n, base, m, w, below, above, anyBelow, anyAbove, t.fx, t.fy);
+    }
+    for (; i < n; ++i) AdvectVelocityTail(n, ix, iy, ox, oy, cells, i, j);
+  }
 }
 #endif
 
@@ -172,6 +243,7 @@ struct PaintLanes {
   alignas(32) float wy[4][kLanes];
   alignas(32) int x0[kLanes];
   alignas(32) int y0[kLanes];
+  alignas(32) int first[kLanes];  // offset of the first tap, texel (x0 - 1, y0 - 1), in floats
   alignas(32) int mode[kLanes];  // kStill, kInside or kNearEdge
 };
 constexpr int kStill = 0, kInside = 1, kNearEdge = 2;
@@ -187,6 +259,7 @@ FLUID_INLINE void PreparePaintLanes(int n, int i, int j, V8 ux, V8 uy, float cel
   }
   *reinterpret_cast<I8*>(lanes.x0) = t.x0;
   *reinterpret_cast<I8*>(lanes.y0) = t.y0;
+  *reinterpret_cast<I8*>(lanes.first) = ((t.y0 - 1) * n + (t.x0 - 1)) * 4;
   // All sixteen taps lie in the grid when x0 - 1 >= 0 and x0 + 2 <= n - 1, the same for y0.
   const I8 one = I8{} + 1, top = I8{} + (n - 3);
   const I8 inside = (t.x0 >= one) & (t.x0 <= top) & (t.y0 >= one) & (t.y0 <= top);
@@ -200,21 +273,39 @@ FLUID_INLINE V4 Limit(V4 sum, V4 lo, V4 hi) {
 }
 
 // A cell whose taps all lie in the grid: row r of the 4 x 4 taps is two loads, texels x0 - 1, x0
-// and x0 + 1, x0 + 2, weighted by (wx0 wx1) and (wx2 wx3). The four nearest texels are the inner
-// halves of rows 1 and 2.
-FLUID_INLINE V4 SampleInside(const float* in, int n, const PaintLanes& lanes, int k) {
+// (a) and x0 + 1, x0 + 2 (b). The rows are first summed with their weights wy, then the texel
+// pairs with (wx0 wx1) and (wx2 wx3); the result's two halves still have to be added. The four
+// nearest texels, x0 and x0 + 1 of rows 1 and 2, are one load per row; lo and hi hold their
+// per-row minimum and maximum, to be taken across the halves too.
+struct InsideSums {
+  V8 sum, lo, hi;
+};
+
+FLUID_INLINE InsideSums SampleInside(const float* in, int n, const PaintLanes& lanes, int k) {
   const int stride = n * 4;
-  const float* p = in + ((lanes.y0[k] - 1) * n + lanes.x0[k] - 1) * 4;
-  const V8 wa = Halves(V8{} + lanes.wx[0][k], V8{} + lanes.wx[1][k]);
-  const V8 wb = Halves(V8{} + lanes.wx[2][k], V8{} + lanes.wx[3][k]);
-  const V8 a0 = Load(p), b0 = Load(p + 8);
-  const V8 a1 = Load(p + stride), b1 = Load(p + stride + 8);
-  const V8 a2 = Load(p + 2 * stride), b2 = Load(p + 2 * stride + 8);
-  const V8 a3 = Load(p + 3 * stride), b3 = Load(p + 3 * stride + 8);
-  const V8 sum = (a0 * wa + b0 * wb) * lanes.wy[0][k] + (a1 * wa + b1 * wb) * lanes.wy[1][k] +
-                 (a2 * wa + b2 * wb) * lanes.wy[2][k] + (a3 * wa + b3 * wb) * lanes.wy[3][k];
-  const V8 loA = Min(a1, a2), loB = Min(b1, b2), hiA = Max(a1, a2), hiB = Max(b1, b2);
-  return Limit(Low(sum) + High(sum), Min(High(loA), Low(loB)), Max(High(hiA), Low(hiB)));
+  const float* p = in + lanes.first[k];
+  const float* q = p + 2 * stride;
+  const float wy0 = lanes.wy[0][k], wy1 = lanes.wy[1][k], wy2 = lanes.wy[2][k], wy3 = lanes.wy[3][k];
+  const V8 a = Load(p) * wy0 + Load(p + stride) * wy1 + Load(q) * wy2 + Load(q + stride) * wy3;
+  const V8 b = Load(p + 8) * wy0 + Load(p + stride + 8) * wy1 + Load(q + 8) * wy2 + Load(q + stride + 8) * wy3;
+  const V8 wa = Halves(Splat(lanes.wx[0][k]), Splat(lanes.wx[1][k]));
+  const V8 wb = Halves(Splat(lanes.wx[2][k]), Splat(lanes.wx[3][k]));
+  const V8 near0 = Load(p + stride + 4), near1 = Load(q + 4);
+  return {a * wa + b * wb, Min(near0, near1), Max(near0, near1)};
+}
+
+FLUID_INLINE V4 FinishInside(const InsideSums& s) {
+  return Limit(Low(s.sum) + High(s.sum), Min(Low(s.lo), High(s.lo)), Max(Low(s.hi), High(s.hi)));
+}
+
+// Two neighbouring cells finished together, one in each half of the vectors.
+FLUID_INLINE V8 FinishInsidePair(const InsideSums& s, const InsideSums& t) {
+  auto lows = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 8, 9, 10, 11); };
+  auto highs = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 12, 13, 14, 15); };
+  const V8 sum = lows(s.sum, t.sum) + highs(s.sum, t.sum);
+  const V8 lo = Min(lows(s.lo, t.lo), highs(s.lo, t.lo)), hi = Max(lows(s.hi, t.hi), highs(s.hi, t.hi));
+  const V8 limited = sum < lo ? lo : sum;
+  return hi < limited ? hi : limited;
 }
 
 // A cell near the grid's edge: every tap clamped to the grid on its own.
@@ -257,16 +348,23 @@ FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const
       const int c = j * n + i;
       PaintLanes lanes;
       PreparePaintLanes(n, i, j, Load(ux + c), Load(uy + c), cells, lanes);
-      for (int k = 0; k < kLanes; ++k) {
-        float* o = out + (c + k) * 4;
-        if (lanes.mode[k] == kInside) {
-          Store4(o, SampleInside(in, n, lanes, k));
-        } else if (lanes.mode[k] == kStill) {
-          Store4(o, Load4(in + (c + k) * 4));
-        } else {
-          const float wx[4] = {lanes.wx[0][k], lanes.wx[1][k], lanes.wx[2][k], lanes.wx[3][k]};
-          const float wy[4] = {lanes.wy[0][k], lanes.wy[1][k], lanes.wy[2][k], lanes.wy[3][k]};
-          Store4(o, SampleNearEdge(in, n, lanes.x0[k], lanes.y0[k], wx, wy));
+      for (int k = 0; k < kLanes; k += 2) {
+        if (lanes.mode[k] == kInside && lanes.mode[k + 1] == kInside) {
+          *reinterpret_cast<V8u*>(out + (c + k) * 4) =
+              FinishInsidePair(SampleInside(in, n, lanes, k), SampleInside(in, n, lanes, k + 1));
+          continue;
+        }
+        for (int h = k; h < k + 2; ++h) {
+          float* o = out + (c + h) * 4;
+          if (lanes.mode[h] == kInside) {
+            Store4(o, FinishInside(SampleInside(in, n, lanes, h)));
+          } else if (lanes.mode[h] == kStill) {
+            Store4(o, Load4(in + (c + h) * 4));
+          } else {
+            const float wx[4] = {lanes.wx[0][h], lanes.wx[1][h], lanes.wx[2][h], lanes.wx[3][h]};
+            const float wy[4] = {lanes.wy[0][h], lanes.wy[1][h], lanes.wy[2][h], lanes.wy[3][h]};
+            Store4(o, SampleNearEdge(in, n, lanes.x0[h], lanes.y0[h], wx, wy));
+          }
         }
       }
     }
