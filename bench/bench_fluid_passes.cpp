@@ -1,6 +1,3 @@
-
-
-
 // The water's two advection passes alone, on one core at the game's resolution (256 x 256): the
 // velocity's bilinear back-trace and the paint's limited Catmull-Rom sample, each over the whole
 // grid of a realistic stirred surface (poured rings of paint, a swirl that is strongest half-way
