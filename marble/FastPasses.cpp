@@ -26,27 +26,11 @@ namespace {
 
 typedef float V8 __attribute__((vector_size(32)));
 typedef float V8u __attribute__((vector_size(32), aligned(4), may_alias));
-typedef float V4 __attribute__((vector_size(16)));
-typedef float V4u __attribute__((vector_size(16), aligned(4), may_alias));
 
 inline V8 Load(const float* p) { return *reinterpret_cast<const V8u*>(p); }
 inline void Store(float* p, V8 v) { *reinterpret_cast<V8u*>(p) = v; }
-inline V4 Load4(const float* p) { return *reinterpret_cast<const V4u*>(p); }
-inline void Store4(float* p, V4 v) { *reinterpret_cast<V4u*>(p) = v; }
 
 inline const float* Row(const float* plane, int n, int j) { return plane + std::clamp(j, 0, n - 1) * n; }
-
-// Cell coordinates of a back-traced position, clamped to the grid, and the bilinear weights.
-struct Tap {
-  int index;
-  float fx, fy;
-};
-inline Tap BackTrace(int n, int i, int j, float ux, float uy, float cells) {
-  const float sx = std::clamp(float(i) - ux * cells, 0.0f, float(n - 1));
-  const float sy = std::clamp(float(j) - uy * cells, 0.0f, float(n - 1));
-  const int x0 = std::min(int(sx), n - 2), y0 = std::min(int(sy), n - 2);
-  return {y0 * n + x0, sx - float(x0), sy - float(y0)};
-}
 
 typedef int I8 __attribute__((vector_size(32)));
 typedef int I8u __attribute__((vector_size(32), aligned(4), may_alias));
@@ -317,72 +301,7 @@ FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const flo
   }
 }
 
-FLUID_CLONES void AdvectVelocityRows(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
-                                     int row0, int row1) {
-  for (int j = row0; j < row1; ++j)
-    for (int i = 0; i < n; ++i) {
-      const int c = j * n + i;
-      const Tap t = BackTrace(n, i, j, ix[c], iy[c], cells);
-      const float* x0 = ix + t.index;
-      const float* y0 = iy + t.index;
-      const float ax = x0[0] + (x0[1] - x0[0]) * t.fx, bx = x0[n] + (x0[n + 1] - x0[n]) * t.fx;
-      const float ay = y0[0] + (y0[1] - y0[0]) * t.fx, by = y0[n] + (y0[n + 1] - y0[n]) * t.fx;
-      ox[c] = ax + (bx - ax) * t.fy;
-      oy[c] = ay + (by - ay) * t.fy;
-    }
-}
-
-// Catmull-Rom sample limited to the four nearest texels, all four channels in one vector. Away
-// from the grid's edge the 4 x 4 taps are read without clamping; still water copies its texel.
-inline __attribute__((always_inline)) V4 CubicRow(const float* row, const int xs[4], const float w[4]) {
-  return w[0] * Load4(row + xs[0]) + w[1] * Load4(row + xs[1]) + w[2] * Load4(row + xs[2]) + w[3] * Load4(row + xs[3]);
-}
-
-FLUID_CLONES void AdvectColorRows(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
-                                  int row0, int row1) {
-  for (int j = row0; j < row1; ++j)
-    for (int i = 0; i < n; ++i) {
-      const int c = j * n + i;
-      if (ux[c] == 0.0f && uy[c] == 0.0f) {
-        Store4(out + c * 4, Load4(in + c * 4));
-        continue;
-      }
-      const Tap t = BackTrace(n, i, j, ux[c], uy[c], cells);
-      const int x0 = t.index % n, y0 = t.index / n;
-      float wx[4], wy[4];
-      CatmullRomWeights(t.fx, wx);
-      CatmullRomWeights(t.fy, wy);
-      int xs[4];
-      const float* rows[4];
-      if (x0 >= 1 && x0 + 2 < n && y0 >= 1 && y0 + 2 < n) {
-        for (int a = 0; a < 4; ++a) xs[a] = (a - 1) * 4;
-        const float* base = in + (y0 * n + x0) * 4;
-        for (int b = 0; b < 4; ++b) rows[b] = base + (b - 1) * n * 4;
-      } else {
-        for (int a = 0; a < 4; ++a) xs[a] = std::clamp(x0 - 1 + a, 0, n - 1) * 4;
-        for (int b = 0; b < 4; ++b) rows[b] = in + std::clamp(y0 - 1 + b, 0, n - 1) * n * 4;
-      }
-      V4 sum = wy[0] * CubicRow(rows[0], xs, wx) + wy[1] * CubicRow(rows[1], xs, wx) +
-               wy[2] * CubicRow(rows[2], xs, wx) + wy[3] * CubicRow(rows[3], xs, wx);
-      const float* r0 = in + t.index * 4;
-      const float* r1 = r0 + n * 4;
-      const V4 p00 = Load4(r0), p10 = Load4(r0 + 4), p01 = Load4(r1), p11 = Load4(r1 + 4);
-      V4 lo = p00 < p10 ? p00 : p10, hi = p00 > p10 ? p00 : p10;
-      lo = lo < p01 ? lo : p01;
-      hi = hi > p01 ? hi : p01;
-      lo = lo < p11 ? lo : p11;
-      hi = hi > p11 ? hi : p11;
-      sum = sum < lo ? lo : sum;
-      sum = sum > hi ? hi : sum;
-      Store4(out + c * 4, sum);
-    }
-}
-
 }  // namespace
-
-void FastPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1) {
-  AdvectVelocityRows(f.n, in.x, in.y, out.x, out.y, f.advectCells, row0, row1);
-}
 
 void FastPasses::Jacobi(const PassFrame& f, const float* x, const float* b, float* out, float alpha, float beta,
                         int row0, int row1) {
@@ -435,11 +354,6 @@ void FastPasses::Divergence(const PassFrame& f, ConstVelocityPlanes w, float* di
 void FastPasses::Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0,
                          int row1) {
   ProjectRows(f.n, w.x, w.y, p, u.x, u.y, f.halfInvCell, row0, row1);
-}
-
-void FastPasses::AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0,
-                             int row1) {
-  AdvectColorRows(f.n, u.x, u.y, in, out, f.advectCells, row0, row1);
 }
 
 }  // namespace StableFluids

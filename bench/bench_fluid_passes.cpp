@@ -1,0 +1,80 @@
+// The water's two advection passes alone, on one core at the game's resolution (256 x 256): the
+// velocity's bilinear back-trace and the paint's limited Catmull-Rom sample, each over the whole
+// grid of a realistic stirred surface (poured rings of paint, a swirl that is strongest half-way
+// to the wall, a needle's fast spot, still water outside the bowl). The plain reference passes are
+// timed alongside for scale.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "marble/FluidPasses.h"
+
+namespace {
+
+constexpr int kN = 256;
+constexpr float kFrame = 1.0f / 60.0f;
+
+using StableFluids::ConstVelocityPlanes;
+using StableFluids::FastPasses;
+using StableFluids::PassFrame;
+using StableFluids::ScalarPasses;
+using StableFluids::VelocityPlanes;
+
+struct Surface {
+  PassFrame frame;
+  std::vector<float> ux, uy, vx, vy, color, colorOut;
+
+  Surface() : ux(kN * kN), uy(kN * kN), vx(kN * kN), vy(kN * kN), color(kN * kN * 4), colorOut(kN * kN * 4) {
+    frame.n = kN;
+    frame.advectCells = kFrame * float(kN);
+    for (int j = 0; j < kN; ++j) {
+      int first, last;
+      StableFluids::WaterSpan(kN, j, first, last);
+      for (int i = 0; i < kN; ++i) {
+        const int c = j * kN + i;
+        const float px = (float(i) + 0.5f) / kN - 0.5f, py = (float(j) + 0.5f) / kN - 0.5f;
+        const float r2 = (px * px + py * py) * 4.0f;
+        const int ring = int(r2 * 40.0f) % 4;
+        const float rgba[3][4] = {{0.9f, 0.2f, 0.4f, 1}, {0.2f, 0.4f, 0.9f, 1}, {0.8f, 0.9f, 1.0f, 0.2f}};
+        const float* paint = rgba[ring == 0 ? 0 : ring == 2 ? 1 : 2];
+        for (int k = 0; k < 4; ++k) color[c * 4 + k] = paint[k];
+        if (i < first || i > last) continue;  // the bowl's wall: no flow
+        // A swirl plus the needle's spot at (0.25, 0), pushing fast along y.
+        const float swirl = 1.2f * std::exp(-r2 * 2.0f) * r2;
+        const float dx = px - 0.25f, spot = std::exp(-(dx * dx + py * py) * 300.0f);
+        ux[c] = -py * swirl;
+        uy[c] = px * swirl + 0.6f * spot;
+      }
+    }
+  }
+  ConstVelocityPlanes velocity() const { return {ux.data(), uy.data()}; }
+};
+
+template <class Passes>
+void BM_AdvectVelocity(benchmark::State& state) {
+  Surface s;
+  for (auto _ : state) {
+    Passes::AdvectVelocity(s.frame, s.velocity(), VelocityPlanes{s.vx.data(), s.vy.data()}, 0, kN);
+    benchmark::DoNotOptimize(s.vx.data());
+    benchmark::DoNotOptimize(s.vy.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+template <class Passes>
+void BM_AdvectColor(benchmark::State& state) {
+  Surface s;
+  for (auto _ : state) {
+    Passes::AdvectColor(s.frame, s.velocity(), s.color.data(), s.colorOut.data(), 0, kN);
+    benchmark::DoNotOptimize(s.colorOut.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK_TEMPLATE(BM_AdvectVelocity, FastPasses)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_AdvectColor, FastPasses)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_AdvectVelocity, ScalarPasses)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_AdvectColor, ScalarPasses)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

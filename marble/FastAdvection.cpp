@@ -1,0 +1,430 @@
+// The fast advection passes. Both start the same way: the back-trace of eight cells at once in
+// vectors (clamp to the grid, cell index, fractions, and for paint the Catmull-Rom weights), kept
+// in small per-lane arrays. Then, cell by cell, the velocity's four bilinear taps are gathered, and
+// the paint's sixteen taps are read as pairs of texels, one 32-byte load holding two RGBA texels
+// side by side, weighted with 8-wide multiply-adds and limited by the four nearest texels taken
+// from the same loads. Cells whose taps would leave the grid take the clamped path.
+//
+// The arithmetic is written once with the compiler's portable vector types. On x86 it is built a
+// second time for AVX2 and FMA (x86-64-v3), picked once from the processor's features, so a
+// processor without AVX2 never runs an instruction it lacks; other processors build only the
+// portable version.
+#pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
+
+#include <algorithm>
+#include <atomic>
+
+#include "marble/FastAdvection.h"
+#include "marble/FluidPasses.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define FLUID_AVX2_BUILD 1
+#define FLUID_AVX2 __attribute__((target("arch=x86-64-v3")))
+#endif
+
+#define FLUID_INLINE inline __attribute__((always_inline))
+
+namespace StableFluids {
+
+namespace {
+
+typedef float V8 __attribute__((vector_size(32)));
+typedef int I8 __attribute__((vector_size(32)));
+typedef float V8u __attribute__((vector_size(32), aligned(4), may_alias));
+typedef float V4 __attribute__((vector_size(16)));
+typedef float V4u __attribute__((vector_size(16), aligned(4), may_alias));
+
+FLUID_INLINE V8 Load(const float* p) { return *reinterpret_cast<const V8u*>(p); }
+FLUID_INLINE V4 Load4(const float* p) { return *reinterpret_cast<const V4u*>(p); }
+FLUID_INLINE void Store4(float* p, V4 v) { *reinterpret_cast<V4u*>(p) = v; }
+// All lanes w (adding w to a zero vector would cost a real addition: 0 + -0 is +0).
+FLUID_INLINE V8 Splat(float w) { return V8{w, w, w, w, w, w, w, w}; }
+FLUID_INLINE V8 Min(V8 a, V8 b) { return a < b ? a : b; }
+FLUID_INLINE V8 Max(V8 a, V8 b) { return a > b ? a : b; }
+FLUID_INLINE V4 Min(V4 a, V4 b) { return a < b ? a : b; }
+FLUID_INLINE V4 Max(V4 a, V4 b) { return a > b ? a : b; }
+FLUID_INLINE V4 Low(V8 v) { return __builtin_shufflevector(v, v, 0, 1, 2, 3); }
+FLUID_INLINE V4 High(V8 v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7); }
+// Lanes 0-3 from a, 4-7 from b.
+FLUID_INLINE V8 Halves(V8 a, V8 b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 12, 13, 14, 15); }
+
+constexpr int kLanes = 8;
+
+// Where eight cells of a row came from this frame, lane k for cell i + k: the back-traced point
+// clamped to the grid, the cell below-left of it (never the last row or column, so its right and
+// upper neighbours exist) and the fractions past that cell.
+struct Trace8 {
+  I8 x0, y0;
+  V8 fx, fy;
+};
+
+FLUID_INLINE Trace8 BackTrace8(int n, int i, int j, V8 ux, V8 uy, float cells) {
+  const V8 lane = {0, 1, 2, 3, 4, 5, 6, 7};
+  const V8 zero = V8{}, last = V8{} + float(n - 1);
+  V8 sx = (float(i) + lane) - ux * cells;
+  V8 sy = float(j) - uy * cells;
+  sx = sx < zero ? zero : sx;
+  sx = last < sx ? last : sx;
+  sy = sy < zero ? zero : sy;
+  sy = last < sy ? last : sy;
+  const I8 edge = I8{} + (n - 2);
+  I8 x0 = __builtin_convertvector(sx, I8), y0 = __builtin_convertvector(sy, I8);
+  x0 = x0 < edge ? x0 : edge;
+  y0 = y0 < edge ? y0 : edge;
+  return {x0, y0, sx - __builtin_convertvector(x0, V8), sy - __builtin_convertvector(y0, V8)};
+}
+
+// The same back-trace for one cell (the row's last few cells when the row is not a whole number
+// of vectors).
+FLUID_INLINE void BackTrace1(int n, int i, int j, float ux, float uy, float cells, int& x0, int& y0, float& fx,
+                             float& fy) {
+  const float sx = std::clamp(float(i) - ux * cells, 0.0f, float(n - 1));
+  const float sy = std::clamp(float(j) - uy * cells, 0.0f, float(n - 1));
+  x0 = std::min(int(sx), n - 2);
+  y0 = std::min(int(sy), n - 2);
+  fx = sx - float(x0);
+  fy = sy - float(y0);
+}
+
+// ---- Velocity: bilinear back-trace --------------------------------------------------------------
+
+FLUID_INLINE float Bilinear(const float* p, int n, float fx, float fy) {
+  const float a = p[0] + (p[1] - p[0]) * fx, b = p[n] + (p[n + 1] - p[n]) * fx;
+  return a + (b - a) * fy;
+}
+
+FLUID_INLINE void AdvectVelocityTail(int n, const float* ix, const float* iy, float* ox, float* oy, float cells, int i,
+                                     int j) {
+  const int c = j * n + i;
+  int x0, y0;
+  float fx, fy;
+  BackTrace1(n, i, j, ix[c], iy[c], cells, x0, y0, fx, fy);
+  ox[c] = Bilinear(ix + y0 * n + x0, n, fx, fy);
+  oy[c] = Bilinear(iy + y0 * n + x0, n, fx, fy);
+}
+
+typedef float V2u __attribute__((vector_size(8), aligned(4), may_alias));
+
+// Two pairs of adjacent floats as one vector of four.
+FLUID_INLINE V4 Pairs(const float* a, const float* b) {
+  return __builtin_shufflevector(*reinterpret_cast<const V2u*>(a), *reinterpret_cast<const V2u*>(b), 0, 1, 2, 3);
+}
+FLUID_INLINE V8 Join(V4 lo, V4 hi) { return __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7); }
+
+// The horizontal tap pairs (p[k][o], p[k][o + 1]) of eight cells as two vectors: one 8-byte
+// load per pair, spread so that a single interleaving shuffle puts each cell in its lane.
+FLUID_INLINE void TapPairs(const float* const p[kLanes], int o, V8& left, V8& right) {
+  const V8 x = Join(Pairs(p[0] + o, p[1] + o), Pairs(p[4] + o, p[5] + o));
+  const V8 y = Join(Pairs(p[2] + o, p[3] + o), Pairs(p[6] + o, p[7] + o));
+  left = __builtin_shufflevector(x, y, 0, 2, 8, 10, 4, 6, 12, 14);
+  right = __builtin_shufflevector(x, y, 1, 3, 9, 11, 5, 7, 13, 15);
+}
+
+FLUID_INLINE V8 Bilinear8(const float* plane, int n, I8 index, V8 fx, V8 fy) {
+  const float* p[kLanes];
+  for (int k = 0; k < kLanes; ++k) p[k] = plane + index[k];
+  V8 t00, t10, t01, t11;
+  TapPairs(p, 0, t00, t10);
+  TapPairs(p, n, t01, t11);
+  const V8 a = t00 + (t10 - t00) * fx, b = t01 + (t11 - t01) * fx;
+  return a + (b - a) * fy;
+}
+
+FLUID_INLINE void AdvectVelocityBody(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
+                                     int row0, int row1) {
+  for (int j = row0; j < row1; ++j) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+      const int c = j * n + i;
+      const Trace8 t = BackTrace8(n, i, j, Load(ix + c), Load(iy + c), cells);
+      const I8 index = t.y0 * n + t.x0;
+      *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
+      *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
+    }
+    for (; i < n; ++i) AdvectVelocityTail(n, ix, iy, ox, oy, cells, i, j);
+  }
+}
+
+void AdvectVelocityPortable(int n, const float* ix, const float* iy, float* ox, float* oy, float cells, int row0,
+                            int row1) {
+  AdvectVelocityBody(n, ix, iy, ox, oy, cells, row0, row1);
+}
+
+#ifdef FLUID_AVX2_BUILD
+// With AVX2 the taps of eight neighbouring cells mostly lie in a window of 16 floats of the same
+// two or three rows: each row's window is two loads, and every cell picks its taps from them
+// with in-register permutes instead of eight separate loads.
+struct TapWindow {
+  __m256i left, right;          // tap positions in the window, 0..15
+  __m256i leftHigh, rightHigh;  // their bit 3 moved to the sign bit: the window's upper half
+};
+
+FLUID_AVX2 FLUID_INLINE __m256 Pick(const float* row, __m256i at, __m256i high) {
+  const __m256 lo = _mm256_permutevar8x32_ps(_mm256_loadu_ps(row), at);
+  const __m256 hi = _mm256_permutevar8x32_ps(_mm256_loadu_ps(row + 8), at);
+  return _mm256_blendv_ps(lo, hi, _mm256_castsi256_ps(high));
+}
+
+// Bilinear taps of eight cells whose lower rows are y0 = base + dy, dy in -1..1, from windows
+// starting at column m of the rows base - 1 .. base + 2 (only those a lane needs are read).
+FLUID_AVX2 FLUID_INLINE V8 WindowBilinear8(const float* plane, int n, int base, int m, const TapWindow& w,
+                                           __m256 below, __m256 above, bool anyBelow, bool anyAbove, V8 fx, V8 fy) {
+  const float* r = plane + base * n + m;
+  __m256 t00 = Pick(r, w.left, w.leftHigh), t10 = Pick(r, w.right, w.rightHigh);
+  __m256 t01 = Pick(r + n, w.left, w.leftHigh), t11 = Pick(r + n, w.right, w.rightHigh);
+  if (anyBelow) {  // lanes one row lower: their upper row is this lower one
+    t01 = _mm256_blendv_ps(t01, t00, below);
+    t11 = _mm256_blendv_ps(t11, t10, below);
+    t00 = _mm256_blendv_ps(t00, Pick(r - n, w.left, w.leftHigh), below);
+    t10 = _mm256_blendv_ps(t10, Pick(r - n, w.right, w.rightHigh), below);
+  }
+  if (anyAbove) {  // lanes one row higher: their lower row is this upper one
+    t00 = _mm256_blendv_ps(t00, t01, above);
+    t10 = _mm256_blendv_ps(t10, t11, above);
+    t01 = _mm256_blendv_ps(t01, Pick(r + 2 * n, w.left, w.leftHigh), above);
+    t11 = _mm256_blendv_ps(t11, Pick(r + 2 * n, w.right, w.rightHigh), above);
+  }
+  const V8 a = V8(t00) + (V8(t10) - V8(t00)) * fx, b = V8(t01) + (V8(t11) - V8(t01)) * fx;
+  return a + (b - a) * fy;
+}
+
+FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
+                                   int row0, int row1) {
+  for (int j = row0; j < row1; ++j) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+      const int c = j * n + i;
+      const Trace8 t = BackTrace8(n, i, j, Load(ix + c), Load(iy + c), cells);
+      const __m256i x0 = __m256i(t.x0), y0 = __m256i(t.y0);
+      // The window starts a little left of the first cell's taps, so the others fit in it.
+      const int m = std::clamp(_mm256_cvtsi256_si32(x0) - 3, 0, std::max(0, n - 16));
+      const int base = _mm256_cvtsi256_si32(y0);
+      const __m256i left = _mm256_sub_epi32(x0, _mm256_set1_epi32(m));
+      const __m256i dy = _mm256_sub_epi32(y0, _mm256_set1_epi32(base));
+      const __m256i outside = _mm256_or_si256(
+          _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), left), _mm256_cmpgt_epi32(left, _mm256_set1_epi32(14))),
+          _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(-1), dy), _mm256_cmpgt_epi32(dy, _mm256_set1_epi32(1))));
+      if (m + 16 > n || !_mm256_testz_si256(outside, outside)) {
+        const I8 index = t.y0 * n + t.x0;
+        *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
+        *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
+        continue;
+      }
+      TapWindow w;
+      w.left = left;
+      w.right = _mm256_add_epi32(left, _mm256_set1_epi32(1));
+      w.leftHigh = _mm256_slli_epi32(w.left, 28);
+      w.rightHigh = _mm256_slli_epi32(w.right, 28);
+      const __m256 below = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(-1)));
+      const __m256 above = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(1)));
+      const bool anyBelow = !_mm256_testz_ps(below, below), anyAbove = !_mm256_testz_ps(above, above);
+      *reinterpret_cast<V8u*>(ox + c) = WindowBilinear8(ix, n, base, m, w, below, above, anyBelow, anyAbove, t.fx, t.fy);
+      *reinterpret_cast<V8u*>(oy + c) = WindowBilinear8(iy, n, base, m, w, below, above, anyBelow, anyAbove, t.fx, t.fy);
+    }
+    for (; i < n; ++i) AdvectVelocityTail(n, ix, iy, ox, oy, cells, i, j);
+  }
+}
+#endif
+
+// ---- Paint: limited Catmull-Rom ----------------------------------------------------------------
+
+FLUID_INLINE void CatmullRom8(V8 t, V8 w[4]) {
+  const V8 t2 = t * t, t3 = t2 * t;
+  w[0] = 0.5f * (-t3 + 2.0f * t2 - t);
+  w[1] = 0.5f * (3.0f * t3 - 5.0f * t2 + 2.0f);
+  w[2] = 0.5f * (-3.0f * t3 + 4.0f * t2 + t);
+  w[3] = 0.5f * (t3 - t2);
+}
+
+// The weights and first tap of eight cells, lane by lane, for the per-cell sampling.
+struct PaintLanes {
+  alignas(32) float wx[4][kLanes];
+  alignas(32) float wy[4][kLanes];
+  alignas(32) int x0[kLanes];
+  alignas(32) int y0[kLanes];
+  alignas(32) int first[kLanes];  // offset of the first tap, texel (x0 - 1, y0 - 1), in floats
+  alignas(32) int mode[kLanes];  // kStill, kInside or kNearEdge
+};
+constexpr int kStill = 0, kInside = 1, kNearEdge = 2;
+
+FLUID_INLINE void PreparePaintLanes(int n, int i, int j, V8 ux, V8 uy, float cells, PaintLanes& lanes) {
+  const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
+  V8 wx[4], wy[4];
+  CatmullRom8(t.fx, wx);
+  CatmullRom8(t.fy, wy);
+  for (int a = 0; a < 4; ++a) {
+    *reinterpret_cast<V8*>(lanes.wx[a]) = wx[a];
+    *reinterpret_cast<V8*>(lanes.wy[a]) = wy[a];
+  }
+  *reinterpret_cast<I8*>(lanes.x0) = t.x0;
+  *reinterpret_cast<I8*>(lanes.y0) = t.y0;
+  *reinterpret_cast<I8*>(lanes.first) = ((t.y0 - 1) * n + (t.x0 - 1)) * 4;
+  // All sixteen taps lie in the grid when x0 - 1 >= 0 and x0 + 2 <= n - 1, the same for y0.
+  const I8 one = I8{} + 1, top = I8{} + (n - 3);
+  const I8 inside = (t.x0 >= one) & (t.x0 <= top) & (t.y0 >= one) & (t.y0 <= top);
+  const I8 still = (ux == 0.0f) & (uy == 0.0f);
+  *reinterpret_cast<I8*>(lanes.mode) = still ? I8{} + kStill : (inside ? I8{} + kInside : I8{} + kNearEdge);
+}
+
+FLUID_INLINE V4 Limit(V4 sum, V4 lo, V4 hi) {
+  sum = sum < lo ? lo : sum;
+  return hi < sum ? hi : sum;
+}
+
+// A cell whose taps all lie in the grid: row r of the 4 x 4 taps is two loads, texels x0 - 1, x0
+// (a) and x0 + 1, x0 + 2 (b). The rows are first summed with their weights wy, then the texel
+// pairs with (wx0 wx1) and (wx2 wx3); the result's two halves still have to be added. The four
+// nearest texels, x0 and x0 + 1 of rows 1 and 2, are one load per row; lo and hi hold their
+// per-row minimum and maximum, to be taken across the halves too.
+struct InsideSums {
+  V8 sum, lo, hi;
+};
+
+FLUID_INLINE InsideSums SampleInside(const float* in, int n, const PaintLanes& lanes, int k) {
+  const int stride = n * 4;
+  const float* p = in + lanes.first[k];
+  const float* q = p + 2 * stride;
+  const float wy0 = lanes.wy[0][k], wy1 = lanes.wy[1][k], wy2 = lanes.wy[2][k], wy3 = lanes.wy[3][k];
+  const V8 a = Load(p) * wy0 + Load(p + stride) * wy1 + Load(q) * wy2 + Load(q + stride) * wy3;
+  const V8 b = Load(p + 8) * wy0 + Load(p + stride + 8) * wy1 + Load(q + 8) * wy2 + Load(q + stride + 8) * wy3;
+  const V8 wa = Halves(Splat(lanes.wx[0][k]), Splat(lanes.wx[1][k]));
+  const V8 wb = Halves(Splat(lanes.wx[2][k]), Splat(lanes.wx[3][k]));
+  const V8 near0 = Load(p + stride + 4), near1 = Load(q + 4);
+  return {a * wa + b * wb, Min(near0, near1), Max(near0, near1)};
+}
+
+FLUID_INLINE V4 FinishInside(const InsideSums& s) {
+  return Limit(Low(s.sum) + High(s.sum), Min(Low(s.lo), High(s.lo)), Max(Low(s.hi), High(s.hi)));
+}
+
+// Two neighbouring cells finished together, one in each half of the vectors.
+FLUID_INLINE V8 FinishInsidePair(const InsideSums& s, const InsideSums& t) {
+  auto lows = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 8, 9, 10, 11); };
+  auto highs = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 12, 13, 14, 15); };
+  const V8 sum = lows(s.sum, t.sum) + highs(s.sum, t.sum);
+  const V8 lo = Min(lows(s.lo, t.lo), highs(s.lo, t.lo)), hi = Max(lows(s.hi, t.hi), highs(s.hi, t.hi));
+  const V8 limited = sum < lo ? lo : sum;
+  return hi < limited ? hi : limited;
+}
+
+// A cell near the grid's edge: every tap clamped to the grid on its own.
+FLUID_INLINE V4 SampleNearEdge(const float* in, int n, int x0, int y0, const float wx[4], const float wy[4]) {
+  int xs[4];
+  for (int a = 0; a < 4; ++a) xs[a] = std::clamp(x0 - 1 + a, 0, n - 1) * 4;
+  V4 sum = V4{};
+  for (int b = 0; b < 4; ++b) {
+    const float* row = in + std::clamp(y0 - 1 + b, 0, n - 1) * n * 4;
+    const V4 line =
+        wx[0] * Load4(row + xs[0]) + wx[1] * Load4(row + xs[1]) + wx[2] * Load4(row + xs[2]) + wx[3] * Load4(row + xs[3]);
+    sum += wy[b] * line;
+  }
+  const float* r0 = in + (y0 * n + x0) * 4;
+  const float* r1 = r0 + n * 4;
+  const V4 p00 = Load4(r0), p10 = Load4(r0 + 4), p01 = Load4(r1), p11 = Load4(r1 + 4);
+  return Limit(sum, Min(Min(p00, p10), Min(p01, p11)), Max(Max(p00, p10), Max(p01, p11)));
+}
+
+FLUID_INLINE void AdvectColorTail(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
+                                  int i, int j) {
+  const int c = j * n + i;
+  if (ux[c] == 0.0f && uy[c] == 0.0f) {
+    Store4(out + c * 4, Load4(in + c * 4));
+    return;
+  }
+  int x0, y0;
+  float fx, fy, wx[4], wy[4];
+  BackTrace1(n, i, j, ux[c], uy[c], cells, x0, y0, fx, fy);
+  CatmullRomWeights(fx, wx);
+  CatmullRomWeights(fy, wy);
+  Store4(out + c * 4, SampleNearEdge(in, n, x0, y0, wx, wy));
+}
+
+FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
+                                  int row0, int row1) {
+  for (int j = row0; j < row1; ++j) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+      const int c = j * n + i;
+      PaintLanes lanes;
+      PreparePaintLanes(n, i, j, Load(ux + c), Load(uy + c), cells, lanes);
+      for (int k = 0; k < kLanes; k += 2) {
+        if (lanes.mode[k] == kInside && lanes.mode[k + 1] == kInside) {
+          *reinterpret_cast<V8u*>(out + (c + k) * 4) =
+              FinishInsidePair(SampleInside(in, n, lanes, k), SampleInside(in, n, lanes, k + 1));
+          continue;
+        }
+        for (int h = k; h < k + 2; ++h) {
+          float* o = out + (c + h) * 4;
+          if (lanes.mode[h] == kInside) {
+            Store4(o, FinishInside(SampleInside(in, n, lanes, h)));
+          } else if (lanes.mode[h] == kStill) {
+            Store4(o, Load4(in + (c + h) * 4));
+          } else {
+            const float wx[4] = {lanes.wx[0][h], lanes.wx[1][h], lanes.wx[2][h], lanes.wx[3][h]};
+            const float wy[4] = {lanes.wy[0][h], lanes.wy[1][h], lanes.wy[2][h], lanes.wy[3][h]};
+            Store4(o, SampleNearEdge(in, n, lanes.x0[h], lanes.y0[h], wx, wy));
+          }
+        }
+      }
+    }
+    for (; i < n; ++i) AdvectColorTail(n, ux, uy, in, out, cells, i, j);
+  }
+}
+
+void AdvectColorPortable(int n, const float* ux, const float* uy, const float* in, float* out, float cells, int row0,
+                         int row1) {
+  AdvectColorBody(n, ux, uy, in, out, cells, row0, row1);
+}
+
+#ifdef FLUID_AVX2_BUILD
+FLUID_AVX2 void AdvectColorAvx2(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
+                                int row0, int row1) {
+  AdvectColorBody(n, ux, uy, in, out, cells, row0, row1);
+}
+#endif
+
+// ---- Choosing the build ------------------------------------------------------------------------
+
+bool CanRunAvx2() {
+#ifdef FLUID_AVX2_BUILD
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+  return false;
+#endif
+}
+
+std::atomic<AdvectionBuild>& Selected() {
+  static std::atomic<AdvectionBuild> build{CanRunAvx2() ? AdvectionBuild::Avx2 : AdvectionBuild::Portable};
+  return build;
+}
+
+}  // namespace
+
+AdvectionBuild ActiveAdvectionBuild() { return Selected().load(std::memory_order_relaxed); }
+
+bool SelectAdvectionBuild(AdvectionBuild build) {
+  if (build == AdvectionBuild::Avx2 && !CanRunAvx2()) return false;
+  Selected().store(build, std::memory_order_relaxed);
+  return true;
+}
+
+void FastPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1) {
+#ifdef FLUID_AVX2_BUILD
+  if (ActiveAdvectionBuild() == AdvectionBuild::Avx2)
+    return AdvectVelocityAvx2(f.n, in.x, in.y, out.x, out.y, f.advectCells, row0, row1);
+#endif
+  AdvectVelocityPortable(f.n, in.x, in.y, out.x, out.y, f.advectCells, row0, row1);
+}
+
+void FastPasses::AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0,
+                             int row1) {
+#ifdef FLUID_AVX2_BUILD
+  if (ActiveAdvectionBuild() == AdvectionBuild::Avx2)
+    return AdvectColorAvx2(f.n, u.x, u.y, in, out, f.advectCells, row0, row1);
+#endif
+  AdvectColorPortable(f.n, u.x, u.y, in, out, f.advectCells, row0, row1);
+}
+
+}  // namespace StableFluids

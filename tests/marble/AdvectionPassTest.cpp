@@ -1,0 +1,139 @@
+// The fast advection passes against the plain reference, pass by pass, on small grids with a
+// strong swirl: back-traces that leave the grid on every side, cells at the grid's edge and at the
+// bowl's wall, still water, rows that are not a whole number of vectors, and paint that differs
+// from texel to texel in every channel so a wrong tap or weight shows. Both builds of the fast
+// passes run: the portable one always, the AVX2 one where the processor has it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "marble/FastAdvection.h"
+#include "marble/FluidPasses.h"
+
+namespace {
+
+using StableFluids::AdvectionBuild;
+using StableFluids::ConstVelocityPlanes;
+using StableFluids::FastPasses;
+using StableFluids::PassFrame;
+using StableFluids::ScalarPasses;
+using StableFluids::VelocityPlanes;
+
+float Noise(uint32_t k) {
+  k ^= k >> 16;
+  k *= 0x7feb352du;
+  k ^= k >> 15;
+  k *= 0x846ca68bu;
+  k ^= k >> 16;
+  return float(k & 0xffffff) / float(0xffffff);
+}
+
+struct Case {
+  const char* name;
+  int n;
+  float cells;  // cells moved per unit of speed this frame
+  bool bowl;    // the bowl's wall holds no velocity, as after projection
+};
+
+struct Field {
+  PassFrame frame;
+  std::vector<float> ux, uy, color;
+
+  explicit Field(const Case& c) : ux(c.n * c.n), uy(c.n * c.n), color(c.n * c.n * 4) {
+    const int n = c.n;
+    frame.n = n;
+    frame.advectCells = c.cells;
+    for (int j = 0; j < n; ++j) {
+      int first = 0, last = n - 1;
+      if (c.bowl) StableFluids::WaterSpan(n, j, first, last);
+      for (int i = 0; i < n; ++i) {
+        const int k = j * n + i;
+        for (int ch = 0; ch < 4; ++ch) color[k * 4 + ch] = Noise(uint32_t(k * 4 + ch));
+        if (i < first || i > last) continue;
+        // A swirl around the centre plus a little noise, and an outward push near the edge so
+        // back-traces run off the grid on all sides.
+        const float px = (float(i) + 0.5f) / float(n) - 0.5f, py = (float(j) + 0.5f) / float(n) - 0.5f;
+        ux[k] = -py * 1.5f + px * 0.8f + (Noise(uint32_t(k) + 7777u) - 0.5f) * 0.2f;
+        uy[k] = px * 1.5f + py * 0.8f + (Noise(uint32_t(k) + 9999u) - 0.5f) * 0.2f;
+        // Still cells inside the water, and cells moving along one axis only.
+        if (k % 11 == 3) ux[k] = uy[k] = 0.0f;
+        if (k % 13 == 5) ux[k] = 0.0f;
+        if (k % 17 == 6) uy[k] = 0.0f;
+      }
+    }
+  }
+  ConstVelocityPlanes velocity() const { return {ux.data(), uy.data()}; }
+};
+
+const Case kCases[] = {
+    {"one vector and a tail", 12, 6.0f, false},
+    {"odd grid, bowl", 37, 9.0f, true},
+    {"odd grid, open", 37, 4.0f, false},
+    {"game-like grid, bowl", 64, 16.0f, true},
+    {"slow flow", 64, 0.3f, false},
+};
+
+std::vector<AdvectionBuild> Builds() {
+  std::vector<AdvectionBuild> builds = {AdvectionBuild::Portable};
+  if (StableFluids::SelectAdvectionBuild(AdvectionBuild::Avx2)) builds.push_back(AdvectionBuild::Avx2);
+  return builds;
+}
+
+class AdvectionPass : public testing::Test {
+ protected:
+  void TearDown() override {
+    // Leave the passes as the processor would pick them for the tests that follow.
+    if (!StableFluids::SelectAdvectionBuild(AdvectionBuild::Avx2))
+      StableFluids::SelectAdvectionBuild(AdvectionBuild::Portable);
+  }
+};
+
+TEST_F(AdvectionPass, VelocityMatchesTheReference) {
+  for (AdvectionBuild build : Builds()) {
+    ASSERT_TRUE(StableFluids::SelectAdvectionBuild(build));
+    ASSERT_EQ(StableFluids::ActiveAdvectionBuild(), build);
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << c.name << (build == AdvectionBuild::Avx2 ? ", AVX2" : ", portable"));
+      const Field field(c);
+      const size_t cells = size_t(c.n) * size_t(c.n);
+      std::vector<float> rx(cells), ry(cells), fx(cells, -1.0f), fy(cells, -1.0f);
+      ScalarPasses::AdvectVelocity(field.frame, field.velocity(), VelocityPlanes{rx.data(), ry.data()}, 0, c.n);
+      // In two bands of rows, as the worker threads split it.
+      const int split = c.n / 3;
+      FastPasses::AdvectVelocity(field.frame, field.velocity(), VelocityPlanes{fx.data(), fy.data()}, 0, split);
+      FastPasses::AdvectVelocity(field.frame, field.velocity(), VelocityPlanes{fx.data(), fy.data()}, split, c.n);
+      for (size_t k = 0; k < cells; ++k) {
+        ASSERT_NEAR(fx[k], rx[k], 1e-5f) << "cell " << k % c.n << ", " << k / c.n;
+        ASSERT_NEAR(fy[k], ry[k], 1e-5f) << "cell " << k % c.n << ", " << k / c.n;
+      }
+    }
+  }
+}
+
+TEST_F(AdvectionPass, PaintMatchesTheReferenceAndStillWaterKeepsItsTexel) {
+  for (AdvectionBuild build : Builds()) {
+    ASSERT_TRUE(StableFluids::SelectAdvectionBuild(build));
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << c.name << (build == AdvectionBuild::Avx2 ? ", AVX2" : ", portable"));
+      const Field field(c);
+      const size_t cells = size_t(c.n) * size_t(c.n);
+      std::vector<float> reference(cells * 4), fast(cells * 4, -1.0f);
+      ScalarPasses::AdvectColor(field.frame, field.velocity(), field.color.data(), reference.data(), 0, c.n);
+      const int split = c.n / 3;
+      FastPasses::AdvectColor(field.frame, field.velocity(), field.color.data(), fast.data(), 0, split);
+      FastPasses::AdvectColor(field.frame, field.velocity(), field.color.data(), fast.data(), split, c.n);
+      for (size_t k = 0; k < cells * 4; ++k) {
+        const size_t cell = k / 4;
+        const bool still = field.ux[cell] == 0.0f && field.uy[cell] == 0.0f;
+        if (still)
+          ASSERT_EQ(fast[k], field.color[k]) << "still cell " << cell % c.n << ", " << cell / c.n;
+        else
+          ASSERT_NEAR(fast[k], reference[k], 1e-5f) << "cell " << cell % c.n << ", " << cell / c.n << " channel " << k % 4;
+      }
+    }
+  }
+}
+
+}  // namespace
