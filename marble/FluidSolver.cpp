@@ -5,10 +5,6 @@
 #include <cstring>
 #include <type_traits>
 #include <utility>
-#include <chrono>
-#include <cstdio>
-static double gT[8]; static int gF; struct TPrint{~TPrint(){ if(gF) for(int k=0;k<8;k++) std::fprintf(stderr,"T%d %.1f us\n",k,gT[k]/gF);} } gTP;
-#define TICK(k) { auto _n=std::chrono::steady_clock::now(); gT[k]+=std::chrono::duration<double,std::micro>(_n-_t).count(); _t=_n; }
 
 #include "engine/core/DenormalsAsZero.h"
 #include "engine/core/WorkerPool.h"
@@ -127,11 +123,9 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   const float dx2 = cellSize_ * cellSize_;
   const size_t planeBytes = sizeof(float) * size_t(n_) * size_t(n_);
 
-  auto _t=std::chrono::steady_clock::now(); if constexpr (kWaves<Passes>) ++gF;
   // Advection: V1 -> V2.
   ForRows([&](int a, int b) { Passes::AdvectVelocity(f, In(v1_.x, v1_.y), Out(v2_.x, v2_.y), a, b); });
 
-  if constexpr (kWaves<Passes>) TICK(0)
   // Viscous diffusion: V1 keeps the advected field as the right-hand side, V2 and V3 take turns.
   {
     const float alpha = dx2 / (in.deltaTime * std::max(viscosity_, 1e-30f));
@@ -145,8 +139,8 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
         eng::DenormalsAsZero flush;
         for (int c = a; c < b; ++c) {
           const float* rhs = c == 0 ? v1_.x : v1_.y;
-          static int hist[41]; static int calls; int r = Passes::JacobiSweeps(f, rhs, c == 0 ? v2_.x : v2_.y, c == 0 ? v3_.x : v3_.y, rhs, alpha, beta,
-                               2 * kJacobiPairs, stopAtFixedPoint_); hist[r]++; if (calls == 999) { FILE* fo = std::fopen("/tmp/rhs.bin","wb"); std::fwrite(rhs, 4, size_t(n_)*n_, fo); std::fwrite(&alpha,4,1,fo); std::fclose(fo);}  if (++calls % 1000 == 0) { for (int q=0;q<41;q++) if(hist[q]) std::fprintf(stderr,"%d:%d ",q,hist[q]); std::fprintf(stderr,"\n"); }
+          Passes::JacobiSweeps(f, rhs, c == 0 ? v2_.x : v2_.y, c == 0 ? v3_.x : v3_.y, rhs, alpha, beta,
+                               2 * kJacobiPairs, stopAtFixedPoint_);
         }
       };
       if (threaded())
@@ -169,7 +163,6 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
     }
   }
 
-  if constexpr (kWaves<Passes>) TICK(1)
   // Force of the needle: V2 -> V3.
   f.forceOriginX = in.forceOrigin.x;
   f.forceOriginY = in.forceOrigin.y;
@@ -185,13 +178,11 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
     ForRows([&](int a, int b) { Passes::Force(f, In(v2_.x, v2_.y), Out(v3_.x, v3_.y), a, b); });
   }
 
-  if constexpr (kWaves<Passes>) TICK(2)
   // Projection: the divergence of V3 goes into V2 (its x plane). The pressure sweeps start from
   // the last frame's pressure in P1: forty sweeps from zero would leave most of the large-scale
   // divergence in place, and a swirl that keeps squeezing paint together or apart visibly gains
   // or loses colour; carried over from frame to frame the solve keeps converging.
   ForRows([&](int a, int b) { Passes::Divergence(f, In(v3_.x, v3_.y), v2_.x, a, b); });
-  if constexpr (kWaves<Passes>) TICK(3)
   if constexpr (kWaves<Passes>) {
     // One wave on the caller beats forty handovers to the pool and back: the sweeps are short.
     Passes::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, -dx2, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
@@ -201,14 +192,11 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
       ForRows([&](int a, int b) { Passes::Jacobi(f, p2_, v2_.x, p1_, -dx2, 4.0f, a, b); });
     }
   }
-  if constexpr (kWaves<Passes>) TICK(4)
   ForRows([&](int a, int b) { Passes::Project(f, In(v3_.x, v3_.y), p1_, Out(v1_.x, v1_.y), a, b); });
 
-  if constexpr (kWaves<Passes>) TICK(5)
   // Colour carried by the divergence-free velocity V1; the two colour buffers swap.
   ForRows([&](int a, int b) { Passes::AdvectColor(f, In(v1_.x, v1_.y), color1_.data(), color2_.data(), a, b); });
   std::swap(color1_, color2_);
-  if constexpr (kWaves<Passes>) TICK(6)
 }
 
 }  // namespace StableFluids
