@@ -1,9 +1,10 @@
 // The fast advection passes. Both start the same way: the back-trace of eight cells at once in
 // vectors (clamp to the grid, cell index, fractions, and for paint the Catmull-Rom weights), kept
-// in small per-lane arrays. Then, cell by cell, the velocity's four bilinear taps are gathered, and
-// the paint's sixteen taps are read as pairs of texels, one 32-byte load holding two RGBA texels
-// side by side, weighted with 8-wide multiply-adds and limited by the four nearest texels taken
-// from the same loads. Cells whose taps would leave the grid take the clamped path.
+// in registers. Then the velocity's four bilinear taps of the eight cells are picked from short
+// stretches of the rows they fall in (with AVX2) or read pair by pair; the paint's sixteen taps of
+// a cell are read as pairs of texels, one 32-byte load holding two RGBA texels side by side,
+// weighted with 8-wide multiply-adds and limited by the four nearest texels. Cells whose taps
+// would leave the grid take the clamped path.
 //
 // The arithmetic is written once with the compiler's portable vector types. On x86 it is built a
 // second time for AVX2 and FMA (x86-64-v3), picked once from the processor's features, so a
