@@ -1,9 +1,10 @@
 // The fast advection passes. Both start the same way: the back-trace of eight cells at once in
 // vectors (clamp to the grid, cell index, fractions, and for paint the Catmull-Rom weights), kept
-// in small per-lane arrays. Then, cell by cell, the velocity's four bilinear taps are gathered, and
-// the paint's sixteen taps are read as pairs of texels, one 32-byte load holding two RGBA texels
-// side by side, weighted with 8-wide multiply-adds and limited by the four nearest texels taken
-// from the same loads. Cells whose taps would leave the grid take the clamped path.
+// in registers. Then the velocity's four bilinear taps of the eight cells are picked from short
+// stretches of the rows they fall in (with AVX2) or read pair by pair; the paint's sixteen taps of
+// a cell are read as pairs of texels, one 32-byte load holding two RGBA texels side by side,
+// weighted with 8-wide multiply-adds and limited by the four nearest texels. Cells whose taps
+// would leave the grid take the clamped path.
 //
 // The arithmetic is written once with the compiler's portable vector types. On x86 it is built a
 // second time for AVX2 and FMA (x86-64-v3), picked once from the processor's features, so a
@@ -152,41 +153,97 @@ void AdvectVelocityPortable(int n, const float* ix, const float* iy, float* ox, 
 }
 
 #ifdef FLUID_AVX2_BUILD
-// With AVX2 the taps of eight neighbouring cells mostly lie in a window of 16 floats of the same
-// two or three rows: each row's window is two loads, and every cell picks its taps from them
-// with in-register permutes instead of eight separate loads.
-struct TapWindow {
-  __m256i left, right;          // tap positions in the window, 0..15
-  __m256i leftHigh, rightHigh;  // their bit 3 moved to the sign bit: the window's upper half
-};
-
-FLUID_AVX2 FLUID_INLINE __m256 Pick(const float* row, __m256i at, __m256i high) {
+// With AVX2 the taps of eight neighbouring cells mostly lie in a short stretch of the same two or
+// three rows. Each row's stretch is loaded once and every cell picks its taps from it with
+// in-register permutes, instead of eight separate loads. Usually the cells' left taps fit in
+// eight floats from the first cell's (their right taps are then the same eight floats one further
+// on); when the flow stretches the group they fit in sixteen (two loads and a blend per pick);
+// otherwise the group takes the taps pair by pair.
+FLUID_AVX2 FLUID_INLINE __m256 Pick8(const float* row, __m256i at) {
+  return _mm256_permutevar8x32_ps(_mm256_loadu_ps(row), at);
+}
+// `high` is `at` with its bit 3 in the sign bit: the pick comes from the window's upper half.
+FLUID_AVX2 FLUID_INLINE __m256 Pick16(const float* row, __m256i at, __m256i high) {
   const __m256 lo = _mm256_permutevar8x32_ps(_mm256_loadu_ps(row), at);
   const __m256 hi = _mm256_permutevar8x32_ps(_mm256_loadu_ps(row + 8), at);
   return _mm256_blendv_ps(lo, hi, _mm256_castsi256_ps(high));
 }
 
-// Bilinear taps of eight cells whose lower rows are y0 = base + dy, dy in -1..1, from windows
-// starting at column m of the rows base - 1 .. base + 2 (only those a lane needs are read).
-FLUID_AVX2 FLUID_INLINE V8 WindowBilinear8(const float* plane, int n, int base, int m, const TapWindow& w,
-                                           __m256 below, __m256 above, bool anyBelow, bool anyAbove, V8 fx, V8 fy) {
-  const float* r = plane + base * n + m;
-  __m256 t00 = Pick(r, w.left, w.leftHigh), t10 = Pick(r, w.right, w.rightHigh);
-  __m256 t01 = Pick(r + n, w.left, w.leftHigh), t11 = Pick(r + n, w.right, w.rightHigh);
-  if (anyBelow) {  // lanes one row lower: their upper row is this lower one
-    t01 = _mm256_blendv_ps(t01, t00, below);
-    t11 = _mm256_blendv_ps(t11, t10, below);
-    t00 = _mm256_blendv_ps(t00, Pick(r - n, w.left, w.leftHigh), below);
-    t10 = _mm256_blendv_ps(t10, Pick(r - n, w.right, w.rightHigh), below);
+// Picks of the cells' taps from a row: the left taps x0, or the right ones x0 + 1.
+struct Window8 {
+  __m256i at;  // x0 minus the window's first column, 0..7
+  int shift;   // 0: left taps, 1: right taps (the same window one float further on)
+  FLUID_AVX2 FLUID_INLINE __m256 operator()(const float* r) const { return Pick8(r + shift, at); }
+};
+struct Window16 {
+  __m256i at, high;
+  FLUID_AVX2 FLUID_INLINE __m256 operator()(const float* r) const { return Pick16(r, at, high); }
+};
+
+// The rows of eight cells: their lower rows are y0 = base + dy with dy in -1..1.
+struct RowSpread {
+  __m256 below, above;  // lanes with dy = -1, dy = +1
+  bool anyBelow, anyAbove;
+};
+
+// Bilinear taps of eight cells from the rows base - 1 .. base + 2 at column m (only the rows a lane
+// needs are read); pickLeft(row) and pickRight(row) give the cells' taps x0 and x0 + 1 of a row.
+template <class PickLeft, class PickRight>
+FLUID_AVX2 FLUID_INLINE V8 WindowBilinear8(const float* r, int n, const RowSpread& rows, V8 fx, V8 fy,
+                                           const PickLeft& pickLeft, const PickRight& pickRight) {
+  __m256 t00 = pickLeft(r), t10 = pickRight(r);
+  __m256 t01 = pickLeft(r + n), t11 = pickRight(r + n);
+  if (rows.anyBelow) {  // lanes one row lower: their upper row is this lower one
+    t01 = _mm256_blendv_ps(t01, t00, rows.below);
+    t11 = _mm256_blendv_ps(t11, t10, rows.below);
+    t00 = _mm256_blendv_ps(t00, pickLeft(r - n), rows.below);
+    t10 = _mm256_blendv_ps(t10, pickRight(r - n), rows.below);
   }
-  if (anyAbove) {  // lanes one row higher: their lower row is this upper one
-    t00 = _mm256_blendv_ps(t00, t01, above);
-    t10 = _mm256_blendv_ps(t10, t11, above);
-    t01 = _mm256_blendv_ps(t01, Pick(r + 2 * n, w.left, w.leftHigh), above);
-    t11 = _mm256_blendv_ps(t11, Pick(r + 2 * n, w.right, w.rightHigh), above);
+  if (rows.anyAbove) {  // lanes one row higher: their lower row is this upper one
+    t00 = _mm256_blendv_ps(t00, t01, rows.above);
+    t10 = _mm256_blendv_ps(t10, t11, rows.above);
+    t01 = _mm256_blendv_ps(t01, pickLeft(r + 2 * n), rows.above);
+    t11 = _mm256_blendv_ps(t11, pickRight(r + 2 * n), rows.above);
   }
   const V8 a = V8(t00) + (V8(t10) - V8(t00)) * fx, b = V8(t01) + (V8(t11) - V8(t01)) * fx;
   return a + (b - a) * fy;
+}
+
+FLUID_AVX2 FLUID_INLINE bool AllWithin(__m256i v, int lo, int hi) {
+  const __m256i out = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(lo), v), _mm256_cmpgt_epi32(v, _mm256_set1_epi32(hi)));
+  return _mm256_testz_si256(out, out);
+}
+
+// One group of eight cells; false when its taps are too spread for the row windows.
+FLUID_AVX2 FLUID_INLINE bool AdvectVelocityWindows(int n, const float* ix, const float* iy, float* ox, float* oy,
+                                                   const Trace8& t, int c) {
+  const __m256i x0 = __m256i(t.x0), y0 = __m256i(t.y0);
+  const int base = _mm256_cvtsi256_si32(y0), first = _mm256_cvtsi256_si32(x0);
+  const __m256i dy = _mm256_sub_epi32(y0, _mm256_set1_epi32(base));
+  if (!AllWithin(dy, -1, 1)) return false;
+  RowSpread rows;
+  rows.below = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(-1)));
+  rows.above = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(1)));
+  rows.anyBelow = !_mm256_testz_ps(rows.below, rows.below);
+  rows.anyAbove = !_mm256_testz_ps(rows.above, rows.above);
+  const __m256i at = _mm256_sub_epi32(x0, _mm256_set1_epi32(first));
+  if (first + 9 <= n && AllWithin(at, 0, 7)) {
+    const Window8 left{at, 0}, right{at, 1};
+    const int o = base * n + first;
+    *reinterpret_cast<V8u*>(ox + c) = WindowBilinear8(ix + o, n, rows, t.fx, t.fy, left, right);
+    *reinterpret_cast<V8u*>(oy + c) = WindowBilinear8(iy + o, n, rows, t.fx, t.fy, left, right);
+    return true;
+  }
+  // A window starting a little left of the first cell's taps, so the others fit in it.
+  const int m = std::clamp(first - 3, 0, std::max(0, n - 16));
+  const __m256i l = _mm256_sub_epi32(x0, _mm256_set1_epi32(m)), r1 = _mm256_add_epi32(l, _mm256_set1_epi32(1));
+  if (m + 16 > n || !AllWithin(l, 0, 14)) return false;
+  const __m256i lHigh = _mm256_slli_epi32(l, 28), rHigh = _mm256_slli_epi32(r1, 28);
+  const Window16 left{l, lHigh}, right{r1, rHigh};
+  const int o = base * n + m;
+  *reinterpret_cast<V8u*>(ox + c) = WindowBilinear8(ix + o, n, rows, t.fx, t.fy, left, right);
+  *reinterpret_cast<V8u*>(oy + c) = WindowBilinear8(iy + o, n, rows, t.fx, t.fy, left, right);
+  return true;
 }
 
 FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
@@ -195,32 +252,12 @@ FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, floa
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
       const int c = j * n + i;
-      const Trace8 t = BackTrace8(n, i, j, Load(ix + c), Load(iy + c), cells);
-      const __m256i x0 = __m256i(t.x0), y0 = __m256i(t.y0);
-      // The window starts a little left of the first cell's taps, so the others fit in it.
-      const int m = std::clamp(_mm256_cvtsi256_si32(x0) - 3, 0, std::max(0, n - 16));
-      const int base = _mm256_cvtsi256_si32(y0);
-      const __m256i left = _mm256_sub_epi32(x0, _mm256_set1_epi32(m));
-      const __m256i dy = _mm256_sub_epi32(y0, _mm256_set1_epi32(base));
-      const __m256i outside = _mm256_or_si256(
-          _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), left), _mm256_cmpgt_epi32(left, _mm256_set1_epi32(14))),
-          _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(-1), dy), _mm256_cmpgt_epi32(dy, _mm256_set1_epi32(1))));
-      if (m + 16 > n || !_mm256_testz_si256(outside, outside)) {
-        const I8 index = t.y0 * n + t.x0;
-        *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
-        *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
-        continue;
-      }
-      TapWindow w;
-      w.left = left;
-      w.right = _mm256_add_epi32(left, _mm256_set1_epi32(1));
-      w.leftHigh = _mm256_slli_epi32(w.left, 28);
-      w.rightHigh = _mm256_slli_epi32(w.right, 28);
-      const __m256 below = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(-1)));
-      const __m256 above = _mm256_castsi256_ps(_mm256_cmpeq_epi32(dy, _mm256_set1_epi32(1)));
-      const bool anyBelow = !_mm256_testz_ps(below, below), anyAbove = !_mm256_testz_ps(above, above);
-      *reinterpret_cast<V8u*>(ox + c) = WindowBilinear8(ix, n, base, m, w, below, above, anyBelow, anyAbove, t.fx, t.fy);
-      *reinterpret_cast<V8u*>(oy + c) = WindowBilinear8(iy, n, base, m, w, below, above, anyBelow, anyAbove, t.fx, t.fy);
+      const V8 ux = Load(ix + c), uy = Load(iy + c);
+      const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
+      if (AdvectVelocityWindows(n, ix, iy, ox, oy, t, c)) continue;
+      const I8 index = t.y0 * n + t.x0;
+      *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
+      *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
     }
     for (; i < n; ++i) AdvectVelocityTail(n, ix, iy, ox, oy, cells, i, j);
   }
@@ -237,34 +274,47 @@ FLUID_INLINE void CatmullRom8(V8 t, V8 w[4]) {
   w[3] = 0.5f * (t3 - t2);
 }
 
-// The weights and first tap of eight cells, lane by lane, for the per-cell sampling.
-struct PaintLanes {
-  alignas(32) float wx[4][kLanes];
-  alignas(32) float wy[4][kLanes];
-  alignas(32) int x0[kLanes];
-  alignas(32) int y0[kLanes];
-  alignas(32) int first[kLanes];  // offset of the first tap, texel (x0 - 1, y0 - 1), in floats
-  alignas(32) int mode[kLanes];  // kStill, kInside or kNearEdge
+// Eight cells of a row ready for sampling, all in registers (a lane read back from memory right
+// after a vector store of it would wait for the store to reach the cache).
+struct PaintGroup {
+  I8 x0, y0;
+  I8 first;  // offset of the first tap, texel (x0 - 1, y0 - 1), in floats
+  I8 mode;   // kStill, kInside or kNearEdge
+  V8 wx[4], wy[4];
+  // Horizontal weights as the texel pairs need them, for lanes 0-3 and 4-7: (wx0 | wx1), (wx2 | wx3).
+  V8 wa[2], wb[2];
 };
 constexpr int kStill = 0, kInside = 1, kNearEdge = 2;
 
-FLUID_INLINE void PreparePaintLanes(int n, int i, int j, V8 ux, V8 uy, float cells, PaintLanes& lanes) {
+FLUID_INLINE PaintGroup PreparePaintGroup(int n, int i, int j, V8 ux, V8 uy, float cells) {
   const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
-  V8 wx[4], wy[4];
-  CatmullRom8(t.fx, wx);
-  CatmullRom8(t.fy, wy);
-  for (int a = 0; a < 4; ++a) {
-    *reinterpret_cast<V8*>(lanes.wx[a]) = wx[a];
-    *reinterpret_cast<V8*>(lanes.wy[a]) = wy[a];
-  }
-  *reinterpret_cast<I8*>(lanes.x0) = t.x0;
-  *reinterpret_cast<I8*>(lanes.y0) = t.y0;
-  *reinterpret_cast<I8*>(lanes.first) = ((t.y0 - 1) * n + (t.x0 - 1)) * 4;
+  PaintGroup g;
+  CatmullRom8(t.fx, g.wx);
+  CatmullRom8(t.fy, g.wy);
+  g.x0 = t.x0;
+  g.y0 = t.y0;
+  g.first = ((t.y0 - 1) * n + (t.x0 - 1)) * 4;
   // All sixteen taps lie in the grid when x0 - 1 >= 0 and x0 + 2 <= n - 1, the same for y0.
   const I8 one = I8{} + 1, top = I8{} + (n - 3);
   const I8 inside = (t.x0 >= one) & (t.x0 <= top) & (t.y0 >= one) & (t.y0 <= top);
   const I8 still = (ux == 0.0f) & (uy == 0.0f);
-  *reinterpret_cast<I8*>(lanes.mode) = still ? I8{} + kStill : (inside ? I8{} + kInside : I8{} + kNearEdge);
+  g.mode = still ? I8{} + kStill : (inside ? I8{} + kInside : I8{} + kNearEdge);
+  g.wa[0] = __builtin_shufflevector(g.wx[0], g.wx[1], 0, 1, 2, 3, 8, 9, 10, 11);
+  g.wa[1] = __builtin_shufflevector(g.wx[0], g.wx[1], 4, 5, 6, 7, 12, 13, 14, 15);
+  g.wb[0] = __builtin_shufflevector(g.wx[2], g.wx[3], 0, 1, 2, 3, 8, 9, 10, 11);
+  g.wb[1] = __builtin_shufflevector(g.wx[2], g.wx[3], 4, 5, 6, 7, 12, 13, 14, 15);
+  return g;
+}
+
+// Lane K in every lane.
+template <int K>
+FLUID_INLINE V8 LaneSplat(V8 v) {
+  return __builtin_shufflevector(v, v, K, K, K, K, K, K, K, K);
+}
+// Lanes K and K + 4 of a half-and-half vector, each over its half.
+template <int K>
+FLUID_INLINE V8 HalfSplat(V8 v) {
+  return __builtin_shufflevector(v, v, K, K, K, K, K + 4, K + 4, K + 4, K + 4);
 }
 
 FLUID_INLINE V4 Limit(V4 sum, V4 lo, V4 hi) {
@@ -281,15 +331,16 @@ struct InsideSums {
   V8 sum, lo, hi;
 };
 
-FLUID_INLINE InsideSums SampleInside(const float* in, int n, const PaintLanes& lanes, int k) {
+template <int K>
+FLUID_INLINE InsideSums SampleInside(const float* in, int n, const PaintGroup& g) {
   const int stride = n * 4;
-  const float* p = in + lanes.first[k];
+  const float* p = in + g.first[K];
   const float* q = p + 2 * stride;
-  const float wy0 = lanes.wy[0][k], wy1 = lanes.wy[1][k], wy2 = lanes.wy[2][k], wy3 = lanes.wy[3][k];
+  const V8 wy0 = LaneSplat<K>(g.wy[0]), wy1 = LaneSplat<K>(g.wy[1]);
+  const V8 wy2 = LaneSplat<K>(g.wy[2]), wy3 = LaneSplat<K>(g.wy[3]);
   const V8 a = Load(p) * wy0 + Load(p + stride) * wy1 + Load(q) * wy2 + Load(q + stride) * wy3;
   const V8 b = Load(p + 8) * wy0 + Load(p + stride + 8) * wy1 + Load(q + 8) * wy2 + Load(q + stride + 8) * wy3;
-  const V8 wa = Halves(Splat(lanes.wx[0][k]), Splat(lanes.wx[1][k]));
-  const V8 wb = Halves(Splat(lanes.wx[2][k]), Splat(lanes.wx[3][k]));
+  const V8 wa = HalfSplat<K % 4>(g.wa[K / 4]), wb = HalfSplat<K % 4>(g.wb[K / 4]);
   const V8 near0 = Load(p + stride + 4), near1 = Load(q + 4);
   return {a * wa + b * wb, Min(near0, near1), Max(near0, near1)};
 }
@@ -340,33 +391,44 @@ FLUID_INLINE void AdvectColorTail(int n, const float* ux, const float* uy, const
   Store4(out + c * 4, SampleNearEdge(in, n, x0, y0, wx, wy));
 }
 
+// One cell of a group by whichever path its lane needs.
+template <int K>
+FLUID_INLINE void PaintCell(int n, const float* in, float* out, const PaintGroup& g, int c) {
+  float* o = out + (c + K) * 4;
+  if (g.mode[K] == kInside) {
+    Store4(o, FinishInside(SampleInside<K>(in, n, g)));
+  } else if (g.mode[K] == kStill) {
+    Store4(o, Load4(in + (c + K) * 4));
+  } else {
+    const float wx[4] = {g.wx[0][K], g.wx[1][K], g.wx[2][K], g.wx[3][K]};
+    const float wy[4] = {g.wy[0][K], g.wy[1][K], g.wy[2][K], g.wy[3][K]};
+    Store4(o, SampleNearEdge(in, n, g.x0[K], g.y0[K], wx, wy));
+  }
+}
+
+// Cells K and K + 1: two cells inside the grid are finished together and stored as one vector.
+template <int K>
+FLUID_INLINE void PaintCellPair(int n, const float* in, float* out, const PaintGroup& g, int c) {
+  if (g.mode[K] == kInside && g.mode[K + 1] == kInside) {
+    *reinterpret_cast<V8u*>(out + (c + K) * 4) =
+        FinishInsidePair(SampleInside<K>(in, n, g), SampleInside<K + 1>(in, n, g));
+    return;
+  }
+  PaintCell<K>(n, in, out, g, c);
+  PaintCell<K + 1>(n, in, out, g, c);
+}
+
 FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
   for (int j = row0; j < row1; ++j) {
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
       const int c = j * n + i;
-      PaintLanes lanes;
-      PreparePaintLanes(n, i, j, Load(ux + c), Load(uy + c), cells, lanes);
-      for (int k = 0; k < kLanes; k += 2) {
-        if (lanes.mode[k] == kInside && lanes.mode[k + 1] == kInside) {
-          *reinterpret_cast<V8u*>(out + (c + k) * 4) =
-              FinishInsidePair(SampleInside(in, n, lanes, k), SampleInside(in, n, lanes, k + 1));
-          continue;
-        }
-        for (int h = k; h < k + 2; ++h) {
-          float* o = out + (c + h) * 4;
-          if (lanes.mode[h] == kInside) {
-            Store4(o, FinishInside(SampleInside(in, n, lanes, h)));
-          } else if (lanes.mode[h] == kStill) {
-            Store4(o, Load4(in + (c + h) * 4));
-          } else {
-            const float wx[4] = {lanes.wx[0][h], lanes.wx[1][h], lanes.wx[2][h], lanes.wx[3][h]};
-            const float wy[4] = {lanes.wy[0][h], lanes.wy[1][h], lanes.wy[2][h], lanes.wy[3][h]};
-            Store4(o, SampleNearEdge(in, n, lanes.x0[h], lanes.y0[h], wx, wy));
-          }
-        }
-      }
+      const PaintGroup g = PreparePaintGroup(n, i, j, Load(ux + c), Load(uy + c), cells);
+      PaintCellPair<0>(n, in, out, g, c);
+      PaintCellPair<2>(n, in, out, g, c);
+      PaintCellPair<4>(n, in, out, g, c);
+      PaintCellPair<6>(n, in, out, g, c);
     }
     for (; i < n; ++i) AdvectColorTail(n, ux, uy, in, out, cells, i, j);
   }

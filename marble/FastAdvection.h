@@ -1,8 +1,8 @@
 #pragma once
 // Which build of the fast advection passes runs. On x86 processors with AVX2 and FMA the passes
-// use 256-bit vectors; everywhere else (phones, older PCs, sanitizer builds of the vector code's
-// callers) they run a portable build of the same arithmetic. The choice is made once, from the
-// processor's features; tests select the portable build to check it on any machine.
+// use 256-bit vectors; everywhere else (phones, older PCs) they run a portable build of the same
+// arithmetic. The choice is made once, from the processor's features; tests select the portable
+// build to check it on any machine.
 
 namespace StableFluids {
 
