@@ -1,8 +1,10 @@
 // The water surface's fluid at the game's resolution (256 x 256): one whole frame (advection,
 // 40 diffusion sweeps, force, divergence, 40 pressure sweeps, projection, colour advection) with
 // the needle circling in the water. Reported: the SIMD passes on one core and on every core, the
-// plain reference passes, the reference-to-SIMD ratio measured side by side, and the game's
-// stirring frame (the simulation plus the copy of the colours into the surface texture).
+// same on one core with every Jacobi sweep run (no stop where a solve has come to rest; the
+// results are the same bits), the plain reference passes, the reference-to-SIMD ratio measured
+// side by side, and the game's stirring frame (the simulation plus the copy of the colours into
+// the surface texture).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,13 +63,14 @@ struct Needle {
   }
 };
 
-void RunFrames(benchmark::State& state, FluidBackend backend, int threads) {
+void RunFrames(benchmark::State& state, FluidBackend backend, int threads, bool stopAtFixedPoint = true) {
   std::unique_ptr<eng::WorkerPool> pool;
   if (threads != 1) pool = std::make_unique<eng::WorkerPool>(threads);
   FluidSolver solver;
   Prepare(solver);
   solver.SetBackend(backend);
   solver.SetPool(pool.get());
+  solver.SetStopAtFixedPoint(stopAtFixedPoint);
   Needle needle;
   for (auto _ : state) {
     solver.Step(needle.Next());
@@ -79,6 +82,7 @@ void RunFrames(benchmark::State& state, FluidBackend backend, int threads) {
 void BM_FluidFrameScalarBaseline(benchmark::State& state) { RunFrames(state, FluidBackend::Scalar, 1); }
 void BM_FluidFrameOneCore(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, 1); }
 void BM_FluidFrameAllCores(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, 0); }
+void BM_FluidFrameOneCoreEverySweep(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, 1, false); }
 
 // Both versions frame by frame on the same input, timed separately; the ratio of their medians.
 void BM_FluidScalarToFastRatio(benchmark::State& state) {
@@ -142,4 +146,5 @@ BENCHMARK(BM_StirringFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_FluidFrameScalarBaseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameOneCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameAllCores)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FluidFrameOneCoreEverySweep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidScalarToFastRatio)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -42,47 +42,63 @@ inline __attribute__((always_inline)) bool AnyBit(I8 v) {
   return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
 }
 
+// Blocks along a row, one bit each, for telling which parts of a row a sweep changed: block k
+// is the row's k-th vector of eight cells (from cell 1 on; the last may be shorter), cell 0
+// belongs to block 0 and the row's last cell to the last block. Rows of up to 64 blocks (514
+// cells) are tracked; longer rows always run whole sweeps.
+constexpr int kBlock = 8;
+constexpr int kMostTrackedBlocks = 64;
+inline int BlockCount(int n) { return n - 2 >= kBlock ? (n - 2 + kBlock - 1) / kBlock : 1; }
+
+inline bool CellDiffers(const float* a, const float* b) { return std::memcmp(a, b, sizeof(float)) != 0; }
+
+// What a row of a sweep reports: nothing; whether any cell's new bits differ from the bits it
+// overwrites; or the blocks (bits as above) where the new bits differ from the cell in x.
+enum class RowCheck { None, Overwritten, Blocks };
+
 // One row of a Jacobi sweep: out = (left + right + down + up + alpha b) / beta. The interior runs
 // in vectors only, the last one overlapping its neighbour where the row's length leaves a rest.
-// With Check it also tells whether any cell's new bits differ from the bits it overwrites.
-template <bool Check>
-inline __attribute__((always_inline)) bool JacobiRow(int n, const float* x, const float* b, float* out, float alpha,
-                                                     float inv, int j) {
+template <RowCheck Check>
+inline __attribute__((always_inline)) std::uint64_t JacobiRow(int n, const float* x, const float* b, float* out,
+                                                              float alpha, float inv, int j) {
   const float* xc = x + j * n;
   const float* xd = Row(x, n, j - 1);
   const float* xu = Row(x, n, j + 1);
   const float* bc = b + j * n;
   float* oc = out + j * n;
-  bool changed = false;
-  auto cell = [&](int i, int left, int right) {
+  const int lastBlock = BlockCount(n) - 1;
+  std::uint64_t report = 0;
+  auto cell = [&](int i, int left, int right, int block) {
     const float v = (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv;
-    if constexpr (Check) changed |= std::memcmp(&v, oc + i, sizeof(float)) != 0;
+    if constexpr (Check == RowCheck::Overwritten) report |= CellDiffers(&v, oc + i);
+    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(CellDiffers(&v, xc + i)) << block;
     oc[i] = v;
   };
-  cell(0, 0, 1);
-  if (n - 2 >= 8) {
+  cell(0, 0, 1, 0);
+  if (n - 2 >= kBlock) {
     const V8 va = V8{} + alpha, vi = V8{} + inv;
     I8 differs{};
-    auto vector = [&](int i) {
+    auto vector = [&](int i, int block) {
       const V8 v = (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi;
-      if constexpr (Check) differs |= (I8)v ^ LoadBits(oc + i);
+      if constexpr (Check == RowCheck::Overwritten) differs |= (I8)v ^ LoadBits(oc + i);
+      if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(xc + i))) << block;
       Store(oc + i, v);
     };
-    int i = 1;
-    for (; i + 8 <= n - 1; i += 8) vector(i);
-    if (i < n - 1) vector(n - 9);
-    if constexpr (Check) changed |= AnyBit(differs);
+    int i = 1, block = 0;
+    for (; i + kBlock <= n - 1; i += kBlock, ++block) vector(i, block);
+    if (i < n - 1) vector(n - 1 - kBlock, block);
+    if constexpr (Check == RowCheck::Overwritten) report |= AnyBit(differs);
   } else {
-    for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1);
+    for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1, 0);
   }
-  cell(n - 1, n - 2, n - 1);
-  return changed;
+  cell(n - 1, n - 2, n - 1, lastBlock);
+  return report;
 }
 
 FLUID_CLONES void JacobiRows(int n, const float* x, const float* b, float* out, float alpha, float beta, int row0,
                              int row1) {
   const float inv = 1.0f / beta;
-  for (int j = row0; j < row1; ++j) JacobiRow<false>(n, x, b, out, alpha, inv, j);
+  for (int j = row0; j < row1; ++j) JacobiRow<RowCheck::None>(n, x, b, out, alpha, inv, j);
 }
 
 // Sweeps per wave: the rows in flight of a few sweeps (two buffers and the right-hand side) fit
@@ -92,83 +108,55 @@ constexpr int kWaveSweeps = 8;
 // Sweeps g0..g1 - 1 as one wave; sweep s writes buffer s & 1 from the other one (sweep 0 from
 // x0). At wave step t sweep s does row t - s, the sweeps in rising order: the rows j - 1..j + 1 it
 // reads from sweep s - 1 are done (up to row j + 1 this very step) and not yet overwritten by
-// sweep s + 1, which is still below them. With checkLast, tells whether the last sweep wrote any
-// bits other than the ones it overwrote.
-inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float* const buffers[2], const float* b, float alpha, float inv, int g0,
-                    int g1, bool checkLast) {
+// sweep s + 1, which is still below them. The last sweep's rows report as `last` says: an
+// Overwritten report is returned, Blocks reports go to marks[j].
+inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float* const buffers[2], const float* b,
+                                                    float alpha, float inv, int g0, int g1, RowCheck last,
+                                                    std::uint64_t* marks) {
   bool changed = false;
   for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
     const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
     for (int s = s0; s <= s1; ++s) {
       const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
-      if (checkLast && s == g1 - 1)
-        changed |= JacobiRow<true>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
+      const int j = g0 + t - s;
+      if (s == g1 - 1 && last == RowCheck::Overwritten)
+        changed |= JacobiRow<RowCheck::Overwritten>(n, in, b, buffers[s & 1], alpha, inv, j) != 0;
+      else if (s == g1 - 1 && last == RowCheck::Blocks)
+        marks[j] = JacobiRow<RowCheck::Blocks>(n, in, b, buffers[s & 1], alpha, inv, j);
       else
-        JacobiRow<false>(n, in, b, buffers[s & 1], alpha, inv, g0 + t - s);
+        JacobiRow<RowCheck::None>(n, in, b, buffers[s & 1], alpha, inv, j);
     }
   }
   return changed;
 }
 
-// Blocks of eight cells along a row, one bit each: which blocks a sweep changed. Rows of up to
-// 64 blocks (512 cells) are tracked; longer rows always run whole sweeps.
-constexpr int kBlock = 8;
-constexpr int kMostTrackedBlocks = 64;
-inline int BlockCount(int n) { return (n + kBlock - 1) / kBlock; }
-
-typedef std::uint64_t Word __attribute__((may_alias, aligned(4)));
-
-// Whether the n floats at a and b differ in any bit (eight at a time as 64-bit words: cheaper
-// than folding a vector comparison down to one flag).
-inline __attribute__((always_inline)) bool BitsDiffer(const float* a, const float* b, int count) {
-  if (count == kBlock) {
-    const Word* wa = reinterpret_cast<const Word*>(a);
-    const Word* wb = reinterpret_cast<const Word*>(b);
-    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3])) != 0;
-  }
-  return std::memcmp(a, b, sizeof(float) * size_t(count)) != 0;
-}
-
-// Marks the blocks where a and b differ in any bit; gives up (returns false) once more than
-// `most` blocks differ.
-inline __attribute__((always_inline)) bool MarkDifferentBlocks(int n, const float* a, const float* b,
-                                                                std::vector<std::uint64_t>& marks, int most) {
-  const int blocks = BlockCount(n);
-  int count = 0;
-  for (int j = 0; j < n; ++j) {
-    std::uint64_t row = 0;
-    for (int c = 0; c < blocks; ++c) {
-      const int i0 = c * kBlock, i1 = std::min(n, i0 + kBlock);
-      if (BitsDiffer(a + j * n + i0, b + j * n + i0, i1 - i0)) row |= std::uint64_t(1) << c;
-    }
-    marks[size_t(j)] = row;
-    count += __builtin_popcountll(row);
-    if (count > most) return false;
-  }
-  return true;
-}
-
-// The cells of block c on row j, each computed exactly as a whole-row sweep computes it; tells
+// The cells of block k on row j, each computed exactly as a whole-row sweep computes it; tells
 // whether any differs from the cell's value in x (the sweep before).
-inline __attribute__((always_inline)) bool JacobiBlock(int n, const float* x, const float* b, float* out, float alpha, float inv, int j, int c) {
+inline __attribute__((always_inline)) bool JacobiBlock(int n, const float* x, const float* b, float* out, float alpha,
+                                                        float inv, int j, int k) {
   const float* xc = x + j * n;
   const float* xd = Row(x, n, j - 1);
   const float* xu = Row(x, n, j + 1);
   const float* bc = b + j * n;
   float* oc = out + j * n;
-  const int i0 = c * kBlock, i1 = std::min(n, i0 + kBlock);
-  if (i0 >= 1 && i1 <= n - 1 && i1 - i0 == kBlock) {
-    const V8 v = (Load(xc + i0 - 1) + Load(xc + i0 + 1) + Load(xd + i0) + Load(xu + i0) + (V8{} + alpha) * Load(bc + i0)) *
-                 (V8{} + inv);
-    Store(oc + i0, v);
-    return AnyBit((I8)v ^ LoadBits(xc + i0));
-  }
   bool changed = false;
-  for (int i = i0; i < i1; ++i) {
-    const int left = std::max(i - 1, 0), right = std::min(i + 1, n - 1);
+  auto cell = [&](int i, int left, int right) {
     oc[i] = (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv;
-    changed |= std::memcmp(oc + i, xc + i, sizeof(float)) != 0;
+    changed |= CellDiffers(oc + i, xc + i);
+  };
+  if (n - 2 >= kBlock) {
+    const int i = std::min(1 + kBlock * k, n - 1 - kBlock);
+    const V8 v = (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + (V8{} + alpha) * Load(bc + i)) *
+                 (V8{} + inv);
+    Store(oc + i, v);
+    changed = AnyBit((I8)v ^ LoadBits(xc + i));
+    if (k == 0) cell(0, 0, 1);
+    if (k == BlockCount(n) - 1) cell(n - 1, n - 2, n - 1);
+    return changed;
   }
+  cell(0, 0, 1);
+  for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1);
+  cell(n - 1, n - 2, n - 1);
   return changed;
 }
 
@@ -219,13 +207,15 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
   const float inv = 1.0f / beta;
   float* const buffers[2] = {scratch, x};
   int done = 0;
-  const bool check = stopAtFixedPoint;
   if (stopAtFixedPoint && sweeps > 2 && BlockCount(n) <= kMostTrackedBlocks) {
-    done = 2;
-    RunWave(n, x0, buffers, b, alpha, inv, 0, done, false);
-    // Block by block pays while at most a quarter of the blocks change.
+    // The second sweep marks the blocks where it changed the first one's result.
     std::vector<std::vector<std::uint64_t>> maps(kWaveSweeps + 1, std::vector<std::uint64_t>(static_cast<size_t>(n)));
-    if (MarkDifferentBlocks(n, x, scratch, maps[0], n * BlockCount(n) / 4)) {
+    done = 2;
+    RunWave(n, x0, buffers, b, alpha, inv, 0, done, RowCheck::Blocks, maps[0].data());
+    int changedBlocks = 0;
+    for (std::uint64_t row : maps[0]) changedBlocks += __builtin_popcountll(row);
+    // Block by block pays while at most a quarter of the blocks change.
+    if (changedBlocks <= n * BlockCount(n) / 4) {
       while (done < sweeps) {
         const int end = std::min(sweeps, done + kWaveSweeps);
         const bool changed = RunSparseWave(n, buffers, b, alpha, inv, done, end, maps.data());
@@ -240,10 +230,11 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
     const int end = std::min(sweeps, done + kWaveSweeps);
     // Sweeps 0 and 1 overwrite no earlier sweep's result (the buffers' old contents are not
     // iterates, unless x0 is x), so only a later sweep can tell.
-    const bool checkLast = check && end - 1 >= 2;
-    const bool changed = RunWave(n, x0, buffers, b, alpha, inv, done, end, checkLast);
+    const bool check = stopAtFixedPoint && end - 1 >= 2;
+    const bool changed = RunWave(n, x0, buffers, b, alpha, inv, done, end, check ? RowCheck::Overwritten : RowCheck::None,
+                                 nullptr);
     done = end;
-    if (checkLast && !changed) break;
+    if (check && !changed) break;
   }
   return done;
 }
