@@ -58,31 +58,42 @@ enum class RowCheck { None, Overwritten, Blocks };
 
 // One row of a Jacobi sweep: out = (left + right + down + up + alpha b) / beta. The interior runs
 // in vectors only, the last one overlapping its neighbour where the row's length leaves a rest.
+// The rows one row of a Jacobi sweep reads (x at the row, below and above it, the right-hand
+// side) and the row it writes, and the two ways it computes its cells: one at a time (left and
+// right given, so the edges can clamp) and eight at a time from cell i on.
+struct JacobiRowData {
+  const float *xc, *xd, *xu, *bc;
+  float* oc;
+  float alpha, inv;
+  JacobiRowData(int n, const float* x, const float* b, float* out, float a, float v, int j)
+      : xc(x + j * n), xd(Row(x, n, j - 1)), xu(Row(x, n, j + 1)), bc(b + j * n), oc(out + j * n), alpha(a), inv(v) {}
+  __attribute__((always_inline)) float Cell(int i, int left, int right) const { return (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv; }
+  __attribute__((always_inline)) V8 Cells(int i, V8 va, V8 vi) const {
+    return (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi;
+  }
+};
+
 template <RowCheck Check>
 inline __attribute__((always_inline)) std::uint64_t JacobiRow(int n, const float* x, const float* b, float* out,
                                                               float alpha, float inv, int j) {
-  const float* xc = x + j * n;
-  const float* xd = Row(x, n, j - 1);
-  const float* xu = Row(x, n, j + 1);
-  const float* bc = b + j * n;
-  float* oc = out + j * n;
+  const JacobiRowData r(n, x, b, out, alpha, inv, j);
   const int lastBlock = BlockCount(n) - 1;
   std::uint64_t report = 0;
   auto cell = [&](int i, int left, int right, int block) {
-    const float v = (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv;
-    if constexpr (Check == RowCheck::Overwritten) report |= CellDiffers(&v, oc + i);
-    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(CellDiffers(&v, xc + i)) << block;
-    oc[i] = v;
+    const float v = r.Cell(i, left, right);
+    if constexpr (Check == RowCheck::Overwritten) report |= CellDiffers(&v, r.oc + i);
+    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(CellDiffers(&v, r.xc + i)) << block;
+    r.oc[i] = v;
   };
   cell(0, 0, 1, 0);
   if (n - 2 >= kBlock) {
     const V8 va = V8{} + alpha, vi = V8{} + inv;
     I8 differs{};
     auto vector = [&](int i, int block) {
-      const V8 v = (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi;
-      if constexpr (Check == RowCheck::Overwritten) differs |= (I8)v ^ LoadBits(oc + i);
-      if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(xc + i))) << block;
-      Store(oc + i, v);
+      const V8 v = r.Cells(i, va, vi);
+      if constexpr (Check == RowCheck::Overwritten) differs |= (I8)v ^ LoadBits(r.oc + i);
+      if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(r.xc + i))) << block;
+      Store(r.oc + i, v);
     };
     int i = 1, block = 0;
     for (; i + kBlock <= n - 1; i += kBlock, ++block) vector(i, block);
@@ -134,22 +145,17 @@ inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float
 // whether any differs from the cell's value in x (the sweep before).
 inline __attribute__((always_inline)) bool JacobiBlock(int n, const float* x, const float* b, float* out, float alpha,
                                                         float inv, int j, int k) {
-  const float* xc = x + j * n;
-  const float* xd = Row(x, n, j - 1);
-  const float* xu = Row(x, n, j + 1);
-  const float* bc = b + j * n;
-  float* oc = out + j * n;
+  const JacobiRowData r(n, x, b, out, alpha, inv, j);
   bool changed = false;
   auto cell = [&](int i, int left, int right) {
-    oc[i] = (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv;
-    changed |= CellDiffers(oc + i, xc + i);
+    r.oc[i] = r.Cell(i, left, right);
+    changed |= CellDiffers(r.oc + i, r.xc + i);
   };
   if (n - 2 >= kBlock) {
     const int i = std::min(1 + kBlock * k, n - 1 - kBlock);
-    const V8 v = (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + (V8{} + alpha) * Load(bc + i)) *
-                 (V8{} + inv);
-    Store(oc + i, v);
-    changed = AnyBit((I8)v ^ LoadBits(xc + i));
+    const V8 v = r.Cells(i, V8{} + alpha, V8{} + inv);
+    Store(r.oc + i, v);
+    changed = AnyBit((I8)v ^ LoadBits(r.xc + i));
     if (k == 0) cell(0, 0, 1);
     if (k == BlockCount(n) - 1) cell(n - 1, n - 2, n - 1);
     return changed;
