@@ -36,7 +36,9 @@ echo "soak: resident memory after level 10: ${at10:-?} KiB, after level $levels:
 [ "$errors" -eq 0 ] || { echo "FAIL: error lines:"; grep '^\[error\]' "$scratch/log.txt" | grep -v systemLanguage | sort | uniq -c | head; fail=1; }
 if [ -n "$at10" ] && [ -n "$atEnd" ]; then
   grow=$(( (atEnd - at10) * 1000 / at10 ))
-  echo "soak: memory grew by $((grow / 10)).$((grow % 10)) %"
+  # Tenths of a percent, written with the sign in front (a shrink of 64 tenths is -6.4 %).
+  sign=""; [ "$grow" -lt 0 ] && sign="-"
+  echo "soak: memory grew by ${sign}$(( ${grow#-} / 10 )).$(( ${grow#-} % 10 )) %"
   [ "$grow" -le 100 ] || { echo "FAIL: memory grew by more than 10 %"; fail=1; }
 elif [ "$levels" -ge 10 ]; then
   echo "FAIL: no memory figures"; fail=1
