@@ -68,8 +68,10 @@ struct JacobiRowData {
   JacobiRowData(int n, const float* x, const float* b, float* out, float a, float v, int j)
       : xc(x + j * n), xd(Row(x, n, j - 1)), xu(Row(x, n, j + 1)), bc(b + j * n), oc(out + j * n), alpha(a), inv(v) {}
   __attribute__((always_inline)) float Cell(int i, int left, int right) const { return (xc[left] + xc[right] + xd[i] + xu[i] + alpha * bc[i]) * inv; }
-  __attribute__((always_inline)) V8 Cells(int i, V8 va, V8 vi) const {
-    return (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + Load(xu + i) + va * Load(bc + i)) * vi;
+  __attribute__((always_inline)) V8 Cells(int i, V8 va, V8 vi) const { return CellsBelow(i, Load(xu + i), va, vi); }
+  // The same with the row above given (a register the sweep before just computed).
+  __attribute__((always_inline)) V8 CellsBelow(int i, V8 up, V8 va, V8 vi) const {
+    return (Load(xc + i - 1) + Load(xc + i + 1) + Load(xd + i) + up + va * Load(bc + i)) * vi;
   }
 };
 
@@ -106,6 +108,50 @@ inline __attribute__((always_inline)) std::uint64_t JacobiRow(int n, const float
   return report;
 }
 
+// Row r of one sweep (in -> mid) and row r - 1 of the next (mid -> out) in one pass over the
+// columns: the second takes its row above from the register the first just filled, one load less
+// per vector. Both rows come out exactly as two JacobiRow calls would make them; the second row
+// reports as Check says. The first row's edges and its last, overlapping vector go first: when out
+// is in, the second row overwrites the row below the first's under the first's later loads.
+template <RowCheck Check>
+inline __attribute__((always_inline)) std::uint64_t JacobiRowPair(int n, const float* in, const float* b, float* mid,
+                                                                  float* out, float alpha, float inv, int r) {
+  const JacobiRowData first(n, in, b, mid, alpha, inv, r);
+  const JacobiRowData second(n, mid, b, out, alpha, inv, r - 1);
+  const V8 va = V8{} + alpha, vi = V8{} + inv;
+  first.oc[0] = first.Cell(0, 0, 1);
+  first.oc[n - 1] = first.Cell(n - 1, n - 2, n - 1);
+  const int tailAt = n - 1 - kBlock;
+  const V8 tail = first.Cells(tailAt, va, vi);
+  std::uint64_t report = 0;
+  I8 differs{};
+  auto store = [&](int i, V8 v, int block) {
+    if constexpr (Check == RowCheck::Overwritten) differs |= (I8)v ^ LoadBits(second.oc + i);
+    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(second.xc + i))) << block;
+    Store(second.oc + i, v);
+  };
+  int i = 1, block = 0;
+  for (; i + kBlock <= n - 1; i += kBlock, ++block) {
+    const V8 v = first.Cells(i, va, vi);
+    Store(first.oc + i, v);
+    store(i, second.CellsBelow(i, v, va, vi), block);
+  }
+  if (i < n - 1) {
+    Store(first.oc + tailAt, tail);
+    store(tailAt, second.Cells(tailAt, va, vi), block);
+  }
+  auto cell = [&](int c, int left, int right, int blockOf) {
+    const float v = second.Cell(c, left, right);
+    if constexpr (Check == RowCheck::Overwritten) report |= CellDiffers(&v, second.oc + c);
+    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(CellDiffers(&v, second.xc + c)) << blockOf;
+    second.oc[c] = v;
+  };
+  cell(0, 0, 1, 0);
+  cell(n - 1, n - 2, n - 1, BlockCount(n) - 1);
+  if constexpr (Check == RowCheck::Overwritten) report |= AnyBit(differs);
+  return report;
+}
+
 FLUID_CLONES void JacobiRows(int n, const float* x, const float* b, float* out, float alpha, float beta, int row0,
                              int row1) {
   const float inv = 1.0f / beta;
@@ -130,6 +176,20 @@ inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float
     for (int s = s0; s <= s1; ++s) {
       const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
       const int j = g0 + t - s;
+      // Sweeps g0, g0 + 1 go as a pair, then g0 + 2, g0 + 3, ... while both have their row.
+      if (s + 1 <= s1 && ((s - g0) & 1) == 0 && n - 2 >= kBlock) {
+        const RowCheck check = s + 1 == g1 - 1 ? last : RowCheck::None;
+        float* mid = buffers[s & 1];
+        float* out = buffers[(s + 1) & 1];
+        if (check == RowCheck::Overwritten)
+          changed |= JacobiRowPair<RowCheck::Overwritten>(n, in, b, mid, out, alpha, inv, j) != 0;
+        else if (check == RowCheck::Blocks)
+          marks[j - 1] = JacobiRowPair<RowCheck::Blocks>(n, in, b, mid, out, alpha, inv, j);
+        else
+          JacobiRowPair<RowCheck::None>(n, in, b, mid, out, alpha, inv, j);
+        ++s;
+        continue;
+      }
       if (s == g1 - 1 && last == RowCheck::Overwritten)
         changed |= JacobiRow<RowCheck::Overwritten>(n, in, b, buffers[s & 1], alpha, inv, j) != 0;
       else if (s == g1 - 1 && last == RowCheck::Blocks)
