@@ -7,6 +7,7 @@
 #pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,7 +51,7 @@ constexpr int kBlock = 8;
 constexpr int kMostTrackedBlocks = 64;
 inline int BlockCount(int n) { return n - 2 >= kBlock ? (n - 2 + kBlock - 1) / kBlock : 1; }
 
-inline bool CellDiffers(const float* a, const float* b) { return std::memcmp(a, b, sizeof(float)) != 0; }
+inline bool CellDiffers(const float* a, const float* b) { return std::bit_cast<std::uint32_t>(*a) != std::bit_cast<std::uint32_t>(*b); }
 
 // What a row of a sweep reports: nothing; whether any cell's new bits differ from the bits it
 // overwrites; or the blocks (bits as above) where the new bits differ from the cell in x.
@@ -358,7 +359,29 @@ FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const flo
   }
 }
 
+typedef unsigned char B8 __attribute__((vector_size(8)));
+typedef unsigned char B8u __attribute__((vector_size(8), aligned(1), may_alias));
+
+FLUID_CLONES void ColorBytesRun(const float* in, unsigned char* out, long count) {
+  const V8 zero{}, one = V8{} + 1.0f;
+  long k = 0;
+  for (; k + 8 <= count; k += 8) {
+    V8 v = Load(in + k);
+    v = v > zero ? v : zero;  // NaN fails the comparison and becomes 0
+    v = v < one ? v : one;
+    const I8 rounded = __builtin_convertvector(v * 255.0f + 0.5f, I8);
+    *reinterpret_cast<B8u*>(out + k) = __builtin_convertvector(rounded, B8);
+  }
+  for (; k < count; ++k) {
+    float v = in[k] > 0.0f ? in[k] : 0.0f;
+    v = v < 1.0f ? v : 1.0f;
+    out[k] = static_cast<unsigned char>(v * 255.0f + 0.5f);
+  }
+}
+
 }  // namespace
+
+void FastPasses::ColorBytes(const float* in, unsigned char* out, long count) { ColorBytesRun(in, out, count); }
 
 void FastPasses::Jacobi(const PassFrame& f, const float* x, const float* b, float* out, float alpha, float beta,
                         int row0, int row1) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "marble/FluidPasses.h"
 #include "marble/MarblePaintingController.h"
 #include "marble/StiringController.h"
 
@@ -92,13 +93,7 @@ void Fluid::UploadColors() {
   eng::Texture& texture = *config->waterSurfaceTexture;
   const int n = solver_.resolution();
   if (texture.width() != n || texture.height() != n) texture.Resize(n, n);
-  const float* src = solver_.colorData().data();
-  std::uint8_t* dst = texture.data();
-  const size_t count = size_t(n) * n * 4;
-  for (size_t k = 0; k < count; ++k) {
-    const float v = std::clamp(src[k], 0.0f, 1.0f);
-    dst[k] = std::uint8_t(v * 255.0f + 0.5f);
-  }
+  FastPasses::ColorBytes(solver_.colorData().data(), texture.data(), long(n) * n * 4);
   texture.MarkChanged();
 }
 

@@ -91,6 +91,9 @@ struct FastPasses {
   static void Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0, int row1);
   static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
   static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
+  // The colour field as the surface texture's bytes: each float clamped to 0..1 (NaN reads as 0)
+  // and rounded to the nearest of 0..255.
+  static void ColorBytes(const float* in, unsigned char* out, long count);
 };
 
 }  // namespace StableFluids

@@ -217,6 +217,21 @@ TEST(FluidSolver, StoppingAtTheFixedPointEndsLikeEverySweep) {
     }
 }
 
+// The surface texture's bytes: clamped, rounded to nearest, NaN and infinities safe, for runs
+// that are and are not whole vectors.
+TEST(FluidSolver, ColorBytesClampAndRoundLikeTheTexture) {
+  const float nan = std::nanf("");
+  const float values[] = {0.0f, 1.0f, -0.5f, 2.0f, 0.5f, 0.25f, 1.0f / 255.0f, 0.5f / 255.0f, 0.49f / 255.0f,
+                          254.5f / 255.0f, nan, INFINITY, -INFINITY, 0.999f, 1e-30f, -0.0f, 0.7f};
+  const unsigned char expected[] = {0, 255, 0, 255, 128, 64, 1, 1, 0, 255, 0, 255, 0, 255, 0, 0, 179};
+  const long count = long(std::size(values));
+  for (long length : {count, 8L, 3L}) {
+    std::vector<unsigned char> out(size_t(length), 77);
+    StableFluids::FastPasses::ColorBytes(values, out.data(), length);
+    for (long k = 0; k < length; ++k) EXPECT_EQ(int(out[size_t(k)]), int(expected[k])) << "value " << values[k];
+  }
+}
+
 TEST(WorkerPool, EveryIndexRunsOnceForAnySplit) {
   for (int threads : {1, 3, 8})
     for (int count : {1, 2, 7, 256}) {
