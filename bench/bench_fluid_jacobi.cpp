@@ -1,8 +1,10 @@
 // The fluid's two Jacobi solves on their own, at the game's 256 x 256, one core: the diffusion
 // (a right-hand side a hundred thousand times heavier than the neighbours, so it settles within
 // a few sweeps) and the pressure (carried over from frame to frame, never settles in forty
-// sweeps), each with and without stopping where the sweeps come to rest. The fields are those
-// of a stirred surface after a second of stirring.
+// sweeps), each with and without stopping where the sweeps come to rest. The diffusion also runs
+// to 2, 3 and 10 sweeps (arguments: stop, sweeps): the two whole sweeps, the first block-by-block
+// one, and the solve up to where it rests. The fields are those of a stirred surface after a
+// second of stirring.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -82,8 +84,8 @@ void BM_DiffusionSolve(benchmark::State& state) {
   eng::DenormalsAsZero flush;
   int sweeps = 0;
   for (auto _ : state) {
-    sweeps = StableFluids::FastPasses::JacobiSweeps(Frame(), rhs, x, scratch, rhs, alpha,
-                                                    alpha + 4.0f, int(state.range(1)), stop);
+    sweeps = StableFluids::FastPasses::JacobiSweeps(Frame(), rhs, x, scratch, rhs, alpha, alpha + 4.0f,
+                                                    int(state.range(1)), stop);
     benchmark::DoNotOptimize(x);
   }
   state.counters["sweeps"] = sweeps;
@@ -108,5 +110,14 @@ void BM_PressureSolve(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DiffusionSolve)->Args({1, 40})->Args({0, 40})->Args({1, 2})->Args({1, 3})->Args({1, 10})->Args({0, 10})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DiffusionSolve)
+    ->Args({1, kSweeps})
+    ->Args({0, kSweeps})
+    ->Args({1, 2})
+    ->Args({1, 3})
+    ->Args({1, 10})
+    ->Args({0, 10})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PressureSolve)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
