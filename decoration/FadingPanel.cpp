@@ -2,20 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
-namespace fading_panel {
-
-void SetOpen(eng::CanvasGroup* group, bool open) {
-  if (!group) return;
-  group->interactable = open;
-  group->blocksRaycasts = open;
+void FadingPanel::StartClosed() {
+  if (!_canvasGroup) _canvasGroup = GetComponent<eng::CanvasGroup>();
+  SetOpen(false);
+  if (_canvasGroup) _canvasGroup->alpha = 0.0f;
 }
 
-void Step(eng::CanvasGroup* group, bool open, float deltaTime, float speed) {
-  if (!group) return;
-  const float step = deltaTime * speed;
-  group->alpha = std::clamp(group->alpha + (open ? step : -step), 0.0f, 1.0f);
+void FadingPanel::SetOpen(bool open) {
+  _isOpen = open;
+  if (!_canvasGroup) return;
+  _canvasGroup->interactable = open;
+  _canvasGroup->blocksRaycasts = open;
 }
 
-}  // namespace fading_panel
+// One frame of the fade towards open or closed, at _openSpeed alpha per second.
+void FadingPanel::Update() {
+  if (!_canvasGroup) return;
+  const float step = time().deltaTime * _openSpeed;
+  _canvasGroup->alpha = std::clamp(_canvasGroup->alpha + (_isOpen ? step : -step), 0.0f, 1.0f);
+}
+
+void FadingPanel::RemapReferences(const eng::ObjectRemap& remap) { remap(_canvasGroup); }

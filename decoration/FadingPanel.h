@@ -1,14 +1,28 @@
 #pragma once
-// The fade both painting panels use (the painting controls and the blur pass's): a panel that is
-// open takes touches and fades in, a closed one lets touches through and fades out.
+// What both painting panels share (the painting controls and the blur pass's): a panel that is
+// open takes touches and fades in, a closed one lets touches through and fades out. Each panel
+// opens and closes on its own events.
+#include "engine/core/Component.h"
+
 namespace eng {
 class CanvasGroup;
 }
 
-namespace fading_panel {
+class FadingPanel : public eng::Component {
+ public:
+  eng::CanvasGroup* _canvasGroup = nullptr;
+  static constexpr float _openSpeed = 5.0f;
 
-void SetOpen(eng::CanvasGroup* group, bool open);
-// One frame of the fade towards open or closed, at `speed` alpha per second.
-void Step(eng::CanvasGroup* group, bool open, float deltaTime, float speed);
+  bool isOpen() const { return _isOpen; }
 
-}  // namespace fading_panel
+  void Update() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ protected:
+  // Takes the object's canvas group if none was given and starts closed and transparent.
+  void StartClosed();
+  void SetOpen(bool open);
+
+ private:
+  bool _isOpen = false;
+};
