@@ -1,22 +1,15 @@
 #pragma once
 // The tool unlock phase passes at once: new filers, stickers and machines are not announced
 // after a level.
-#include "framework/State.h"
+#include "rewards/PassingUnlockState.h"
 
-class ConfirmationUi;
-class RewardPhasesControl;
-
-class ToolUnlockState : public eng::ComponentOf<ToolUnlockState, State> {
+class ToolUnlockState : public eng::ComponentOf<ToolUnlockState, PassingUnlockState> {
  public:
-  ConfirmationUi* mConfirmationUi = nullptr;
   eng::GameObject* mToolUnlockUi = nullptr;  // kept hidden
 
-  void Awake() override;
-  void OnEnter() override;
-  void OnExit() override;
-  bool OnBackButtonPressed() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
- private:
-  RewardPhasesControl* mRewardPhasesControl = nullptr;
+ protected:
+  eng::GameObject* unlockUi() const override { return mToolUnlockUi; }
+  const char* enterLine() const override;
 };
