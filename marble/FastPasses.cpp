@@ -37,10 +37,14 @@ typedef int I8 __attribute__((vector_size(32)));
 typedef int I8u __attribute__((vector_size(32), aligned(4), may_alias));
 typedef long long L4 __attribute__((vector_size(32)));
 inline I8 LoadBits(const float* p) { return *reinterpret_cast<const I8u*>(p); }
-// Whether any bit of the vector is set (four 64-bit lanes or'ed together, in registers).
+typedef long long L2 __attribute__((vector_size(16)));
+// Whether any bit of the vector is set: its halves or'ed in a vector register first, so only two
+// 64-bit lanes cross over to the integer side.
 inline __attribute__((always_inline)) bool AnyBit(I8 v) {
   const L4 w = (L4)v;
-  return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
+  const L2 lo = {w[0], w[1]}, hi = {w[2], w[3]};
+  const L2 both = lo | hi;
+  return (both[0] | both[1]) != 0;
 }
 
 // Blocks along a row, one bit each, for telling which parts of a row a sweep changed: block k
@@ -50,6 +54,9 @@ inline __attribute__((always_inline)) bool AnyBit(I8 v) {
 constexpr int kBlock = 8;
 constexpr int kMostTrackedBlocks = 64;
 inline int BlockCount(int n) { return n - 2 >= kBlock ? (n - 2 + kBlock - 1) / kBlock : 1; }
+
+// The block of the vector starting at cell i (1, 9, 17, ...).
+inline int BlockAt(int i) { return int(unsigned(i - 1) / kBlock); }
 
 inline bool CellDiffers(const float* a, const float* b) { return std::bit_cast<std::uint32_t>(*a) != std::bit_cast<std::uint32_t>(*b); }
 
@@ -98,9 +105,10 @@ inline __attribute__((always_inline)) std::uint64_t JacobiRow(int n, const float
       if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(r.xc + i))) << block;
       Store(r.oc + i, v);
     };
-    int i = 1, block = 0;
-    for (; i + kBlock <= n - 1; i += kBlock, ++block) vector(i, block);
-    if (i < n - 1) vector(n - 1 - kBlock, block);
+    // The block follows from the column (a counter of its own spills in the pair below).
+    int i = 1;
+    for (; i + kBlock <= n - 1; i += kBlock) vector(i, BlockAt(i));
+    if (i < n - 1) vector(n - 1 - kBlock, BlockAt(i));
     if constexpr (Check == RowCheck::Overwritten) report |= AnyBit(differs);
   } else {
     for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1, 0);
@@ -131,15 +139,15 @@ inline __attribute__((always_inline)) std::uint64_t JacobiRowPair(int n, const f
     if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(second.xc + i))) << block;
     Store(second.oc + i, v);
   };
-  int i = 1, block = 0;
-  for (; i + kBlock <= n - 1; i += kBlock, ++block) {
+  int i = 1;
+  for (; i + kBlock <= n - 1; i += kBlock) {
     const V8 v = first.Cells(i, va, vi);
     Store(first.oc + i, v);
-    store(i, second.CellsBelow(i, v, va, vi), block);
+    store(i, second.CellsBelow(i, v, va, vi), BlockAt(i));
   }
   if (i < n - 1) {
     Store(first.oc + tailAt, tail);
-    store(tailAt, second.Cells(tailAt, va, vi), block);
+    store(tailAt, second.Cells(tailAt, va, vi), BlockAt(i));
   }
   auto cell = [&](int c, int left, int right, int blockOf) {
     const float v = second.Cell(c, left, right);
@@ -227,6 +235,62 @@ inline __attribute__((always_inline)) bool JacobiBlock(int n, const float* x, co
   return changed;
 }
 
+// Blocks c..c + 3 of row j (c moved left where the row ends sooner), computed as JacobiBlock
+// computes each of them: a short run of vectors costs little more than one block, and the edges
+// of a sparse row are where the branches go wrong. Returns the blocks among them whose new bits
+// differ from x. Rows of at least four blocks only.
+constexpr int kChunkBlocks = 4;
+inline __attribute__((always_inline)) std::uint64_t JacobiChunk(int n, const JacobiRowData& r, V8 va, V8 vi, int c) {
+  const int lastBlock = BlockCount(n) - 1;
+  std::uint64_t changed = 0;
+#pragma GCC unroll 4
+  for (int q = 0; q < kChunkBlocks; ++q) {
+    const int i = std::min(1 + kBlock * (c + q), n - 1 - kBlock);
+    const V8 v = r.Cells(i, va, vi);
+    Store(r.oc + i, v);
+    changed |= std::uint64_t(AnyBit((I8)v ^ LoadBits(r.xc + i))) << (c + q);
+  }
+  auto cell = [&](int i, int left, int right, int block) {
+    r.oc[i] = r.Cell(i, left, right);
+    changed |= std::uint64_t(CellDiffers(r.oc + i, r.xc + i)) << block;
+  };
+  if (c == 0) cell(0, 0, 1, 0);
+  if (c + kChunkBlocks - 1 == lastBlock) cell(n - 1, n - 2, n - 1, lastBlock);
+  return changed;
+}
+
+// The blocks of row j in todo (and a few beside them), computed as a whole-row sweep computes
+// them; returns the computed blocks that changed.
+inline __attribute__((always_inline)) std::uint64_t JacobiBlocks(int n, const float* x, const float* b, float* out,
+                                                                  float alpha, float inv, int j, std::uint64_t todo) {
+  const int blocks = BlockCount(n);
+  std::uint64_t changed = 0;
+  if (blocks < kChunkBlocks) {
+    while (todo != 0) {
+      const int c = __builtin_ctzll(todo);
+      todo &= todo - 1;
+      if (JacobiBlock(n, x, b, out, alpha, inv, j, c)) changed |= std::uint64_t(1) << c;
+    }
+    return changed;
+  }
+  const JacobiRowData r(n, x, b, out, alpha, inv, j);
+  const V8 va = V8{} + alpha, vi = V8{} + inv;
+  const std::uint64_t chunk = (std::uint64_t(1) << kChunkBlocks) - 1;
+  // A settling row mostly has one short front near each end of its water: the chunks at its
+  // first and last blocks to do cover them without a loop whose count the processor must guess
+  // (where the two overlap, the blocks in both come out the same twice).
+  const int first = std::min(__builtin_ctzll(todo), blocks - kChunkBlocks);
+  const int last = std::max(63 - __builtin_clzll(todo) - (kChunkBlocks - 1), 0);
+  changed = JacobiChunk(n, r, va, vi, first) | JacobiChunk(n, r, va, vi, last);
+  todo &= ~((chunk << first) | (chunk << last));
+  while (todo != 0) {
+    const int c = std::min(__builtin_ctzll(todo), blocks - kChunkBlocks);
+    changed |= JacobiChunk(n, r, va, vi, c);
+    todo &= ~(chunk << c);
+  }
+  return changed;
+}
+
 // Sweeps g0..g1 - 1 as a wave like RunWave, each sweep computing only the blocks whose inputs
 // changed in the sweep before: a block none of whose inputs changed (its own row's block and the
 // two beside it, the blocks above and below) would come out as x_k there, which equals the
@@ -248,12 +312,8 @@ inline __attribute__((always_inline)) bool RunSparseWave(int n, float* const buf
       if (j > 0) todo |= before[size_t(j - 1)];
       if (j + 1 < n) todo |= before[size_t(j + 1)];
       if (blocks < kMostTrackedBlocks) todo &= (std::uint64_t(1) << blocks) - 1;
-      std::uint64_t row = 0;
-      while (todo != 0) {
-        const int c = __builtin_ctzll(todo);
-        todo &= todo - 1;
-        if (JacobiBlock(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, j, c)) row |= std::uint64_t(1) << c;
-      }
+      const std::uint64_t row =
+          todo == 0 ? 0 : JacobiBlocks(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, j, todo);
       maps[s - g0 + 1][size_t(j)] = row;
       if (s == g1 - 1) any |= row != 0;
     }

@@ -161,13 +161,22 @@ TEST(FluidSolver, JacobiWaveMatchesSweepAfterSweepExactly) {
     bool startFromRhs;  // the diffusion's way: the right-hand side is also the start field
     bool stop;
     int mostSweepsRun;
+    bool bowl = false;  // the right-hand side is zero outside the round water, like the velocity
   };
   const float settle = 91500.0f;  // the diffusion's alpha at 60 frames a second
   const Case cases[] = {{2, 1, -0.25f, 4.0f, false, false, 1},        {5, 3, -0.04f, 4.0f, false, true, 3},
                         {17, 40, 900.0f, 904.0f, false, true, 40},    {64, 13, -0.001f, 4.0f, false, true, 13},
                         {33, 9, 2.0f, 6.0f, true, true, 9},           {256, 40, -1.0f / 65536, 4.0f, false, true, 40},
                         {256, 40, settle, settle + 4, true, true, 12}, {256, 40, settle, settle + 4, true, false, 40},
-                        {10, 40, settle, settle + 4, false, true, 12}, {9, 7, -0.04f, 4.0f, true, false, 7}};
+                        {10, 40, settle, settle + 4, false, true, 12}, {9, 7, -0.04f, 4.0f, true, false, 7},
+                        // Settling fronts creeping into the wall (through the denormals, which
+                        // are not flushed here): rows whose length is and is not a whole number
+                        // of vectors, a stop within the sweeps and at their end.
+                        {256, 40, settle, settle + 4, true, true, 18, true},
+                        {100, 40, settle, settle + 4, true, true, 18, true},
+                        {41, 40, settle, settle + 4, true, true, 18, true},
+                        {100, 6, settle, settle + 4, true, true, 6, true},
+                        {130, 40, 30.0f, 34.0f, true, true, 40, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "n " << c.n << ", sweeps " << c.sweeps << ", alpha " << c.alpha);
     StableFluids::PassFrame f;
@@ -178,6 +187,13 @@ TEST(FluidSolver, JacobiWaveMatchesSweepAfterSweepExactly) {
       x[k] = std::sin(float(k) * 0.37f);
       b[k] = std::cos(float(k) * 0.11f) * 3.0f + 0.1f * std::sin(float(k % size_t(c.n)) * 0.21f);
     }
+    if (c.bowl)
+      for (int j = 0; j < c.n; ++j) {
+        int first, last;
+        StableFluids::WaterSpan(c.n, j, first, last);
+        for (int i = 0; i < c.n; ++i)
+          if (i < first || i > last) b[size_t(j * c.n + i)] = 0.0f;
+      }
     const std::vector<float> start = c.startFromRhs ? b : x;
     std::vector<float> refX = x, refScratch = scratch;
     for (int s = 0; s < c.sweeps; ++s) {
