@@ -297,28 +297,106 @@ inline __attribute__((always_inline)) std::uint64_t JacobiBlocks(int n, const fl
 // x_{k-1} its buffer already holds, so it is left alone. maps[0] holds the blocks sweep g0 - 1
 // changed; maps[s - g0 + 1] receives sweep s's. Sweep s reads row j + 1 of sweep s - 1's map at
 // the wave step that wrote it, like the row itself. Returns whether the last sweep changed any.
+inline __attribute__((always_inline)) std::uint64_t SparseRow(int n, float* const buffers[2], const float* b,
+                                                               float alpha, float inv, int s, int j,
+                                                               const std::uint64_t* before) {
+  const int blocks = BlockCount(n);
+  const std::uint64_t here = before[j];
+  std::uint64_t todo = here | (here << 1) | (here >> 1);
+  if (j > 0) todo |= before[j - 1];
+  if (j + 1 < n) todo |= before[j + 1];
+  if (blocks < kMostTrackedBlocks) todo &= (std::uint64_t(1) << blocks) - 1;
+  return todo == 0 ? 0 : JacobiBlocks(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, j, todo);
+}
+
 inline __attribute__((always_inline)) bool RunSparseWave(int n, float* const buffers[2], const float* b, float alpha,
                                                           float inv, int g0, int g1,
                                                           std::vector<std::uint64_t>* maps) {
-  const int blocks = BlockCount(n);
   bool any = false;
   for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
     const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
     for (int s = s0; s <= s1; ++s) {
       const int j = g0 + t - s;
-      const std::vector<std::uint64_t>& before = maps[s - g0];
-      const std::uint64_t here = before[size_t(j)];
-      std::uint64_t todo = here | (here << 1) | (here >> 1);
-      if (j > 0) todo |= before[size_t(j - 1)];
-      if (j + 1 < n) todo |= before[size_t(j + 1)];
-      if (blocks < kMostTrackedBlocks) todo &= (std::uint64_t(1) << blocks) - 1;
-      const std::uint64_t row =
-          todo == 0 ? 0 : JacobiBlocks(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, j, todo);
+      const std::uint64_t row = SparseRow(n, buffers, b, alpha, inv, s, j, maps[s - g0].data());
       maps[s - g0 + 1][size_t(j)] = row;
       if (s == g1 - 1) any |= row != 0;
     }
   }
   return any;
+}
+
+// Step t of sweeps 0 and 1 as RunWave takes it: row t of the first, row t - 1 of the second (its
+// marks into marks[t - 1] when check is Blocks).
+inline __attribute__((always_inline)) void FirstTwoSweepsStep(int n, const float* x0, float* const buffers[2],
+                                                               const float* b, float alpha, float inv, int t,
+                                                               RowCheck check, std::uint64_t* marks) {
+  if (t == 0)
+    JacobiRow<RowCheck::None>(n, x0, b, buffers[0], alpha, inv, 0);
+  else if (t == n && check == RowCheck::Blocks)
+    marks[n - 1] = JacobiRow<RowCheck::Blocks>(n, buffers[0], b, buffers[1], alpha, inv, n - 1);
+  else if (t == n)
+    JacobiRow<RowCheck::None>(n, buffers[0], b, buffers[1], alpha, inv, n - 1);
+  else if (n - 2 < kBlock && check == RowCheck::Blocks) {
+    JacobiRow<RowCheck::None>(n, x0, b, buffers[0], alpha, inv, t);
+    marks[t - 1] = JacobiRow<RowCheck::Blocks>(n, buffers[0], b, buffers[1], alpha, inv, t - 1);
+  } else if (n - 2 < kBlock) {
+    JacobiRow<RowCheck::None>(n, x0, b, buffers[0], alpha, inv, t);
+    JacobiRow<RowCheck::None>(n, buffers[0], b, buffers[1], alpha, inv, t - 1);
+  } else if (check == RowCheck::Blocks)
+    marks[t - 1] = JacobiRowPair<RowCheck::Blocks>(n, x0, b, buffers[0], buffers[1], alpha, inv, t);
+  else
+    JacobiRowPair<RowCheck::None>(n, x0, b, buffers[0], buffers[1], alpha, inv, t);
+}
+
+// Rows of the second sweep looked at before the solve picks block by block or whole sweeps: the
+// later sweeps trail this far behind, so the fewer, the warmer the rows they find (32 rows
+// measured a little slower than 4).
+constexpr int kRowsToJudge = 4;
+
+// Sweeps 0..g1 - 1 in one wave: sweeps 0 and 1 whole (as RunWave runs them, the second marking
+// its changed blocks in maps[0]), the later ones block by block as RunSparseWave runs them, a
+// few rows behind, so the rows the first two just wrote are still in the first-level cache. Once the
+// second sweep has done its first rows it tells whether block by block pays (at most a quarter
+// of them changed); if not, the rest of the first two sweeps runs without marks and none of the
+// later ones has begun. Returns the sweeps run; *changed tells whether the last changed anything
+// (always true after whole sweeps only).
+inline __attribute__((always_inline)) int RunSettlingWave(int n, const float* x0, float* const buffers[2],
+                                                           const float* b, float alpha, float inv, int g1,
+                                                           std::vector<std::uint64_t>* maps, bool* changed) {
+  const int judged = std::min(n, kRowsToJudge), lag = judged - 1;
+  bool sparse = true;
+  *changed = false;
+  std::uint64_t* marks = maps[0].data();
+  for (int t = 0; t <= n; ++t) {
+    FirstTwoSweepsStep(n, x0, buffers, b, alpha, inv, t, sparse ? RowCheck::Blocks : RowCheck::None, marks);
+    if (t == judged) {
+      int changedBlocks = 0;
+      for (int j = 0; j < judged; ++j) changedBlocks += __builtin_popcountll(marks[j]);
+      sparse = changedBlocks <= judged * BlockCount(n) / 4;
+      if (!sparse) *changed = true;
+    }
+    if (!sparse) continue;
+    for (int s = 2; s < g1; ++s) {
+      const int j = t - s - lag;
+      if (j < 0) break;
+      if (j >= n) continue;
+      const std::uint64_t row = SparseRow(n, buffers, b, alpha, inv, s, j, maps[s - 2].data());
+      maps[s - 1][size_t(j)] = row;
+      if (s == g1 - 1) *changed |= row != 0;
+    }
+  }
+  if (!sparse) return 2;
+  // The later sweeps' last rows, the first two done.
+  for (int t = n + 1; t < n + g1 + lag; ++t)
+    for (int s = 2; s < g1; ++s) {
+      const int j = t - s - lag;
+      if (j < 0) break;
+      if (j >= n) continue;
+      const std::uint64_t row = SparseRow(n, buffers, b, alpha, inv, s, j, maps[s - 2].data());
+      maps[s - 1][size_t(j)] = row;
+      if (s == g1 - 1) *changed |= row != 0;
+    }
+  return g1;
 }
 
 // Where the solve settles (the diffusion, whose right-hand side outweighs the neighbours a
@@ -337,18 +415,15 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
   if (stopAtFixedPoint && sweeps > 2 && BlockCount(n) <= kMostTrackedBlocks) {
     // The second sweep marks the blocks where it changed the first one's result.
     std::vector<std::vector<std::uint64_t>> maps(kWaveSweeps + 1, std::vector<std::uint64_t>(static_cast<size_t>(n)));
-    done = 2;
-    RunWave(n, x0, buffers, b, alpha, inv, 0, done, RowCheck::Blocks, maps[0].data());
-    int changedBlocks = 0;
-    for (std::uint64_t row : maps[0]) changedBlocks += __builtin_popcountll(row);
-    // Block by block pays while at most a quarter of the blocks change.
-    if (changedBlocks <= n * BlockCount(n) / 4) {
-      while (done < sweeps) {
+    bool changed = false;
+    done = RunSettlingWave(n, x0, buffers, b, alpha, inv, std::min(sweeps, 2 + kWaveSweeps), maps.data(), &changed);
+    if (done > 2) {
+      maps[0].swap(maps[size_t(done - 2)]);
+      while (changed && done < sweeps) {
         const int end = std::min(sweeps, done + kWaveSweeps);
-        const bool changed = RunSparseWave(n, buffers, b, alpha, inv, done, end, maps.data());
+        changed = RunSparseWave(n, buffers, b, alpha, inv, done, end, maps.data());
         maps[0].swap(maps[size_t(end - done)]);
         done = end;
-        if (!changed) break;
       }
       return done;
     }
