@@ -47,6 +47,20 @@ inline __attribute__((always_inline)) bool AnyBit(I8 v) {
   return (both[0] | both[1]) != 0;
 }
 
+// Which of four vectors have any bit set, as bits 0..3: the four are folded into one vector of
+// four 64-bit lanes first (two in-lane interleaves, a swap of halves), so only one comparison
+// and one pair of lanes cross to the integer side, not four.
+inline __attribute__((always_inline)) std::uint64_t AnyBitsOf4(I8 v0, I8 v1, I8 v2, I8 v3) {
+  const L4 d0 = (L4)v0, d1 = (L4)v1, d2 = (L4)v2, d3 = (L4)v3;
+  const L4 a = __builtin_shufflevector(d0, d1, 0, 4, 2, 6) | __builtin_shufflevector(d0, d1, 1, 5, 3, 7);
+  const L4 c = __builtin_shufflevector(d2, d3, 0, 4, 2, 6) | __builtin_shufflevector(d2, d3, 1, 5, 3, 7);
+  const L4 each = __builtin_shufflevector(a, c, 0, 1, 4, 5) | __builtin_shufflevector(a, c, 2, 3, 6, 7);
+  const L4 bits = (each != 0) & L4{1, 2, 4, 8};
+  const L2 lo = {bits[0], bits[1]}, hi = {bits[2], bits[3]};
+  const L2 both = lo | hi;
+  return std::uint64_t(both[0] | both[1]);
+}
+
 // Blocks along a row, one bit each, for telling which parts of a row a sweep changed: block k
 // is the row's k-th vector of eight cells (from cell 1 on; the last may be shorter), cell 0
 // belongs to block 0 and the row's last cell to the last block. Rows of up to 64 blocks (514
@@ -325,6 +339,26 @@ inline __attribute__((always_inline)) bool RunSparseWave(int n, float* const buf
   return any;
 }
 
+// The blocks (as above) where row `after` differs from row `before` in any bit; rows of at least
+// one whole vector. Run over the two rows just written, still in the first-level cache, this
+// costs less than telling the blocks apart inside the sweep's own loop, which is short of
+// registers for it.
+inline __attribute__((always_inline)) std::uint64_t ChangedBlocks(int n, const float* before, const float* after) {
+  const int blocks = BlockCount(n);
+  auto differs = [&](int k) {
+    const int i = std::min(1 + kBlock * k, n - 1 - kBlock);
+    return LoadBits(after + i) ^ LoadBits(before + i);
+  };
+  std::uint64_t changed = 0;
+  int k = 0;
+  for (; k + 4 <= blocks; k += 4)
+    changed |= AnyBitsOf4(differs(k), differs(k + 1), differs(k + 2), differs(k + 3)) << k;
+  for (; k < blocks; ++k) changed |= std::uint64_t(AnyBit(differs(k))) << k;
+  changed |= std::uint64_t(CellDiffers(after, before));
+  changed |= std::uint64_t(CellDiffers(after + n - 1, before + n - 1)) << (blocks - 1);
+  return changed;
+}
+
 // Step t of sweeps 0 and 1 as RunWave takes it: row t of the first, row t - 1 of the second (its
 // marks into marks[t - 1] when check is Blocks).
 inline __attribute__((always_inline)) void FirstTwoSweepsStep(int n, const float* x0, float* const buffers[2],
@@ -342,10 +376,10 @@ inline __attribute__((always_inline)) void FirstTwoSweepsStep(int n, const float
   } else if (n - 2 < kBlock) {
     JacobiRow<RowCheck::None>(n, x0, b, buffers[0], alpha, inv, t);
     JacobiRow<RowCheck::None>(n, buffers[0], b, buffers[1], alpha, inv, t - 1);
-  } else if (check == RowCheck::Blocks)
-    marks[t - 1] = JacobiRowPair<RowCheck::Blocks>(n, x0, b, buffers[0], buffers[1], alpha, inv, t);
-  else
+  } else {
     JacobiRowPair<RowCheck::None>(n, x0, b, buffers[0], buffers[1], alpha, inv, t);
+    if (check == RowCheck::Blocks) marks[t - 1] = ChangedBlocks(n, buffers[0] + (t - 1) * n, buffers[1] + (t - 1) * n);
+  }
 }
 
 // Rows of the second sweep looked at before the solve picks block by block or whole sweeps: the
