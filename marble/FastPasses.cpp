@@ -47,36 +47,14 @@ inline __attribute__((always_inline)) bool AnyBit(I8 v) {
   return (both[0] | both[1]) != 0;
 }
 
-// Which of four vectors have any bit set, as bits 0..3: the four are folded into one vector of
-// four 64-bit lanes first (two in-lane interleaves, a swap of halves), so only one comparison
-// and one pair of lanes cross to the integer side, not four.
-inline __attribute__((always_inline)) std::uint64_t AnyBitsOf4(I8 v0, I8 v1, I8 v2, I8 v3) {
-  const L4 d0 = (L4)v0, d1 = (L4)v1, d2 = (L4)v2, d3 = (L4)v3;
-  const L4 a = __builtin_shufflevector(d0, d1, 0, 4, 2, 6) | __builtin_shufflevector(d0, d1, 1, 5, 3, 7);
-  const L4 c = __builtin_shufflevector(d2, d3, 0, 4, 2, 6) | __builtin_shufflevector(d2, d3, 1, 5, 3, 7);
-  const L4 each = __builtin_shufflevector(a, c, 0, 1, 4, 5) | __builtin_shufflevector(a, c, 2, 3, 6, 7);
-  const L4 bits = (each != 0) & L4{1, 2, 4, 8};
-  const L2 lo = {bits[0], bits[1]}, hi = {bits[2], bits[3]};
-  const L2 both = lo | hi;
-  return std::uint64_t(both[0] | both[1]);
-}
-
-// Blocks along a row, one bit each, for telling which parts of a row a sweep changed: block k
-// is the row's k-th vector of eight cells (from cell 1 on; the last may be shorter), cell 0
-// belongs to block 0 and the row's last cell to the last block. Rows of up to 64 blocks (514
-// cells) are tracked; longer rows always run whole sweeps.
+// Cells in a vector.
 constexpr int kBlock = 8;
-constexpr int kMostTrackedBlocks = 64;
-inline int BlockCount(int n) { return n - 2 >= kBlock ? (n - 2 + kBlock - 1) / kBlock : 1; }
-
-// The block of the vector starting at cell i (1, 9, 17, ...).
-inline int BlockAt(int i) { return int(unsigned(i - 1) / kBlock); }
 
 inline bool CellDiffers(const float* a, const float* b) { return std::bit_cast<std::uint32_t>(*a) != std::bit_cast<std::uint32_t>(*b); }
 
-// What a row of a sweep reports: nothing; whether any cell's new bits differ from the bits it
-// overwrites; or the blocks (bits as above) where the new bits differ from the cell in x.
-enum class RowCheck { None, Overwritten, Blocks };
+// What a row of a sweep reports: nothing, or whether any cell's new bits differ from the bits it
+// overwrites.
+enum class RowCheck { None, Overwritten };
 
 // One row of a Jacobi sweep: out = (left + right + down + up + alpha b) / beta. The interior runs
 // in vectors only, the last one overlapping its neighbour where the row's length leaves a rest.
@@ -101,33 +79,29 @@ template <RowCheck Check>
 inline __attribute__((always_inline)) std::uint64_t JacobiRow(int n, const float* x, const float* b, float* out,
                                                               float alpha, float inv, int j) {
   const JacobiRowData r(n, x, b, out, alpha, inv, j);
-  const int lastBlock = BlockCount(n) - 1;
   std::uint64_t report = 0;
-  auto cell = [&](int i, int left, int right, int block) {
+  auto cell = [&](int i, int left, int right) {
     const float v = r.Cell(i, left, right);
     if constexpr (Check == RowCheck::Overwritten) report |= CellDiffers(&v, r.oc + i);
-    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(CellDiffers(&v, r.xc + i)) << block;
     r.oc[i] = v;
   };
-  cell(0, 0, 1, 0);
+  cell(0, 0, 1);
   if (n - 2 >= kBlock) {
     const V8 va = V8{} + alpha, vi = V8{} + inv;
     I8 differs{};
-    auto vector = [&](int i, int block) {
+    auto vector = [&](int i) {
       const V8 v = r.Cells(i, va, vi);
       if constexpr (Check == RowCheck::Overwritten) differs |= (I8)v ^ LoadBits(r.oc + i);
-      if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(r.xc + i))) << block;
       Store(r.oc + i, v);
     };
-    // The block follows from the column (a counter of its own spills in the pair below).
     int i = 1;
-    for (; i + kBlock <= n - 1; i += kBlock) vector(i, BlockAt(i));
-    if (i < n - 1) vector(n - 1 - kBlock, BlockAt(i));
+    for (; i + kBlock <= n - 1; i += kBlock) vector(i);
+    if (i < n - 1) vector(n - 1 - kBlock);
     if constexpr (Check == RowCheck::Overwritten) report |= AnyBit(differs);
   } else {
-    for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1, 0);
+    for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1);
   }
-  cell(n - 1, n - 2, n - 1, lastBlock);
+  cell(n - 1, n - 2, n - 1);
   return report;
 }
 
@@ -148,29 +122,27 @@ inline __attribute__((always_inline)) std::uint64_t JacobiRowPair(int n, const f
   const V8 tail = first.Cells(tailAt, va, vi);
   std::uint64_t report = 0;
   I8 differs{};
-  auto store = [&](int i, V8 v, int block) {
+  auto store = [&](int i, V8 v) {
     if constexpr (Check == RowCheck::Overwritten) differs |= (I8)v ^ LoadBits(second.oc + i);
-    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(AnyBit((I8)v ^ LoadBits(second.xc + i))) << block;
     Store(second.oc + i, v);
   };
   int i = 1;
   for (; i + kBlock <= n - 1; i += kBlock) {
     const V8 v = first.Cells(i, va, vi);
     Store(first.oc + i, v);
-    store(i, second.CellsBelow(i, v, va, vi), BlockAt(i));
+    store(i, second.CellsBelow(i, v, va, vi));
   }
   if (i < n - 1) {
     Store(first.oc + tailAt, tail);
-    store(tailAt, second.Cells(tailAt, va, vi), BlockAt(i));
+    store(tailAt, second.Cells(tailAt, va, vi));
   }
-  auto cell = [&](int c, int left, int right, int blockOf) {
+  auto cell = [&](int c, int left, int right) {
     const float v = second.Cell(c, left, right);
     if constexpr (Check == RowCheck::Overwritten) report |= CellDiffers(&v, second.oc + c);
-    if constexpr (Check == RowCheck::Blocks) report |= std::uint64_t(CellDiffers(&v, second.xc + c)) << blockOf;
     second.oc[c] = v;
   };
-  cell(0, 0, 1, 0);
-  cell(n - 1, n - 2, n - 1, BlockCount(n) - 1);
+  cell(0, 0, 1);
+  cell(n - 1, n - 2, n - 1);
   if constexpr (Check == RowCheck::Overwritten) report |= AnyBit(differs);
   return report;
 }
@@ -188,11 +160,10 @@ constexpr int kWaveSweeps = 8;
 // Sweeps g0..g1 - 1 as one wave; sweep s writes buffer s & 1 from the other one (sweep 0 from
 // x0). At wave step t sweep s does row t - s, the sweeps in rising order: the rows j - 1..j + 1 it
 // reads from sweep s - 1 are done (up to row j + 1 this very step) and not yet overwritten by
-// sweep s + 1, which is still below them. The last sweep's rows report as `last` says: an
-// Overwritten report is returned, Blocks reports go to marks[j].
+// sweep s + 1, which is still below them. The last sweep's rows report as `last` says; the
+// report is returned.
 inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float* const buffers[2], const float* b,
-                                                    float alpha, float inv, int g0, int g1, RowCheck last,
-                                                    std::uint64_t* marks) {
+                                                    float alpha, float inv, int g0, int g1, RowCheck last) {
   bool changed = false;
   for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
     const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
@@ -206,8 +177,6 @@ inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float
         float* out = buffers[(s + 1) & 1];
         if (check == RowCheck::Overwritten)
           changed |= JacobiRowPair<RowCheck::Overwritten>(n, in, b, mid, out, alpha, inv, j) != 0;
-        else if (check == RowCheck::Blocks)
-          marks[j - 1] = JacobiRowPair<RowCheck::Blocks>(n, in, b, mid, out, alpha, inv, j);
         else
           JacobiRowPair<RowCheck::None>(n, in, b, mid, out, alpha, inv, j);
         ++s;
@@ -215,8 +184,6 @@ inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float
       }
       if (s == g1 - 1 && last == RowCheck::Overwritten)
         changed |= JacobiRow<RowCheck::Overwritten>(n, in, b, buffers[s & 1], alpha, inv, j) != 0;
-      else if (s == g1 - 1 && last == RowCheck::Blocks)
-        marks[j] = JacobiRow<RowCheck::Blocks>(n, in, b, buffers[s & 1], alpha, inv, j);
       else
         JacobiRow<RowCheck::None>(n, in, b, buffers[s & 1], alpha, inv, j);
     }
@@ -224,103 +191,134 @@ inline __attribute__((always_inline)) bool RunWave(int n, const float* x0, float
   return changed;
 }
 
-// The cells of block k on row j, each computed exactly as a whole-row sweep computes it; tells
-// whether any differs from the cell's value in x (the sweep before).
-inline __attribute__((always_inline)) bool JacobiBlock(int n, const float* x, const float* b, float* out, float alpha,
-                                                        float inv, int j, int k) {
-  const JacobiRowData r(n, x, b, out, alpha, inv, j);
-  bool changed = false;
-  auto cell = [&](int i, int left, int right) {
-    r.oc[i] = r.Cell(i, left, right);
-    changed |= CellDiffers(r.oc + i, r.xc + i);
-  };
-  if (n - 2 >= kBlock) {
-    const int i = std::min(1 + kBlock * k, n - 1 - kBlock);
-    const V8 v = r.Cells(i, V8{} + alpha, V8{} + inv);
-    Store(r.oc + i, v);
-    changed = AnyBit((I8)v ^ LoadBits(r.xc + i));
-    if (k == 0) cell(0, 0, 1);
-    if (k == BlockCount(n) - 1) cell(n - 1, n - 2, n - 1);
+// Spans along a row, one bit each, for telling which parts of a row a settling sweep changed:
+// span k holds cells 4k + 1..4k + 4 (half a vector; the last may be shorter), cell 0 belongs to
+// span 0 and the row's last cell to the last span. Half a vector is about as wide as the front
+// that still moves after the first sweeps, so a span's neighbours are not recomputed for
+// nothing as often as a whole vector's would be. Rows of up to 64 spans (258 cells) are
+// tracked; longer rows always run whole sweeps.
+constexpr int kSpan = 4;
+constexpr int kMostTrackedSpans = 64;
+inline int SpanCount(int n) { return std::max(1, (n - 2 + kSpan - 1) / kSpan); }
+inline std::uint64_t AllSpans(int n) {
+  return SpanCount(n) < kMostTrackedSpans ? (std::uint64_t(1) << SpanCount(n)) - 1 : ~std::uint64_t(0);
+}
+
+// Which quarters (four cells each) of two vectors have any bit set, as bits 0..3 (the first
+// vector's low and high half, then the second's): the halves are paired in one vector first,
+// so one comparison and one pair of lanes cross to the integer side.
+inline __attribute__((always_inline)) std::uint64_t QuartersWithBits(I8 v0, I8 v1) {
+  const L4 d0 = (L4)v0, d1 = (L4)v1;
+  const L4 halves = __builtin_shufflevector(d0, d1, 0, 4, 2, 6) | __builtin_shufflevector(d0, d1, 1, 5, 3, 7);
+  const L4 bits = (halves != 0) & L4{1, 4, 2, 8};
+  const L2 lo = {bits[0], bits[1]}, hi = {bits[2], bits[3]};
+  const L2 both = lo | hi;
+  return std::uint64_t(both[0] | both[1]);
+}
+
+// The spans touched by the marked quarters of cells from i on (quarter q = cells i + 4q..
+// i + 4q + 3): one span each where i starts a span, else the two each one straddles.
+inline std::uint64_t SpansOfQuarters(std::uint64_t quarters, int i) {
+  const int s0 = (i - 1) / kSpan;
+  const std::uint64_t spans = quarters << s0;
+  return (i - 1) % kSpan == 0 ? spans : spans | (quarters << (s0 + 1));
+}
+
+// The bits of the vector from cell i on that differ between two rows.
+inline __attribute__((always_inline)) I8 BitsApart(const float* before, const float* after, int i) {
+  return LoadBits(after + i) ^ LoadBits(before + i);
+}
+
+// The spans where row `after` differs from row `before` in any bit.
+inline __attribute__((always_inline)) std::uint64_t ChangedSpans(int n, const float* before, const float* after) {
+  if (n - 2 < 2 * kBlock) {
+    std::uint64_t changed = 0;
+    for (int c = 0; c < n; ++c)
+      if (CellDiffers(after + c, before + c))
+        changed |= std::uint64_t(1) << std::clamp((c - 1) / kSpan, 0, SpanCount(n) - 1);
     return changed;
   }
-  cell(0, 0, 1);
-  for (int i = 1; i < n - 1; ++i) cell(i, i - 1, i + 1);
-  cell(n - 1, n - 2, n - 1);
+  std::uint64_t changed = 0;
+  int i = 1;
+  for (; i + 2 * kBlock <= n - 1; i += 2 * kBlock)
+    changed |= QuartersWithBits(BitsApart(before, after, i), BitsApart(before, after, i + kBlock))
+               << (i - 1) / kSpan;
+  // The rest, under two vectors: the last two vectors of the row, overlapping what is done.
+  if (i < n - 1) {
+    const int last = n - 1 - 2 * kBlock;
+    changed |= SpansOfQuarters(QuartersWithBits(BitsApart(before, after, last), BitsApart(before, after, last + kBlock)),
+                               last);
+  }
+  changed |= std::uint64_t(CellDiffers(after, before));
+  changed |= std::uint64_t(CellDiffers(after + n - 1, before + n - 1)) << (SpanCount(n) - 1);
   return changed;
 }
 
-// Blocks c..c + 3 of row j (c moved left where the row ends sooner), computed as JacobiBlock
-// computes each of them: a short run of vectors costs little more than one block, and the edges
-// of a sparse row are where the branches go wrong. Returns the blocks among them whose new bits
-// differ from x. Rows of at least four blocks only.
-constexpr int kChunkBlocks = 4;
-inline __attribute__((always_inline)) std::uint64_t JacobiChunk(int n, const JacobiRowData& r, V8 va, V8 vi, int c) {
-  const int lastBlock = BlockCount(n) - 1;
-  std::uint64_t changed = 0;
-#pragma GCC unroll 4
-  for (int q = 0; q < kChunkBlocks; ++q) {
-    const int i = std::min(1 + kBlock * (c + q), n - 1 - kBlock);
-    const V8 v = r.Cells(i, va, vi);
-    Store(r.oc + i, v);
-    changed |= std::uint64_t(AnyBit((I8)v ^ LoadBits(r.xc + i))) << (c + q);
+// Two vectors of row j from span c on (moved left where the row ends sooner) and the edge cells
+// among them, computed as a whole-row sweep computes them: a short run costs little more than one
+// vector, and the edges of a sparse row are where the branches go wrong. Returns the spans among
+// them whose new bits differ from x. Rows of at least two vectors only.
+inline __attribute__((always_inline)) std::uint64_t JacobiSpanChunk(int n, const JacobiRowData& r, V8 va, V8 vi,
+                                                                     int c) {
+  const int i = std::min(1 + kSpan * c, n - 1 - 2 * kBlock);
+  const V8 v0 = r.Cells(i, va, vi), v1 = r.Cells(i + kBlock, va, vi);
+  Store(r.oc + i, v0);
+  Store(r.oc + i + kBlock, v1);
+  std::uint64_t changed =
+      SpansOfQuarters(QuartersWithBits((I8)v0 ^ LoadBits(r.xc + i), (I8)v1 ^ LoadBits(r.xc + i + kBlock)), i);
+  if (i == 1) {
+    r.oc[0] = r.Cell(0, 0, 1);
+    changed |= std::uint64_t(CellDiffers(r.oc, r.xc));
   }
-  auto cell = [&](int i, int left, int right, int block) {
-    r.oc[i] = r.Cell(i, left, right);
-    changed |= std::uint64_t(CellDiffers(r.oc + i, r.xc + i)) << block;
-  };
-  if (c == 0) cell(0, 0, 1, 0);
-  if (c + kChunkBlocks - 1 == lastBlock) cell(n - 1, n - 2, n - 1, lastBlock);
+  if (i + 2 * kBlock == n - 1) {
+    r.oc[n - 1] = r.Cell(n - 1, n - 2, n - 1);
+    changed |= std::uint64_t(CellDiffers(r.oc + n - 1, r.xc + n - 1)) << (SpanCount(n) - 1);
+  }
   return changed;
 }
 
-// The blocks of row j in todo (and a few beside them), computed as a whole-row sweep computes
-// them; returns the computed blocks that changed.
-inline __attribute__((always_inline)) std::uint64_t JacobiBlocks(int n, const float* x, const float* b, float* out,
-                                                                  float alpha, float inv, int j, std::uint64_t todo) {
-  const int blocks = BlockCount(n);
-  std::uint64_t changed = 0;
-  if (blocks < kChunkBlocks) {
-    while (todo != 0) {
-      const int c = __builtin_ctzll(todo);
-      todo &= todo - 1;
-      if (JacobiBlock(n, x, b, out, alpha, inv, j, c)) changed |= std::uint64_t(1) << c;
-    }
-    return changed;
+// The spans of row j in todo (and a few beside them), computed as a whole-row sweep computes
+// them; returns the computed spans that changed. A row shorter than two vectors goes whole.
+inline __attribute__((always_inline)) std::uint64_t JacobiSpans(int n, const float* x, const float* b, float* out,
+                                                                 float alpha, float inv, int j, std::uint64_t todo) {
+  if (n - 2 < 2 * kBlock) {
+    JacobiRow<RowCheck::None>(n, x, b, out, alpha, inv, j);
+    return ChangedSpans(n, x + j * n, out + j * n);
   }
   const JacobiRowData r(n, x, b, out, alpha, inv, j);
   const V8 va = V8{} + alpha, vi = V8{} + inv;
-  const std::uint64_t chunk = (std::uint64_t(1) << kChunkBlocks) - 1;
+  // Spans one chunk covers from its first on.
+  constexpr int kChunk = 2 * kBlock / kSpan;
+  const std::uint64_t chunk = (std::uint64_t(1) << kChunk) - 1;
   // A settling row mostly has one short front near each end of its water: the chunks at its
-  // first and last blocks to do cover them without a loop whose count the processor must guess
-  // (where the two overlap, the blocks in both come out the same twice).
-  const int first = std::min(__builtin_ctzll(todo), blocks - kChunkBlocks);
-  const int last = std::max(63 - __builtin_clzll(todo) - (kChunkBlocks - 1), 0);
-  changed = JacobiChunk(n, r, va, vi, first) | JacobiChunk(n, r, va, vi, last);
+  // first and last spans to do cover them without a loop whose count the processor must guess
+  // (where the two overlap, the cells in both come out the same twice).
+  const int first = __builtin_ctzll(todo), last = std::max(63 - __builtin_clzll(todo) - (kChunk - 1), 0);
+  std::uint64_t changed = JacobiSpanChunk(n, r, va, vi, first) | JacobiSpanChunk(n, r, va, vi, last);
   todo &= ~((chunk << first) | (chunk << last));
   while (todo != 0) {
-    const int c = std::min(__builtin_ctzll(todo), blocks - kChunkBlocks);
-    changed |= JacobiChunk(n, r, va, vi, c);
+    const int c = __builtin_ctzll(todo);
+    changed |= JacobiSpanChunk(n, r, va, vi, c);
     todo &= ~(chunk << c);
   }
   return changed;
 }
 
-// Sweeps g0..g1 - 1 as a wave like RunWave, each sweep computing only the blocks whose inputs
-// changed in the sweep before: a block none of whose inputs changed (its own row's block and the
-// two beside it, the blocks above and below) would come out as x_k there, which equals the
-// x_{k-1} its buffer already holds, so it is left alone. maps[0] holds the blocks sweep g0 - 1
+// Sweeps g0..g1 - 1 as a wave like RunWave, each sweep computing only the spans whose inputs
+// changed in the sweep before: a span none of whose inputs changed (its own row's span and the
+// two beside it, the spans above and below) would come out as x_k there, which equals the
+// x_{k-1} its buffer already holds, so it is left alone. maps[0] holds the spans sweep g0 - 1
 // changed; maps[s - g0 + 1] receives sweep s's. Sweep s reads row j + 1 of sweep s - 1's map at
 // the wave step that wrote it, like the row itself. Returns whether the last sweep changed any.
 inline __attribute__((always_inline)) std::uint64_t SparseRow(int n, float* const buffers[2], const float* b,
                                                                float alpha, float inv, int s, int j,
                                                                const std::uint64_t* before) {
-  const int blocks = BlockCount(n);
   const std::uint64_t here = before[j];
   std::uint64_t todo = here | (here << 1) | (here >> 1);
   if (j > 0) todo |= before[j - 1];
   if (j + 1 < n) todo |= before[j + 1];
-  if (blocks < kMostTrackedBlocks) todo &= (std::uint64_t(1) << blocks) - 1;
-  return todo == 0 ? 0 : JacobiBlocks(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, j, todo);
+  todo &= AllSpans(n);
+  return todo == 0 ? 0 : JacobiSpans(n, buffers[(s + 1) & 1], b, buffers[s & 1], alpha, inv, j, todo);
 }
 
 inline __attribute__((always_inline)) bool RunSparseWave(int n, float* const buffers[2], const float* b, float alpha,
@@ -339,60 +337,39 @@ inline __attribute__((always_inline)) bool RunSparseWave(int n, float* const buf
   return any;
 }
 
-// The blocks (as above) where row `after` differs from row `before` in any bit; rows of at least
-// one whole vector. Run over the two rows just written, still in the first-level cache, this
-// costs less than telling the blocks apart inside the sweep's own loop, which is short of
-// registers for it.
-inline __attribute__((always_inline)) std::uint64_t ChangedBlocks(int n, const float* before, const float* after) {
-  const int blocks = BlockCount(n);
-  auto differs = [&](int k) {
-    const int i = std::min(1 + kBlock * k, n - 1 - kBlock);
-    return LoadBits(after + i) ^ LoadBits(before + i);
-  };
-  std::uint64_t changed = 0;
-  int k = 0;
-  for (; k + 4 <= blocks; k += 4)
-    changed |= AnyBitsOf4(differs(k), differs(k + 1), differs(k + 2), differs(k + 3)) << k;
-  for (; k < blocks; ++k) changed |= std::uint64_t(AnyBit(differs(k))) << k;
-  changed |= std::uint64_t(CellDiffers(after, before));
-  changed |= std::uint64_t(CellDiffers(after + n - 1, before + n - 1)) << (blocks - 1);
-  return changed;
-}
-
-// Step t of sweeps 0 and 1 as RunWave takes it: row t of the first, row t - 1 of the second (its
-// marks into marks[t - 1] when check is Blocks).
+// Step t of sweeps 0 and 1 as RunWave takes it: row t of the first, row t - 1 of the second (the
+// spans where it changed the first's row into marks[t - 1] when asked: run over the two rows just
+// written, still in the first-level cache, this costs less than telling the spans apart inside
+// the sweep's own loop, which is short of registers for it).
 inline __attribute__((always_inline)) void FirstTwoSweepsStep(int n, const float* x0, float* const buffers[2],
                                                                const float* b, float alpha, float inv, int t,
-                                                               RowCheck check, std::uint64_t* marks) {
-  if (t == 0)
+                                                               bool mark, std::uint64_t* marks) {
+  if (t == 0) {
     JacobiRow<RowCheck::None>(n, x0, b, buffers[0], alpha, inv, 0);
-  else if (t == n && check == RowCheck::Blocks)
-    marks[n - 1] = JacobiRow<RowCheck::Blocks>(n, buffers[0], b, buffers[1], alpha, inv, n - 1);
-  else if (t == n)
+    return;
+  }
+  if (t == n)
     JacobiRow<RowCheck::None>(n, buffers[0], b, buffers[1], alpha, inv, n - 1);
-  else if (n - 2 < kBlock && check == RowCheck::Blocks) {
-    JacobiRow<RowCheck::None>(n, x0, b, buffers[0], alpha, inv, t);
-    marks[t - 1] = JacobiRow<RowCheck::Blocks>(n, buffers[0], b, buffers[1], alpha, inv, t - 1);
-  } else if (n - 2 < kBlock) {
+  else if (n - 2 < kBlock) {
     JacobiRow<RowCheck::None>(n, x0, b, buffers[0], alpha, inv, t);
     JacobiRow<RowCheck::None>(n, buffers[0], b, buffers[1], alpha, inv, t - 1);
   } else {
     JacobiRowPair<RowCheck::None>(n, x0, b, buffers[0], buffers[1], alpha, inv, t);
-    if (check == RowCheck::Blocks) marks[t - 1] = ChangedBlocks(n, buffers[0] + (t - 1) * n, buffers[1] + (t - 1) * n);
   }
+  if (mark) marks[t - 1] = ChangedSpans(n, buffers[0] + (t - 1) * n, buffers[1] + (t - 1) * n);
 }
 
-// Rows of the second sweep looked at before the solve picks block by block or whole sweeps: the
+// Rows of the second sweep looked at before the solve picks span by span or whole sweeps: the
 // later sweeps trail this far behind, so the fewer, the warmer the rows they find (32 rows
 // measured a little slower than 4).
 constexpr int kRowsToJudge = 4;
 
 // Sweeps 0..g1 - 1 in one wave: sweeps 0 and 1 whole (as RunWave runs them, the second marking
-// its changed blocks in maps[0]), the later ones block by block as RunSparseWave runs them, a
-// few rows behind, so the rows the first two just wrote are still in the first-level cache. Once the
-// second sweep has done its first rows it tells whether block by block pays (at most a quarter
-// of them changed); if not, the rest of the first two sweeps runs without marks and none of the
-// later ones has begun. Returns the sweeps run; *changed tells whether the last changed anything
+// its changed spans in maps[0]), the later ones span by span as RunSparseWave runs them, a
+// few rows behind, so the rows the first two just wrote are still in the first-level cache.
+// Once the second sweep has done its first rows it tells whether span by span pays (at most a
+// quarter of them changed); if not, the rest of the first two sweeps runs without marks and none
+// of the later ones has begun. Returns the sweeps run; *changed tells whether the last changed anything
 // (always true after whole sweeps only).
 inline __attribute__((always_inline)) int RunSettlingWave(int n, const float* x0, float* const buffers[2],
                                                            const float* b, float alpha, float inv, int g1,
@@ -402,11 +379,11 @@ inline __attribute__((always_inline)) int RunSettlingWave(int n, const float* x0
   *changed = false;
   std::uint64_t* marks = maps[0].data();
   for (int t = 0; t <= n; ++t) {
-    FirstTwoSweepsStep(n, x0, buffers, b, alpha, inv, t, sparse ? RowCheck::Blocks : RowCheck::None, marks);
+    FirstTwoSweepsStep(n, x0, buffers, b, alpha, inv, t, sparse, marks);
     if (t == judged) {
-      int changedBlocks = 0;
-      for (int j = 0; j < judged; ++j) changedBlocks += __builtin_popcountll(marks[j]);
-      sparse = changedBlocks <= judged * BlockCount(n) / 4;
+      int changedSpans = 0;
+      for (int j = 0; j < judged; ++j) changedSpans += __builtin_popcountll(marks[j]);
+      sparse = changedSpans <= judged * SpanCount(n) / 4;
       if (!sparse) *changed = true;
     }
     if (!sparse) continue;
@@ -435,7 +412,7 @@ inline __attribute__((always_inline)) int RunSettlingWave(int n, const float* x0
 
 // Where the solve settles (the diffusion, whose right-hand side outweighs the neighbours a
 // hundred thousand to one, stops changing within about ten sweeps, only a thin front still
-// moving after the first two), the sweeps after the second go block by block, only where
+// moving after the first two), the sweeps after the second go span by span, only where
 // something can still change, and stop once nothing did: every later sweep would write the same
 // bits again, so both buffers already hold what they would after the last sweep. A solve where
 // most of the grid keeps changing (the pressure) runs whole waves; one whose last sweep writes
@@ -446,8 +423,8 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
   const float inv = 1.0f / beta;
   float* const buffers[2] = {scratch, x};
   int done = 0;
-  if (stopAtFixedPoint && sweeps > 2 && BlockCount(n) <= kMostTrackedBlocks) {
-    // The second sweep marks the blocks where it changed the first one's result.
+  if (stopAtFixedPoint && sweeps > 2 && SpanCount(n) <= kMostTrackedSpans) {
+    // The second sweep marks the spans where it changed the first one's result.
     std::vector<std::vector<std::uint64_t>> maps(kWaveSweeps + 1, std::vector<std::uint64_t>(static_cast<size_t>(n)));
     bool changed = false;
     done = RunSettlingWave(n, x0, buffers, b, alpha, inv, std::min(sweeps, 2 + kWaveSweeps), maps.data(), &changed);
@@ -467,8 +444,7 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
     // Sweeps 0 and 1 overwrite no earlier sweep's result (the buffers' old contents are not
     // iterates, unless x0 is x), so only a later sweep can tell.
     const bool check = stopAtFixedPoint && end - 1 >= 2;
-    const bool changed = RunWave(n, x0, buffers, b, alpha, inv, done, end, check ? RowCheck::Overwritten : RowCheck::None,
-                                 nullptr);
+    const bool changed = RunWave(n, x0, buffers, b, alpha, inv, done, end, check ? RowCheck::Overwritten : RowCheck::None);
     done = end;
     if (check && !changed) break;
   }

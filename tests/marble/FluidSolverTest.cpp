@@ -176,6 +176,9 @@ TEST(FluidSolver, JacobiWaveMatchesSweepAfterSweepExactly) {
                         {100, 40, settle, settle + 4, true, true, 18, true},
                         {41, 40, settle, settle + 4, true, true, 18, true},
                         {100, 6, settle, settle + 4, true, true, 6, true},
+                        // The widest row tracked in parts, and one cell more (whole sweeps).
+                        {258, 40, settle, settle + 4, true, true, 18, true},
+                        {259, 40, settle, settle + 4, true, true, 24, true},
                         {130, 40, 30.0f, 34.0f, true, true, 40, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "n " << c.n << ", sweeps " << c.sweeps << ", alpha " << c.alpha);
