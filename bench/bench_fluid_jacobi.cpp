@@ -2,7 +2,7 @@
 // (a right-hand side a hundred thousand times heavier than the neighbours, so it settles within
 // a few sweeps) and the pressure (carried over from frame to frame, never settles in forty
 // sweeps), each with and without stopping where the sweeps come to rest. The diffusion also runs
-// to 2, 3 and 10 sweeps (arguments: stop, sweeps): the two whole sweeps, the first block-by-block
+// to 2, 3 and 10 sweeps (arguments: stop, sweeps): the two whole sweeps, the first span-by-span
 // one, and the solve up to where it rests. The fields are those of a stirred surface after a
 // second of stirring.
 #include <benchmark/benchmark.h>
