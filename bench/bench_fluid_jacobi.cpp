@@ -121,7 +121,8 @@ void BM_PressureSolveLifted(benchmark::State& state) {
   float* p = planes.plane[1];
   float* scratch = planes.plane[2];
   std::vector<float> usual(b, b + kN * kN);
-  StableFluids::LiftedJacobi::Lift(kN, usual.data(), b, 0, kN, -1.0f / float(kN * kN));
+  StableFluids::LiftedJacobi::Lift(kN, usual.data(), b, 0, kN,
+                                   StableFluids::LiftedJacobi::RhsScale(-1.0f / float(kN * kN), 4.0f));
   eng::DenormalsAsZero flush;
   int sweeps = 0;
   for (auto _ : state) {

@@ -208,9 +208,9 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
 
 // The SIMD pressure solve: forty sweeps from the last frame's pressure, the divergence in V2 as
 // the right-hand side, the result in P1. One wave on the caller beats forty handovers to the pool
-// and back: the sweeps are short. Where the grid allows, the sweeps run on lifted rows (the same
-// bits, fewer instructions): the pressure carried from frame to frame stays lifted, and P1 gets
-// its usual-order copy for the projection (and for the reference passes, should they take over).
+// and back: the sweeps are short. Where the grid allows, the sweeps run on lifted rows (fewer
+// instructions per cell): the pressure carried from frame to frame stays lifted, and P1 gets its
+// usual-order copy for the projection (and for the reference passes, should they take over).
 void FluidSolver::SolvePressure(const PassFrame& f, float alpha) {
   if (!LiftedJacobi::Supports(n_)) {
     FastPasses::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, alpha, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
@@ -218,7 +218,8 @@ void FluidSolver::SolvePressure(const PassFrame& f, float alpha) {
   }
   const int n = n_;
   if (!liftedPressureCurrent_) ForRows([&](int a, int b) { LiftedJacobi::Lift(n, p1_, lifted_.p1, a, b); });
-  ForRows([&](int a, int b) { LiftedJacobi::Lift(n, v2_.x, lifted_.rhs, a, b, alpha); });
+  const float scale = LiftedJacobi::RhsScale(alpha, 4.0f);
+  ForRows([&](int a, int b) { LiftedJacobi::Lift(n, v2_.x, lifted_.rhs, a, b, scale); });
   LiftedJacobi::Sweeps(n, lifted_.p1, lifted_.p1, lifted_.p2, lifted_.rhs, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
   ForRows([&](int a, int b) { LiftedJacobi::Lower(n, lifted_.p1, p1_, a, b); });
   liftedPressureCurrent_ = true;

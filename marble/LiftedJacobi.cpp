@@ -1,8 +1,7 @@
 // Jacobi sweeps on rows in the lifted order (see the header). The vectors are the compiler's
-// portable vector types; on x86 the sweeps are compiled twice, for AVX2 and for the baseline, and
-// the loader picks the clone the processor can run. Every cell is computed as
-// (left + right + down + up + alpha b) / beta in exactly the order FastPasses uses, and this file
-// is built without contracting multiplies and adds, so both give the same bits.
+// portable vector types; on x86 the sweeps are compiled twice, for AVX2 with FMA and for the
+// baseline, and the loader picks the clone the processor can run. Every cell's formula has one
+// multiply feeding one add, which the AVX2 clone fuses into one instruction in every copy of it.
 #pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
 
 #include "marble/LiftedJacobi.h"
@@ -46,17 +45,17 @@ inline __attribute__((always_inline)) V8 RightOfLast(V8 first, V8 last) {
   return __builtin_shuffle(first, last, I8{1, 2, 3, 4, 5, 6, 7, 15});
 }
 
-// The rows one row of a sweep reads (x at the row, below and above it, alpha times the
-// right-hand side) and the row it writes. A vector's left and right neighbours are the vectors
+// The rows one row of a sweep reads (x at the row, below and above it, the scaled right-hand
+// side) and the row it writes. A vector's left and right neighbours are the vectors
 // beside it; the first and the last vector take theirs from lanes shifted across the row.
 struct LiftedRow {
   const float *xc, *xd, *xu, *bc;
   float* oc;
   long end;  // offset of the row's last vector
-  LiftedRow(int n, const float* x, const float* ab, float* out, int j)
-      : xc(x + j * n), xd(Row(x, n, j - 1)), xu(Row(x, n, j + 1)), bc(ab + j * n), oc(out + j * n), end(n - 8) {}
+  LiftedRow(int n, const float* x, const float* rhs, float* out, int j)
+      : xc(x + j * n), xd(Row(x, n, j - 1)), xu(Row(x, n, j + 1)), bc(rhs + j * n), oc(out + j * n), end(n - 8) {}
   __attribute__((always_inline)) V8 Cells(long o, V8 left, V8 right, V8 up, V8 vi) const {
-    return (left + right + Load(xd + o) + up + Load(bc + o)) * vi;
+    return (left + right + Load(xd + o) + up) * vi + Load(bc + o);
   }
   __attribute__((always_inline)) V8 Inner(long o, V8 up, V8 vi) const {
     return Cells(o, Load(xc + o - 8), Load(xc + o + 8), up, vi);
@@ -72,8 +71,8 @@ struct LiftedRow {
 // One row of one sweep; with Check, tells whether any cell's new bits differ from the bits it
 // overwrites.
 template <bool Check>
-inline __attribute__((always_inline)) bool SweepRow(int n, const float* x, const float* ab, float* out, V8 vi, int j) {
-  const LiftedRow r(n, x, ab, out, j);
+inline __attribute__((always_inline)) bool SweepRow(int n, const float* x, const float* rhs, float* out, V8 vi, int j) {
+  const LiftedRow r(n, x, rhs, out, j);
   I8 differs{};
   auto put = [&](long o, V8 v) {
     if constexpr (Check) differs |= (I8)v ^ LoadBits(r.oc + o);
@@ -90,9 +89,9 @@ inline __attribute__((always_inline)) bool SweepRow(int n, const float* x, const
 // overwrites vector c of row r - 1 only after the first has read it as its row below (and the
 // first's last vector needs only its own row's first one).
 template <bool Check>
-inline __attribute__((always_inline)) bool SweepRowPair(int n, const float* in, const float* ab, float* mid, float* out,
+inline __attribute__((always_inline)) bool SweepRowPair(int n, const float* in, const float* rhs, float* mid, float* out,
                                                          V8 vi, int r) {
-  const LiftedRow one(n, in, ab, mid, r), two(n, mid, ab, out, r - 1);
+  const LiftedRow one(n, in, rhs, mid, r), two(n, mid, rhs, out, r - 1);
   I8 differs{};
   auto put = [&](long o, V8 w) {
     if constexpr (Check) differs |= (I8)w ^ LoadBits(two.oc + o);
@@ -120,7 +119,7 @@ constexpr int kWaveSweeps = 8;
 // sweep s does row t - s, the sweeps in rising order, consecutive sweeps paired. Sweep s writes
 // buffer s & 1 from the other one (sweep 0 from x0). With check, returns whether the last sweep
 // changed any bits.
-inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* const buffers[2], const float* ab,
+inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* const buffers[2], const float* rhs,
                                                  V8 vi, int g0, int g1, bool check) {
   bool changed = false;
   for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
@@ -132,22 +131,22 @@ inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* c
         float* mid = buffers[s & 1];
         float* out = buffers[(s + 1) & 1];
         if (check && s + 1 == g1 - 1)
-          changed |= SweepRowPair<true>(n, in, ab, mid, out, vi, j);
+          changed |= SweepRowPair<true>(n, in, rhs, mid, out, vi, j);
         else
-          SweepRowPair<false>(n, in, ab, mid, out, vi, j);
+          SweepRowPair<false>(n, in, rhs, mid, out, vi, j);
         ++s;
         continue;
       }
       if (check && s == g1 - 1)
-        changed |= SweepRow<true>(n, in, ab, buffers[s & 1], vi, j);
+        changed |= SweepRow<true>(n, in, rhs, buffers[s & 1], vi, j);
       else
-        SweepRow<false>(n, in, ab, buffers[s & 1], vi, j);
+        SweepRow<false>(n, in, rhs, buffers[s & 1], vi, j);
     }
   }
   return changed;
 }
 
-LIFTED_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch, const float* ab, float beta, int sweeps,
+LIFTED_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch, const float* rhs, float beta, int sweeps,
                                bool stopAtFixedPoint) {
   const V8 vi = V8{} + 1.0f / beta;
   float* const buffers[2] = {scratch, x};
@@ -156,7 +155,7 @@ LIFTED_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch,
     const int end = std::min(sweeps, done + kWaveSweeps);
     // Sweeps 0 and 1 overwrite no earlier sweep's result, so only a later sweep can tell.
     const bool check = stopAtFixedPoint && end - 1 >= 2;
-    const bool changed = Wave(n, x0, buffers, ab, vi, done, end, check);
+    const bool changed = Wave(n, x0, buffers, rhs, vi, done, end, check);
     done = end;
     if (check && !changed) break;
   }
@@ -228,9 +227,9 @@ void LiftedJacobi::Lower(int n, const float* in, float* out, int row0, int row1)
   LiftRows(n, in, out, row0, row1, false, 1.0f);
 }
 
-int LiftedJacobi::Sweeps(int n, const float* x0, float* x, float* scratch, const float* alphaB, float beta, int sweeps,
+int LiftedJacobi::Sweeps(int n, const float* x0, float* x, float* scratch, const float* scaledB, float beta, int sweeps,
                          bool stopAtFixedPoint) {
-  return LiftedSweeps(n, x0, x, scratch, alphaB, beta, sweeps, stopAtFixedPoint);
+  return LiftedSweeps(n, x0, x, scratch, scaledB, beta, sweeps, stopAtFixedPoint);
 }
 
 }  // namespace StableFluids

@@ -56,8 +56,9 @@ TEST(LiftedJacobi, LiftingPutsNeighboursInLanesAndLoweringUndoesIt) {
 
 // Odd and even counts, counts shorter and longer than a wave, a start field apart from x or x
 // itself, the pressure's and the diffusion's coefficients, and a stop that really comes early:
-// both buffers must hold exactly what the usual solve leaves in them.
-TEST(LiftedJacobi, SweepsEndLikeTheUsualSolveBitForBit) {
+// the wave must leave both buffers exactly as sweeping the whole grid once per sweep does (a
+// one-sweep solve is one whole-grid sweep), and agree with the usual solve up to rounding.
+TEST(LiftedJacobi, SweepsEndLikeOneSweepAfterTheOtherAndLikeTheUsualSolve) {
   struct Case {
     int n, sweeps;
     float alpha, beta;
@@ -70,23 +71,33 @@ TEST(LiftedJacobi, SweepsEndLikeTheUsualSolveBitForBit) {
                         {64, 9, 2.0f, 6.0f, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "n " << c.n << ", sweeps " << c.sweeps << ", alpha " << c.alpha);
-    StableFluids::PassFrame f;
-    f.n = c.n;
-    const std::vector<float> b = Field(c.n, 1.3f), start = Field(c.n, 2.1f);
-    std::vector<float> x = Field(c.n, 0.2f), scratch(b.size(), 7.0f);
-    std::vector<float> liftedB = Lifted(c.n, b, c.alpha), liftedStart = Lifted(c.n, start);
-    std::vector<float> liftedX = Lifted(c.n, x), liftedScratch(b.size(), 7.0f);
-    const int usual = StableFluids::FastPasses::JacobiSweeps(f, c.startAtX ? x.data() : start.data(), x.data(),
-                                                             scratch.data(), b.data(), c.alpha, c.beta, c.sweeps, c.stop);
-    const int lifted = LiftedJacobi::Sweeps(c.n, c.startAtX ? liftedX.data() : liftedStart.data(), liftedX.data(),
-                                            liftedScratch.data(), liftedB.data(), c.beta, c.sweeps, c.stop);
-    EXPECT_GE(lifted, std::min(c.sweeps, 2));
-    EXPECT_LE(lifted, c.sweeps);
-    if (!c.stop) {
-      EXPECT_EQ(usual, lifted);
+    const int n = c.n;
+    const std::vector<float> b = Field(n, 1.3f), start = Field(n, 2.1f);
+    std::vector<float> x = Field(n, 0.2f), scratch(b.size(), 7.0f);
+    const std::vector<float> scaledB = Lifted(n, b, LiftedJacobi::RhsScale(c.alpha, c.beta));
+    const std::vector<float> liftedStart = Lifted(n, c.startAtX ? x : start);
+    std::vector<float> liftedX = Lifted(n, x), liftedScratch(b.size(), 7.0f);
+    // Sweep after sweep, each a solve of one sweep from the last one's result into the other buffer.
+    std::vector<float> oneX = liftedX, oneScratch = liftedScratch, unused(b.size());
+    for (int s = 0; s < c.sweeps; ++s) {
+      const float* in = s == 0 ? liftedStart.data() : s % 2 == 0 ? oneX.data() : oneScratch.data();
+      float* out = s % 2 == 0 ? oneScratch.data() : oneX.data();
+      LiftedJacobi::Sweeps(n, in, unused.data(), out, scaledB.data(), c.beta, 1, false);
     }
-    ExpectSameBits(Lowered(c.n, liftedX), x);
-    ExpectSameBits(Lowered(c.n, liftedScratch), scratch);
+    const float* x0 = c.startAtX ? liftedX.data() : liftedStart.data();
+    const int run = LiftedJacobi::Sweeps(n, x0, liftedX.data(), liftedScratch.data(), scaledB.data(), c.beta, c.sweeps,
+                                         c.stop);
+    EXPECT_GE(run, std::min(c.sweeps, 2));
+    EXPECT_LE(run, c.sweeps);
+    ExpectSameBits(liftedX, oneX);
+    ExpectSameBits(liftedScratch, oneScratch);
+
+    StableFluids::PassFrame f;
+    f.n = n;
+    StableFluids::FastPasses::JacobiSweeps(f, c.startAtX ? x.data() : start.data(), x.data(), scratch.data(), b.data(),
+                                           c.alpha, c.beta, c.sweeps, c.stop);
+    const std::vector<float> lowered = Lowered(n, liftedX);
+    for (size_t k = 0; k < x.size(); ++k) ASSERT_NEAR(lowered[k], x[k], 1e-5f * (1.0f + std::abs(x[k]))) << "cell " << k;
   }
 }
 
