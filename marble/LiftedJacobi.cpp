@@ -112,13 +112,65 @@ inline __attribute__((always_inline)) bool SweepRowPair(int n, const float* in, 
   return Check && AnyBit(differs);
 }
 
+// K consecutive sweeps of the rows r, r - 1, ..., r - K + 1 in one pass, on rows whose length N
+// is known when compiling (the game's grid): sweep k of the chain takes its row above from the
+// register sweep k - 1 just filled, and every row lies at a fixed offset from one of three base
+// pointers, so the loop's bookkeeping is a single add. Sweep k writes d0 (k even) or d1 (k odd)
+// and reads the other one (sweep 0 reads in); rows r + 1 and r - K must exist. Sweep k overwrites
+// vector c of its row only after sweep k - 1 has read it there as its row below, and no sweep
+// writes a row that another reads as its own row. With Check, tells whether the last sweep changed
+// any bits.
+template <int N, int K, bool Check>
+inline __attribute__((always_inline)) bool SweepChain(const float* in, float* d0, float* d1, const float* rhs, V8 vi,
+                                                       int r) {
+  constexpr long end = N - 8;
+  const float* centre[K];
+  float* out[K];
+  const float* b[K];
+#pragma GCC unroll 8
+  for (int k = 0; k < K; ++k) {
+    out[k] = ((k & 1) ? d1 : d0) + (r - k) * N;
+    centre[k] = (k == 0 ? in : (k & 1) ? d0 : d1) + (r - k) * N;
+    b[k] = rhs + (r - k) * N;
+  }
+  I8 differs{};
+  auto cells = [&](int k, long o, V8 left, V8 right, V8 up) {
+    const V8 v = (left + right + Load(centre[k] - N + o) + up) * vi + Load(b[k] + o);
+    if constexpr (Check) {
+      if (k == K - 1) differs |= (I8)v ^ LoadBits(out[k] + o);
+    }
+    Store(out[k] + o, v);
+    return v;
+  };
+  V8 up = Load(centre[0] + N);
+#pragma GCC unroll 8
+  for (int k = 0; k < K; ++k)
+    up = cells(k, 0, LeftOfFirst(Load(centre[k]), Load(centre[k] + end)), Load(centre[k] + 8), up);
+  for (long o = 8; o < end; o += 8) {
+    up = Load(centre[0] + N + o);
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) up = cells(k, o, Load(centre[k] + o - 8), Load(centre[k] + o + 8), up);
+  }
+  up = Load(centre[0] + N + end);
+#pragma GCC unroll 8
+  for (int k = 0; k < K; ++k)
+    up = cells(k, end, Load(centre[k] + end - 8), RightOfLast(Load(centre[k]), Load(centre[k] + end)), up);
+  return Check && AnyBit(differs);
+}
+
+// Sweeps chained in one pass where the grid's rows have the game's length.
+constexpr int kChainRowLength = 256;
+constexpr int kChain = 4;
+
 // Sweeps per wave: the rows in flight of a few sweeps stay in the first-level cache.
 constexpr int kWaveSweeps = 8;
 
 // Sweeps g0..g1 - 1 as one wave up the rows, in the same order as FastPasses' waves: at step t
-// sweep s does row t - s, the sweeps in rising order, consecutive sweeps paired. Sweep s writes
-// buffer s & 1 from the other one (sweep 0 from x0). With check, returns whether the last sweep
-// changed any bits.
+// sweep s does row t - s, the sweeps in rising order; consecutive sweeps go as chains of four
+// (rows of length N, away from the grid's edges) or pairs. Sweep s writes buffer s & 1 from the
+// other one (sweep 0 from x0). With check, returns whether the last sweep changed any bits (it
+// is always the last of its chain or pair).
+template <int N>
 inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* const buffers[2], const float* rhs,
                                                  V8 vi, int g0, int g1, bool check) {
   bool changed = false;
@@ -127,6 +179,14 @@ inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* c
     for (int s = s0; s <= s1; ++s) {
       const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
       const int j = g0 + t - s;
+      if (N > 0 && s + kChain - 1 <= s1 && ((s - g0) % kChain) == 0 && j + 1 <= n - 1 && j - kChain >= 0) {
+        if (check && s + kChain - 1 == g1 - 1)
+          changed |= SweepChain<N, kChain, true>(in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+        else
+          SweepChain<N, kChain, false>(in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+        s += kChain - 1;
+        continue;
+      }
       if (s + 1 <= s1 && ((s - g0) & 1) == 0) {
         float* mid = buffers[s & 1];
         float* out = buffers[(s + 1) & 1];
@@ -155,7 +215,8 @@ LIFTED_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch,
     const int end = std::min(sweeps, done + kWaveSweeps);
     // Sweeps 0 and 1 overwrite no earlier sweep's result, so only a later sweep can tell.
     const bool check = stopAtFixedPoint && end - 1 >= 2;
-    const bool changed = Wave(n, x0, buffers, rhs, vi, done, end, check);
+    const bool changed = n == kChainRowLength ? Wave<kChainRowLength>(n, x0, buffers, rhs, vi, done, end, check)
+                                              : Wave<0>(n, x0, buffers, rhs, vi, done, end, check);
     done = end;
     if (check && !changed) break;
   }
