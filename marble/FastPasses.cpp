@@ -359,6 +359,20 @@ FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const flo
   }
 }
 
+// One row of the force spot: the columns' pushes times the row's falloff, added eight at a time.
+FLUID_CLONES void AddForceRow(float* ox, float* oy, const float* pushX, const float* pushY, float w, int count) {
+  const V8 vw = V8{} + w;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Store(ox + i, Load(ox + i) + Load(pushX + i) * vw);
+    Store(oy + i, Load(oy + i) + Load(pushY + i) * vw);
+  }
+  for (; i < count; ++i) {
+    ox[i] += pushX[i] * w;
+    oy[i] += pushY[i] * w;
+  }
+}
+
 typedef unsigned char B8 __attribute__((vector_size(8)));
 typedef unsigned char B8u __attribute__((vector_size(8), aligned(1), may_alias));
 
@@ -418,12 +432,7 @@ void FastPasses::Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlane
   for (int j = j0; j <= j1; ++j) {
     const float py = (float(j) + 0.5f) / float(n) - 0.5f - f.forceOriginY;
     const float w = std::exp(-f.forceExponent * py * py);
-    float* ox = out.x + j * n;
-    float* oy = out.y + j * n;
-    for (int i = i0; i <= i1; ++i) {
-      ox[i] += columnX[size_t(i - i0)] * w;
-      oy[i] += columnY[size_t(i - i0)] * w;
-    }
+    AddForceRow(out.x + j * n + i0, out.y + j * n + i0, columnX.data(), columnY.data(), w, i1 - i0 + 1);
   }
 }
 
