@@ -375,6 +375,7 @@ FLUID_CLONES void AddForceRow(float* ox, float* oy, const float* pushX, const fl
 
 typedef unsigned char B8 __attribute__((vector_size(8)));
 typedef unsigned char B8u __attribute__((vector_size(8), aligned(1), may_alias));
+typedef unsigned char B32 __attribute__((vector_size(32)));
 
 FLUID_CLONES void ColorBytesRun(const float* in, unsigned char* out, long count) {
   const V8 zero{}, one = V8{} + 1.0f;
@@ -384,7 +385,9 @@ FLUID_CLONES void ColorBytesRun(const float* in, unsigned char* out, long count)
     v = v > zero ? v : zero;  // NaN fails the comparison and becomes 0
     v = v < one ? v : one;
     const I8 rounded = __builtin_convertvector(v * 255.0f + 0.5f, I8);
-    *reinterpret_cast<B8u*>(out + k) = __builtin_convertvector(rounded, B8);
+    // Each lane's low byte, picked by a shuffle (a lane-by-lane narrowing would go through scalar registers).
+    const B32 bytes = (B32)rounded;
+    *reinterpret_cast<B8u*>(out + k) = __builtin_shufflevector(bytes, bytes, 0, 4, 8, 12, 16, 20, 24, 28);
   }
   for (; k < count; ++k) {
     float v = in[k] > 0.0f ? in[k] : 0.0f;
