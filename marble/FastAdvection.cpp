@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 
 #include "marble/FastAdvection.h"
 #include "marble/FluidPasses.h"
@@ -51,6 +53,19 @@ FLUID_INLINE V4 High(V8 v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7); }
 FLUID_INLINE V8 Halves(V8 a, V8 b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 12, 13, 14, 15); }
 
 constexpr int kLanes = 8;
+
+// Still water. A cell whose velocity is exactly zero traces back to itself: its paint sample
+// weighs only its own texel (the Catmull-Rom weights at 0 are 0, 1, 0, 0), and its velocity
+// sample is its own value, zero. Eight such cells are copied instead of sampled. The velocity
+// test asks for +0 bits: from +0 every bilinear step gives +0 back, while a -0 cell's sample
+// takes its sign from the neighbours, so it is sampled as usual.
+FLUID_INLINE bool AnyLane(I8 mask) {
+  typedef long long L4 __attribute__((vector_size(32)));
+  const L4 w = L4(mask);
+  return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
+}
+FLUID_INLINE bool AllStill(V8 ux, V8 uy) { return !AnyLane(~((ux == 0.0f) & (uy == 0.0f))); }
+FLUID_INLINE bool AllPositiveZero(V8 ux, V8 uy) { return !AnyLane(I8(ux) | I8(uy)); }
 
 // Where eight cells of a row came from this frame, lane k for cell i + k: the back-traced point
 // clamped to the grid, the cell below-left of it (never the last row or column, so its right and
@@ -98,6 +113,10 @@ FLUID_INLINE float Bilinear(const float* p, int n, float fx, float fy) {
 FLUID_INLINE void AdvectVelocityTail(int n, const float* ix, const float* iy, float* ox, float* oy, float cells, int i,
                                      int j) {
   const int c = j * n + i;
+  if ((std::bit_cast<uint32_t>(ix[c]) | std::bit_cast<uint32_t>(iy[c])) == 0) {
+    ox[c] = oy[c] = 0.0f;
+    return;
+  }
   int x0, y0;
   float fx, fy;
   BackTrace1(n, i, j, ix[c], iy[c], cells, x0, y0, fx, fy);
@@ -132,13 +151,23 @@ FLUID_INLINE V8 Bilinear8(const float* plane, int n, I8 index, V8 fx, V8 fy) {
   return a + (b - a) * fy;
 }
 
+// Eight still cells (AllPositiveZero) keep their zero velocity.
+FLUID_INLINE bool KeepStillVelocity8(V8 ux, V8 uy, float* ox, float* oy) {
+  if (!AllPositiveZero(ux, uy)) return false;
+  *reinterpret_cast<V8u*>(ox) = V8{};
+  *reinterpret_cast<V8u*>(oy) = V8{};
+  return true;
+}
+
 FLUID_INLINE void AdvectVelocityBody(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
                                      int row0, int row1) {
   for (int j = row0; j < row1; ++j) {
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
       const int c = j * n + i;
-      const Trace8 t = BackTrace8(n, i, j, Load(ix + c), Load(iy + c), cells);
+      const V8 ux = Load(ix + c), uy = Load(iy + c);
+      if (KeepStillVelocity8(ux, uy, ox + c, oy + c)) continue;
+      const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
       const I8 index = t.y0 * n + t.x0;
       *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
       *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
@@ -253,6 +282,7 @@ FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, floa
     for (; i + kLanes <= n; i += kLanes) {
       const int c = j * n + i;
       const V8 ux = Load(ix + c), uy = Load(iy + c);
+      if (KeepStillVelocity8(ux, uy, ox + c, oy + c)) continue;
       const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
       if (AdvectVelocityWindows(n, ix, iy, ox, oy, t, c)) continue;
       const I8 index = t.y0 * n + t.x0;
@@ -418,13 +448,22 @@ FLUID_INLINE void PaintCellPair(int n, const float* in, float* out, const PaintG
   PaintCell<K + 1>(n, in, out, g, c);
 }
 
+// Eight still cells (AllStill) keep their texels.
+FLUID_INLINE bool KeepStillPaint8(V8 vx, V8 vy, const float* in, float* out) {
+  if (!AllStill(vx, vy)) return false;
+  for (int k = 0; k < 4 * kLanes; k += kLanes) *reinterpret_cast<V8u*>(out + k) = Load(in + k);
+  return true;
+}
+
 FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
   for (int j = row0; j < row1; ++j) {
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
       const int c = j * n + i;
-      const PaintGroup g = PreparePaintGroup(n, i, j, Load(ux + c), Load(uy + c), cells);
+      const V8 vx = Load(ux + c), vy = Load(uy + c);
+      if (KeepStillPaint8(vx, vy, in + c * 4, out + c * 4)) continue;
+      const PaintGroup g = PreparePaintGroup(n, i, j, vx, vy, cells);
       PaintCellPair<0>(n, in, out, g, c);
       PaintCellPair<2>(n, in, out, g, c);
       PaintCellPair<4>(n, in, out, g, c);
