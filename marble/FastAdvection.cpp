@@ -304,8 +304,9 @@ FLUID_INLINE void CatmullRom8(V8 t, V8 w[4]) {
   w[3] = 0.5f * (t3 - t2);
 }
 
-// Eight cells of a row ready for sampling, all in registers (a lane read back from memory right
-// after a vector store of it would wait for the store to reach the cache).
+// Eight cells of a row ready for sampling. What a cell picks as a scalar (its tap offset and
+// path) stays in registers: a lane read back from memory right after a vector store of it would
+// wait for the store to reach the cache.
 struct PaintGroup {
   I8 x0, y0;
   I8 first;  // offset of the first tap, texel (x0 - 1, y0 - 1), in floats
@@ -313,6 +314,10 @@ struct PaintGroup {
   V8 wx[4], wy[4];
   // Horizontal weights as the texel pairs need them, for lanes 0-3 and 4-7: (wx0 | wx1), (wx2 | wx3).
   V8 wa[2], wb[2];
+  // The vertical weights again, lane by lane in memory: a cell's weight spread over a vector is
+  // then one broadcast load instead of two shuffles across the vector's halves (the cells read
+  // them a while after the store, by then it has reached the cache).
+  alignas(32) float wyAt[4][kLanes];
 };
 constexpr int kStill = 0, kInside = 1, kNearEdge = 2;
 
@@ -333,6 +338,10 @@ FLUID_INLINE PaintGroup PreparePaintGroup(int n, int i, int j, V8 ux, V8 uy, flo
   g.wa[1] = __builtin_shufflevector(g.wx[0], g.wx[1], 4, 5, 6, 7, 12, 13, 14, 15);
   g.wb[0] = __builtin_shufflevector(g.wx[2], g.wx[3], 0, 1, 2, 3, 8, 9, 10, 11);
   g.wb[1] = __builtin_shufflevector(g.wx[2], g.wx[3], 4, 5, 6, 7, 12, 13, 14, 15);
+  for (int b = 0; b < 4; ++b) *reinterpret_cast<V8*>(g.wyAt[b]) = g.wy[b];
+  // The loads must come from memory: left to itself the compiler would shuffle them out of the
+  // registers again.
+  asm("" : "+m"(g.wyAt));
   return g;
 }
 
@@ -361,13 +370,13 @@ struct InsideSums {
   V8 sum, lo, hi;
 };
 
-template <int K>
+template <class Isa, int K>
 FLUID_INLINE InsideSums SampleInside(const float* in, int n, const PaintGroup& g) {
   const int stride = n * 4;
   const float* p = in + g.first[K];
   const float* q = p + 2 * stride;
-  const V8 wy0 = LaneSplat<K>(g.wy[0]), wy1 = LaneSplat<K>(g.wy[1]);
-  const V8 wy2 = LaneSplat<K>(g.wy[2]), wy3 = LaneSplat<K>(g.wy[3]);
+  const V8 wy0 = Isa::Broadcast(&g.wyAt[0][K]), wy1 = Isa::Broadcast(&g.wyAt[1][K]);
+  const V8 wy2 = Isa::Broadcast(&g.wyAt[2][K]), wy3 = Isa::Broadcast(&g.wyAt[3][K]);
   const V8 a = Load(p) * wy0 + Load(p + stride) * wy1 + Load(q) * wy2 + Load(q + stride) * wy3;
   const V8 b = Load(p + 8) * wy0 + Load(p + stride + 8) * wy1 + Load(q + 8) * wy2 + Load(q + stride + 8) * wy3;
   const V8 wa = HalfSplat<K % 4>(g.wa[K / 4]), wb = HalfSplat<K % 4>(g.wb[K / 4]);
@@ -379,12 +388,14 @@ FLUID_INLINE V4 FinishInside(const InsideSums& s) {
   return Limit(Low(s.sum) + High(s.sum), Min(Low(s.lo), High(s.lo)), Max(Low(s.hi), High(s.hi)));
 }
 
-// Two neighbouring cells finished together, one in each half of the vectors.
+// Two neighbouring cells finished together, one in each half of the vectors. Each quantity's
+// halves are combined as (s low | t high) with (s high | t low): a blend and one swap across the
+// halves, where (s low | t low) with (s high | t high) would take two swaps.
 FLUID_INLINE V8 FinishInsidePair(const InsideSums& s, const InsideSums& t) {
-  auto lows = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 8, 9, 10, 11); };
-  auto highs = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 12, 13, 14, 15); };
-  const V8 sum = lows(s.sum, t.sum) + highs(s.sum, t.sum);
-  const V8 lo = Min(lows(s.lo, t.lo), highs(s.lo, t.lo)), hi = Max(lows(s.hi, t.hi), highs(s.hi, t.hi));
+  auto outer = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 12, 13, 14, 15); };
+  auto inner = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 8, 9, 10, 11); };
+  const V8 sum = outer(s.sum, t.sum) + inner(s.sum, t.sum);
+  const V8 lo = Min(outer(s.lo, t.lo), inner(s.lo, t.lo)), hi = Max(outer(s.hi, t.hi), inner(s.hi, t.hi));
   const V8 limited = sum < lo ? lo : sum;
   return hi < limited ? hi : limited;
 }
@@ -422,11 +433,11 @@ FLUID_INLINE void AdvectColorTail(int n, const float* ux, const float* uy, const
 }
 
 // One cell of a group by whichever path its lane needs.
-template <int K>
+template <class Isa, int K>
 FLUID_INLINE void PaintCell(int n, const float* in, float* out, const PaintGroup& g, int c) {
   float* o = out + (c + K) * 4;
   if (g.mode[K] == kInside) {
-    Store4(o, FinishInside(SampleInside<K>(in, n, g)));
+    Store4(o, FinishInside(SampleInside<Isa, K>(in, n, g)));
   } else if (g.mode[K] == kStill) {
     Store4(o, Load4(in + (c + K) * 4));
   } else {
@@ -437,15 +448,15 @@ FLUID_INLINE void PaintCell(int n, const float* in, float* out, const PaintGroup
 }
 
 // Cells K and K + 1: two cells inside the grid are finished together and stored as one vector.
-template <int K>
+template <class Isa, int K>
 FLUID_INLINE void PaintCellPair(int n, const float* in, float* out, const PaintGroup& g, int c) {
   if (g.mode[K] == kInside && g.mode[K + 1] == kInside) {
     *reinterpret_cast<V8u*>(out + (c + K) * 4) =
-        FinishInsidePair(SampleInside<K>(in, n, g), SampleInside<K + 1>(in, n, g));
+        FinishInsidePair(SampleInside<Isa, K>(in, n, g), SampleInside<Isa, K + 1>(in, n, g));
     return;
   }
-  PaintCell<K>(n, in, out, g, c);
-  PaintCell<K + 1>(n, in, out, g, c);
+  PaintCell<Isa, K>(n, in, out, g, c);
+  PaintCell<Isa, K + 1>(n, in, out, g, c);
 }
 
 // Eight still cells (AllStill) keep their texels.
@@ -455,6 +466,7 @@ FLUID_INLINE bool KeepStillPaint8(V8 vx, V8 vy, const float* in, float* out) {
   return true;
 }
 
+template <class Isa>
 FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
   for (int j = row0; j < row1; ++j) {
@@ -464,24 +476,41 @@ FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const
       const V8 vx = Load(ux + c), vy = Load(uy + c);
       if (KeepStillPaint8(vx, vy, in + c * 4, out + c * 4)) continue;
       const PaintGroup g = PreparePaintGroup(n, i, j, vx, vy, cells);
-      PaintCellPair<0>(n, in, out, g, c);
-      PaintCellPair<2>(n, in, out, g, c);
-      PaintCellPair<4>(n, in, out, g, c);
-      PaintCellPair<6>(n, in, out, g, c);
+      PaintCellPair<Isa, 0>(n, in, out, g, c);
+      PaintCellPair<Isa, 2>(n, in, out, g, c);
+      PaintCellPair<Isa, 4>(n, in, out, g, c);
+      PaintCellPair<Isa, 6>(n, in, out, g, c);
     }
     for (; i < n; ++i) AdvectColorTail(n, ux, uy, in, out, cells, i, j);
   }
 }
 
+// What differs between the builds in the paint's arithmetic: how one float from memory is spread
+// over a vector (without AVX2 the compiler's own way; with it a single broadcast load, where the
+// compiler would load the whole vector around the float and shuffle it).
+struct PortableIsa {
+  static FLUID_INLINE V8 Broadcast(const float* p) { return Splat(*p); }
+};
+
 void AdvectColorPortable(int n, const float* ux, const float* uy, const float* in, float* out, float cells, int row0,
                          int row1) {
-  AdvectColorBody(n, ux, uy, in, out, cells, row0, row1);
+  AdvectColorBody<PortableIsa>(n, ux, uy, in, out, cells, row0, row1);
 }
 
 #ifdef FLUID_AVX2_BUILD
+// The broadcast is written as the instruction itself: the passes are inlined into the AVX2
+// function from code built for any processor, which cannot call an AVX2 intrinsic.
+struct Avx2Isa {
+  static FLUID_INLINE V8 Broadcast(const float* p) {
+    V8 v;
+    asm("vbroadcastss %1, %0" : "=x"(v) : "m"(*p));
+    return v;
+  }
+};
+
 FLUID_AVX2 void AdvectColorAvx2(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                 int row0, int row1) {
-  AdvectColorBody(n, ux, uy, in, out, cells, row0, row1);
+  AdvectColorBody<Avx2Isa>(n, ux, uy, in, out, cells, row0, row1);
 }
 #endif
 
