@@ -391,11 +391,12 @@ FLUID_INLINE V4 FinishInside(const InsideSums& s) {
 // Two neighbouring cells finished together, one in each half of the vectors. Each quantity's
 // halves are combined as (s low | t high) with (s high | t low): a blend and one swap across the
 // halves, where (s low | t low) with (s high | t high) would take two swaps.
+FLUID_INLINE V8 Outer(V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 12, 13, 14, 15); }
+FLUID_INLINE V8 Inner(V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 8, 9, 10, 11); }
+
 FLUID_INLINE V8 FinishInsidePair(const InsideSums& s, const InsideSums& t) {
-  auto outer = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 12, 13, 14, 15); };
-  auto inner = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 8, 9, 10, 11); };
-  const V8 sum = outer(s.sum, t.sum) + inner(s.sum, t.sum);
-  const V8 lo = Min(outer(s.lo, t.lo), inner(s.lo, t.lo)), hi = Max(outer(s.hi, t.hi), inner(s.hi, t.hi));
+  const V8 sum = Outer(s.sum, t.sum) + Inner(s.sum, t.sum);
+  const V8 lo = Min(Outer(s.lo, t.lo), Inner(s.lo, t.lo)), hi = Max(Outer(s.hi, t.hi), Inner(s.hi, t.hi));
   const V8 limited = sum < lo ? lo : sum;
   return hi < limited ? hi : limited;
 }
@@ -449,12 +450,14 @@ FLUID_INLINE void PaintCell(int n, const float* in, float* out, const PaintGroup
 
 // Cells K and K + 1: two cells inside the grid are finished together and stored as one vector.
 template <class Isa, int K>
+FLUID_INLINE void PaintInsidePair(int n, const float* in, float* out, const PaintGroup& g, int c) {
+  *reinterpret_cast<V8u*>(out + (c + K) * 4) =
+      FinishInsidePair(SampleInside<Isa, K>(in, n, g), SampleInside<Isa, K + 1>(in, n, g));
+}
+
+template <class Isa, int K>
 FLUID_INLINE void PaintCellPair(int n, const float* in, float* out, const PaintGroup& g, int c) {
-  if (g.mode[K] == kInside && g.mode[K + 1] == kInside) {
-    *reinterpret_cast<V8u*>(out + (c + K) * 4) =
-        FinishInsidePair(SampleInside<Isa, K>(in, n, g), SampleInside<Isa, K + 1>(in, n, g));
-    return;
-  }
+  if (g.mode[K] == kInside && g.mode[K + 1] == kInside) return PaintInsidePair<Isa, K>(n, in, out, g, c);
   PaintCell<Isa, K>(n, in, out, g, c);
   PaintCell<Isa, K + 1>(n, in, out, g, c);
 }
@@ -476,6 +479,13 @@ FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const
       const V8 vx = Load(ux + c), vy = Load(uy + c);
       if (KeepStillPaint8(vx, vy, in + c * 4, out + c * 4)) continue;
       const PaintGroup g = PreparePaintGroup(n, i, j, vx, vy, cells);
+      if (!AnyLane(g.mode != kInside)) {  // the usual group: all eight inside, no lane to ask
+        PaintInsidePair<Isa, 0>(n, in, out, g, c);
+        PaintInsidePair<Isa, 2>(n, in, out, g, c);
+        PaintInsidePair<Isa, 4>(n, in, out, g, c);
+        PaintInsidePair<Isa, 6>(n, in, out, g, c);
+        continue;
+      }
       PaintCellPair<Isa, 0>(n, in, out, g, c);
       PaintCellPair<Isa, 2>(n, in, out, g, c);
       PaintCellPair<Isa, 4>(n, in, out, g, c);
