@@ -391,12 +391,11 @@ FLUID_INLINE V4 FinishInside(const InsideSums& s) {
 // Two neighbouring cells finished together, one in each half of the vectors. Each quantity's
 // halves are combined as (s low | t high) with (s high | t low): a blend and one swap across the
 // halves, where (s low | t low) with (s high | t high) would take two swaps.
-FLUID_INLINE V8 Outer(V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 12, 13, 14, 15); }
 FLUID_INLINE V8 Inner(V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 8, 9, 10, 11); }
 
 FLUID_INLINE V8 FinishInsidePair(const InsideSums& s, const InsideSums& t) {
-  const V8 sum = Outer(s.sum, t.sum) + Inner(s.sum, t.sum);
-  const V8 lo = Min(Outer(s.lo, t.lo), Inner(s.lo, t.lo)), hi = Max(Outer(s.hi, t.hi), Inner(s.hi, t.hi));
+  const V8 sum = Halves(s.sum, t.sum) + Inner(s.sum, t.sum);
+  const V8 lo = Min(Halves(s.lo, t.lo), Inner(s.lo, t.lo)), hi = Max(Halves(s.hi, t.hi), Inner(s.hi, t.hi));
   const V8 limited = sum < lo ? lo : sum;
   return hi < limited ? hi : limited;
 }
