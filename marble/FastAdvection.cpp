@@ -75,16 +75,27 @@ struct Trace8 {
   V8 fx, fy;
 };
 
-FLUID_INLINE Trace8 BackTrace8(int n, int i, int j, V8 ux, V8 uy, float cells) {
-  const V8 lane = {0, 1, 2, 3, 4, 5, 6, 7};
-  const V8 zero = V8{}, last = V8{} + float(n - 1);
-  V8 sx = (float(i) + lane) - ux * cells;
-  V8 sy = float(j) - uy * cells;
+// What the back-traces of a pass share, made once before its loops (made inside them, the
+// compiler would rebuild them for every group of cells). The cells' columns run along with the
+// loop: lane k holds i + k as a float.
+struct TraceGrid {
+  V8 last;  // n - 1, the last cell centre
+  I8 edge;  // n - 2, the last cell with a right and an upper neighbour
+  V8 cells;
+  TraceGrid(int n, float c) : last(Splat(float(n - 1))), edge(I8{} + (n - 2)), cells(Splat(c)) {}
+  static V8 FirstColumns() { return V8{0, 1, 2, 3, 4, 5, 6, 7}; }
+};
+
+// Cells at columns x (lane by lane) of row y.
+FLUID_INLINE Trace8 BackTrace8(const TraceGrid& grid, V8 x, V8 y, V8 ux, V8 uy) {
+  const V8 zero = V8{}, last = grid.last;
+  V8 sx = x - ux * grid.cells;
+  V8 sy = y - uy * grid.cells;
   sx = sx < zero ? zero : sx;
   sx = last < sx ? last : sx;
   sy = sy < zero ? zero : sy;
   sy = last < sy ? last : sy;
-  const I8 edge = I8{} + (n - 2);
+  const I8 edge = grid.edge;
   I8 x0 = __builtin_convertvector(sx, I8), y0 = __builtin_convertvector(sy, I8);
   x0 = x0 < edge ? x0 : edge;
   y0 = y0 < edge ? y0 : edge;
@@ -161,13 +172,16 @@ FLUID_INLINE bool KeepStillVelocity8(V8 ux, V8 uy, float* ox, float* oy) {
 
 FLUID_INLINE void AdvectVelocityBody(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
                                      int row0, int row1) {
+  const TraceGrid grid(n, cells);
   for (int j = row0; j < row1; ++j) {
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
+    const V8 y = Splat(float(j));
+    V8 x = TraceGrid::FirstColumns();
+    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
       const int c = j * n + i;
       const V8 ux = Load(ix + c), uy = Load(iy + c);
       if (KeepStillVelocity8(ux, uy, ox + c, oy + c)) continue;
-      const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
+      const Trace8 t = BackTrace8(grid, x, y, ux, uy);
       const I8 index = t.y0 * n + t.x0;
       *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
       *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
@@ -275,15 +289,27 @@ FLUID_AVX2 FLUID_INLINE bool AdvectVelocityWindows(int n, const float* ix, const
   return true;
 }
 
+// KeepStillVelocity8 with the test of all 256 bits in one instruction.
+FLUID_AVX2 FLUID_INLINE bool KeepStillVelocity8Avx2(V8 ux, V8 uy, float* ox, float* oy) {
+  const __m256i bits = _mm256_castps_si256(_mm256_or_ps(__m256(ux), __m256(uy)));
+  if (!_mm256_testz_si256(bits, bits)) return false;
+  _mm256_storeu_ps(ox, _mm256_setzero_ps());
+  _mm256_storeu_ps(oy, _mm256_setzero_ps());
+  return true;
+}
+
 FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
                                    int row0, int row1) {
+  const TraceGrid grid(n, cells);
   for (int j = row0; j < row1; ++j) {
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
+    const V8 y = Splat(float(j));
+    V8 x = TraceGrid::FirstColumns();
+    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
       const int c = j * n + i;
       const V8 ux = Load(ix + c), uy = Load(iy + c);
-      if (KeepStillVelocity8(ux, uy, ox + c, oy + c)) continue;
-      const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
+      if (KeepStillVelocity8Avx2(ux, uy, ox + c, oy + c)) continue;
+      const Trace8 t = BackTrace8(grid, x, y, ux, uy);
       if (AdvectVelocityWindows(n, ix, iy, ox, oy, t, c)) continue;
       const I8 index = t.y0 * n + t.x0;
       *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
@@ -321,8 +347,8 @@ struct PaintGroup {
 };
 constexpr int kStill = 0, kInside = 1, kNearEdge = 2;
 
-FLUID_INLINE PaintGroup PreparePaintGroup(int n, int i, int j, V8 ux, V8 uy, float cells) {
-  const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
+FLUID_INLINE PaintGroup PreparePaintGroup(int n, const TraceGrid& grid, V8 x, V8 y, V8 ux, V8 uy) {
+  const Trace8 t = BackTrace8(grid, x, y, ux, uy);
   PaintGroup g;
   CatmullRom8(t.fx, g.wx);
   CatmullRom8(t.fy, g.wy);
@@ -471,13 +497,16 @@ FLUID_INLINE bool KeepStillPaint8(V8 vx, V8 vy, const float* in, float* out) {
 template <class Isa>
 FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
+  const TraceGrid grid(n, cells);
   for (int j = row0; j < row1; ++j) {
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
+    const V8 y = Splat(float(j));
+    V8 x = TraceGrid::FirstColumns();
+    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
       const int c = j * n + i;
       const V8 vx = Load(ux + c), vy = Load(uy + c);
       if (KeepStillPaint8(vx, vy, in + c * 4, out + c * 4)) continue;
-      const PaintGroup g = PreparePaintGroup(n, i, j, vx, vy, cells);
+      const PaintGroup g = PreparePaintGroup(n, grid, x, y, vx, vy);
       if (!AnyLane(g.mode != kInside)) {  // the usual group: all eight inside, no lane to ask
         PaintInsidePair<Isa, 0>(n, in, out, g, c);
         PaintInsidePair<Isa, 2>(n, in, out, g, c);
