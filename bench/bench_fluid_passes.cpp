@@ -7,12 +7,14 @@
 // Three more surfaces for the fast passes: the stirred bowl with its wall exactly as projection
 // leaves it (no velocity outside the water nor on the first and last rows), the still water
 // before the needle goes in, and a flow that moves every cell of the grid (no still cell at all,
-// what a check for still water costs when it never pays).
+// what a check for still water costs when it never pays). The stirred bowl once more with the
+// portable build of the fast passes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "marble/FastAdvection.h"
 #include "marble/FluidPasses.h"
 
 namespace {
@@ -110,6 +112,18 @@ void BM_AdvectColorFast(benchmark::State& state) {
   RunAdvectColor<FastPasses>(state, Surface(F));
 }
 
+// The portable build on the stirred bowl (what processors without AVX2 run).
+template <bool Paint>
+void BM_AdvectPortable(benchmark::State& state) {
+  const StableFluids::AdvectionBuild active = StableFluids::ActiveAdvectionBuild();
+  StableFluids::SelectAdvectionBuild(StableFluids::AdvectionBuild::Portable);
+  if (Paint)
+    RunAdvectColor<FastPasses>(state, Surface(Flow::StirredBowl));
+  else
+    RunAdvectVelocity<FastPasses>(state, Surface(Flow::StirredBowl));
+  StableFluids::SelectAdvectionBuild(active);
+}
+
 }  // namespace
 
 #define FLUID_PASS_BENCHMARK(...) \
@@ -125,3 +139,5 @@ FLUID_PASS_BENCHMARK(BM_AdvectVelocityFast, Flow::Still);
 FLUID_PASS_BENCHMARK(BM_AdvectColorFast, Flow::Still);
 FLUID_PASS_BENCHMARK(BM_AdvectVelocityFast, Flow::EverywhereMoves);
 FLUID_PASS_BENCHMARK(BM_AdvectColorFast, Flow::EverywhereMoves);
+FLUID_PASS_BENCHMARK(BM_AdvectPortable, false)->Name("BM_AdvectVelocityPortable");
+FLUID_PASS_BENCHMARK(BM_AdvectPortable, true)->Name("BM_AdvectColorPortable");
