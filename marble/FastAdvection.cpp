@@ -4,7 +4,8 @@
 // stretches of the rows they fall in (with AVX2) or read pair by pair; the paint's sixteen taps of
 // a cell are read as pairs of texels, one 32-byte load holding two RGBA texels side by side,
 // weighted with 8-wide multiply-adds and limited by the four nearest texels. Cells whose taps
-// would leave the grid take the clamped path.
+// would leave the grid take the clamped path. Eight cells of still water at once (the bowl's
+// wall, and the whole bowl before the needle goes in) are copied, which gives the same bits.
 //
 // The arithmetic is written once with the compiler's portable vector types. On x86 it is built a
 // second time for AVX2 and FMA (x86-64-v3), picked once from the processor's features, so a
@@ -371,11 +372,6 @@ FLUID_INLINE PaintGroup PreparePaintGroup(int n, const TraceGrid& grid, V8 x, V8
   return g;
 }
 
-// Lane K in every lane.
-template <int K>
-FLUID_INLINE V8 LaneSplat(V8 v) {
-  return __builtin_shufflevector(v, v, K, K, K, K, K, K, K, K);
-}
 // Lanes K and K + 4 of a half-and-half vector, each over its half.
 template <int K>
 FLUID_INLINE V8 HalfSplat(V8 v) {
