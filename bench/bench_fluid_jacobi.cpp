@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/DenormalsAsZero.h"
 #include "marble/FluidPasses.h"
 #include "marble/FluidSolver.h"
+#include "marble/LiftedJacobi.h"
 
 namespace {
 
@@ -58,12 +60,15 @@ const StirredFields& Fields() {
   return fields;
 }
 
-// Three planes in one block, staggered within a page as the solver lays its planes out.
+// Three planes in one block, staggered within a page as the solver lays its planes out, with cell
+// `alignedCell` of each on a 64-byte boundary (cell 1 for the usual rows, 0 for lifted ones).
 struct Planes {
   std::vector<float> block;
   float* plane[3];
-  explicit Planes(const std::vector<float>& first) : block(first.size() * 3 + 1024) {
-    for (int k = 0; k < 3; ++k) plane[k] = block.data() + 7 + k * (first.size() + 96);
+  explicit Planes(const std::vector<float>& first, int alignedCell = 1) : block(first.size() * 3 + 1024) {
+    const size_t misalign = reinterpret_cast<uintptr_t>(block.data() + alignedCell) / sizeof(float) % 16;
+    float* base = block.data() + (16 - misalign) % 16;
+    for (int k = 0; k < 3; ++k) plane[k] = base + k * (first.size() + 96);
     std::copy(first.begin(), first.end(), plane[0]);
   }
 };
@@ -108,6 +113,25 @@ void BM_PressureSolve(benchmark::State& state) {
   state.counters["sweeps"] = sweeps;
 }
 
+// The same pressure solve on lifted rows (the game's way), without the reordering of its planes.
+void BM_PressureSolveLifted(benchmark::State& state) {
+  const bool stop = state.range(0) != 0;
+  Planes planes(Fields().divergence, 0);
+  float* b = planes.plane[0];
+  float* p = planes.plane[1];
+  float* scratch = planes.plane[2];
+  std::vector<float> usual(b, b + kN * kN);
+  StableFluids::LiftedJacobi::Lift(kN, usual.data(), b, 0, kN,
+                                   StableFluids::LiftedJacobi::RhsScale(-1.0f / float(kN * kN), 4.0f));
+  eng::DenormalsAsZero flush;
+  int sweeps = 0;
+  for (auto _ : state) {
+    sweeps = StableFluids::LiftedJacobi::Sweeps(kN, p, p, scratch, b, 4.0f, kSweeps, stop);
+    benchmark::DoNotOptimize(p);
+  }
+  state.counters["sweeps"] = sweeps;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DiffusionSolve)
@@ -121,3 +145,4 @@ BENCHMARK(BM_DiffusionSolve)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PressureSolve)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PressureSolveLifted)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

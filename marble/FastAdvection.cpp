@@ -4,7 +4,8 @@
 // stretches of the rows they fall in (with AVX2) or read pair by pair; the paint's sixteen taps of
 // a cell are read as pairs of texels, one 32-byte load holding two RGBA texels side by side,
 // weighted with 8-wide multiply-adds and limited by the four nearest texels. Cells whose taps
-// would leave the grid take the clamped path.
+// would leave the grid take the clamped path. Eight cells of still water at once (the bowl's
+// wall, and the whole bowl before the needle goes in) are copied, which gives the same bits.
 //
 // The arithmetic is written once with the compiler's portable vector types. On x86 it is built a
 // second time for AVX2 and FMA (x86-64-v3), picked once from the processor's features, so a
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 
 #include "marble/FastAdvection.h"
 #include "marble/FluidPasses.h"
@@ -52,6 +55,19 @@ FLUID_INLINE V8 Halves(V8 a, V8 b) { return __builtin_shufflevector(a, b, 0, 1, 
 
 constexpr int kLanes = 8;
 
+// Still water. A cell whose velocity is exactly zero traces back to itself: its paint sample
+// weighs only its own texel (the Catmull-Rom weights at 0 are 0, 1, 0, 0), and its velocity
+// sample is its own value, zero. Eight such cells are copied instead of sampled. The velocity
+// test asks for +0 bits: from +0 every bilinear step gives +0 back, while a -0 cell's sample
+// takes its sign from the neighbours, so it is sampled as usual.
+FLUID_INLINE bool AnyLane(I8 mask) {
+  typedef long long L4 __attribute__((vector_size(32)));
+  const L4 w = L4(mask);
+  return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
+}
+FLUID_INLINE bool AllStill(V8 ux, V8 uy) { return !AnyLane(~((ux == 0.0f) & (uy == 0.0f))); }
+FLUID_INLINE bool AllPositiveZero(V8 ux, V8 uy) { return !AnyLane(I8(ux) | I8(uy)); }
+
 // Where eight cells of a row came from this frame, lane k for cell i + k: the back-traced point
 // clamped to the grid, the cell below-left of it (never the last row or column, so its right and
 // upper neighbours exist) and the fractions past that cell.
@@ -60,16 +76,27 @@ struct Trace8 {
   V8 fx, fy;
 };
 
-FLUID_INLINE Trace8 BackTrace8(int n, int i, int j, V8 ux, V8 uy, float cells) {
-  const V8 lane = {0, 1, 2, 3, 4, 5, 6, 7};
-  const V8 zero = V8{}, last = V8{} + float(n - 1);
-  V8 sx = (float(i) + lane) - ux * cells;
-  V8 sy = float(j) - uy * cells;
+// What the back-traces of a pass share, made once before its loops (made inside them, the
+// compiler would rebuild them for every group of cells). The cells' columns run along with the
+// loop: lane k holds i + k as a float.
+struct TraceGrid {
+  V8 last;  // n - 1, the last cell centre
+  I8 edge;  // n - 2, the last cell with a right and an upper neighbour
+  V8 cells;
+  TraceGrid(int n, float c) : last(Splat(float(n - 1))), edge(I8{} + (n - 2)), cells(Splat(c)) {}
+  static V8 FirstColumns() { return V8{0, 1, 2, 3, 4, 5, 6, 7}; }
+};
+
+// Cells at columns x (lane by lane) of row y.
+FLUID_INLINE Trace8 BackTrace8(const TraceGrid& grid, V8 x, V8 y, V8 ux, V8 uy) {
+  const V8 zero = V8{}, last = grid.last;
+  V8 sx = x - ux * grid.cells;
+  V8 sy = y - uy * grid.cells;
   sx = sx < zero ? zero : sx;
   sx = last < sx ? last : sx;
   sy = sy < zero ? zero : sy;
   sy = last < sy ? last : sy;
-  const I8 edge = I8{} + (n - 2);
+  const I8 edge = grid.edge;
   I8 x0 = __builtin_convertvector(sx, I8), y0 = __builtin_convertvector(sy, I8);
   x0 = x0 < edge ? x0 : edge;
   y0 = y0 < edge ? y0 : edge;
@@ -98,6 +125,10 @@ FLUID_INLINE float Bilinear(const float* p, int n, float fx, float fy) {
 FLUID_INLINE void AdvectVelocityTail(int n, const float* ix, const float* iy, float* ox, float* oy, float cells, int i,
                                      int j) {
   const int c = j * n + i;
+  if ((std::bit_cast<uint32_t>(ix[c]) | std::bit_cast<uint32_t>(iy[c])) == 0) {
+    ox[c] = oy[c] = 0.0f;
+    return;
+  }
   int x0, y0;
   float fx, fy;
   BackTrace1(n, i, j, ix[c], iy[c], cells, x0, y0, fx, fy);
@@ -132,13 +163,26 @@ FLUID_INLINE V8 Bilinear8(const float* plane, int n, I8 index, V8 fx, V8 fy) {
   return a + (b - a) * fy;
 }
 
+// Eight still cells (AllPositiveZero) keep their zero velocity.
+FLUID_INLINE bool KeepStillVelocity8(V8 ux, V8 uy, float* ox, float* oy) {
+  if (!AllPositiveZero(ux, uy)) return false;
+  *reinterpret_cast<V8u*>(ox) = V8{};
+  *reinterpret_cast<V8u*>(oy) = V8{};
+  return true;
+}
+
 FLUID_INLINE void AdvectVelocityBody(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
                                      int row0, int row1) {
+  const TraceGrid grid(n, cells);
   for (int j = row0; j < row1; ++j) {
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
+    const V8 y = Splat(float(j));
+    V8 x = TraceGrid::FirstColumns();
+    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
       const int c = j * n + i;
-      const Trace8 t = BackTrace8(n, i, j, Load(ix + c), Load(iy + c), cells);
+      const V8 ux = Load(ix + c), uy = Load(iy + c);
+      if (KeepStillVelocity8(ux, uy, ox + c, oy + c)) continue;
+      const Trace8 t = BackTrace8(grid, x, y, ux, uy);
       const I8 index = t.y0 * n + t.x0;
       *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
       *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
@@ -246,14 +290,27 @@ FLUID_AVX2 FLUID_INLINE bool AdvectVelocityWindows(int n, const float* ix, const
   return true;
 }
 
+// KeepStillVelocity8 with the test of all 256 bits in one instruction.
+FLUID_AVX2 FLUID_INLINE bool KeepStillVelocity8Avx2(V8 ux, V8 uy, float* ox, float* oy) {
+  const __m256i bits = _mm256_castps_si256(_mm256_or_ps(__m256(ux), __m256(uy)));
+  if (!_mm256_testz_si256(bits, bits)) return false;
+  _mm256_storeu_ps(ox, _mm256_setzero_ps());
+  _mm256_storeu_ps(oy, _mm256_setzero_ps());
+  return true;
+}
+
 FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
                                    int row0, int row1) {
+  const TraceGrid grid(n, cells);
   for (int j = row0; j < row1; ++j) {
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
+    const V8 y = Splat(float(j));
+    V8 x = TraceGrid::FirstColumns();
+    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
       const int c = j * n + i;
       const V8 ux = Load(ix + c), uy = Load(iy + c);
-      const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
+      if (KeepStillVelocity8Avx2(ux, uy, ox + c, oy + c)) continue;
+      const Trace8 t = BackTrace8(grid, x, y, ux, uy);
       if (AdvectVelocityWindows(n, ix, iy, ox, oy, t, c)) continue;
       const I8 index = t.y0 * n + t.x0;
       *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
@@ -274,8 +331,9 @@ FLUID_INLINE void CatmullRom8(V8 t, V8 w[4]) {
   w[3] = 0.5f * (t3 - t2);
 }
 
-// Eight cells of a row ready for sampling, all in registers (a lane read back from memory right
-// after a vector store of it would wait for the store to reach the cache).
+// Eight cells of a row ready for sampling. What a cell picks as a scalar (its tap offset and
+// path) stays in registers: a lane read back from memory right after a vector store of it would
+// wait for the store to reach the cache.
 struct PaintGroup {
   I8 x0, y0;
   I8 first;  // offset of the first tap, texel (x0 - 1, y0 - 1), in floats
@@ -283,11 +341,15 @@ struct PaintGroup {
   V8 wx[4], wy[4];
   // Horizontal weights as the texel pairs need them, for lanes 0-3 and 4-7: (wx0 | wx1), (wx2 | wx3).
   V8 wa[2], wb[2];
+  // The vertical weights again, lane by lane in memory: a cell's weight spread over a vector is
+  // then one broadcast load instead of two shuffles across the vector's halves (the cells read
+  // them a while after the store, by then it has reached the cache).
+  alignas(32) float wyAt[4][kLanes];
 };
 constexpr int kStill = 0, kInside = 1, kNearEdge = 2;
 
-FLUID_INLINE PaintGroup PreparePaintGroup(int n, int i, int j, V8 ux, V8 uy, float cells) {
-  const Trace8 t = BackTrace8(n, i, j, ux, uy, cells);
+FLUID_INLINE PaintGroup PreparePaintGroup(int n, const TraceGrid& grid, V8 x, V8 y, V8 ux, V8 uy) {
+  const Trace8 t = BackTrace8(grid, x, y, ux, uy);
   PaintGroup g;
   CatmullRom8(t.fx, g.wx);
   CatmullRom8(t.fy, g.wy);
@@ -303,14 +365,13 @@ FLUID_INLINE PaintGroup PreparePaintGroup(int n, int i, int j, V8 ux, V8 uy, flo
   g.wa[1] = __builtin_shufflevector(g.wx[0], g.wx[1], 4, 5, 6, 7, 12, 13, 14, 15);
   g.wb[0] = __builtin_shufflevector(g.wx[2], g.wx[3], 0, 1, 2, 3, 8, 9, 10, 11);
   g.wb[1] = __builtin_shufflevector(g.wx[2], g.wx[3], 4, 5, 6, 7, 12, 13, 14, 15);
+  for (int b = 0; b < 4; ++b) *reinterpret_cast<V8*>(g.wyAt[b]) = g.wy[b];
+  // The loads must come from memory: left to itself the compiler would shuffle them out of the
+  // registers again.
+  asm("" : "+m"(g.wyAt));
   return g;
 }
 
-// Lane K in every lane.
-template <int K>
-FLUID_INLINE V8 LaneSplat(V8 v) {
-  return __builtin_shufflevector(v, v, K, K, K, K, K, K, K, K);
-}
 // Lanes K and K + 4 of a half-and-half vector, each over its half.
 template <int K>
 FLUID_INLINE V8 HalfSplat(V8 v) {
@@ -331,13 +392,13 @@ struct InsideSums {
   V8 sum, lo, hi;
 };
 
-template <int K>
+template <class Isa, int K>
 FLUID_INLINE InsideSums SampleInside(const float* in, int n, const PaintGroup& g) {
   const int stride = n * 4;
   const float* p = in + g.first[K];
   const float* q = p + 2 * stride;
-  const V8 wy0 = LaneSplat<K>(g.wy[0]), wy1 = LaneSplat<K>(g.wy[1]);
-  const V8 wy2 = LaneSplat<K>(g.wy[2]), wy3 = LaneSplat<K>(g.wy[3]);
+  const V8 wy0 = Isa::Broadcast(&g.wyAt[0][K]), wy1 = Isa::Broadcast(&g.wyAt[1][K]);
+  const V8 wy2 = Isa::Broadcast(&g.wyAt[2][K]), wy3 = Isa::Broadcast(&g.wyAt[3][K]);
   const V8 a = Load(p) * wy0 + Load(p + stride) * wy1 + Load(q) * wy2 + Load(q + stride) * wy3;
   const V8 b = Load(p + 8) * wy0 + Load(p + stride + 8) * wy1 + Load(q + 8) * wy2 + Load(q + stride + 8) * wy3;
   const V8 wa = HalfSplat<K % 4>(g.wa[K / 4]), wb = HalfSplat<K % 4>(g.wb[K / 4]);
@@ -349,12 +410,14 @@ FLUID_INLINE V4 FinishInside(const InsideSums& s) {
   return Limit(Low(s.sum) + High(s.sum), Min(Low(s.lo), High(s.lo)), Max(Low(s.hi), High(s.hi)));
 }
 
-// Two neighbouring cells finished together, one in each half of the vectors.
+// Two neighbouring cells finished together, one in each half of the vectors. Each quantity's
+// halves are combined as (s low | t high) with (s high | t low): a blend and one swap across the
+// halves, where (s low | t low) with (s high | t high) would take two swaps.
+FLUID_INLINE V8 Inner(V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 8, 9, 10, 11); }
+
 FLUID_INLINE V8 FinishInsidePair(const InsideSums& s, const InsideSums& t) {
-  auto lows = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 0, 1, 2, 3, 8, 9, 10, 11); };
-  auto highs = [](V8 u, V8 v) { return __builtin_shufflevector(u, v, 4, 5, 6, 7, 12, 13, 14, 15); };
-  const V8 sum = lows(s.sum, t.sum) + highs(s.sum, t.sum);
-  const V8 lo = Min(lows(s.lo, t.lo), highs(s.lo, t.lo)), hi = Max(lows(s.hi, t.hi), highs(s.hi, t.hi));
+  const V8 sum = Halves(s.sum, t.sum) + Inner(s.sum, t.sum);
+  const V8 lo = Min(Halves(s.lo, t.lo), Inner(s.lo, t.lo)), hi = Max(Halves(s.hi, t.hi), Inner(s.hi, t.hi));
   const V8 limited = sum < lo ? lo : sum;
   return hi < limited ? hi : limited;
 }
@@ -392,11 +455,11 @@ FLUID_INLINE void AdvectColorTail(int n, const float* ux, const float* uy, const
 }
 
 // One cell of a group by whichever path its lane needs.
-template <int K>
+template <class Isa, int K>
 FLUID_INLINE void PaintCell(int n, const float* in, float* out, const PaintGroup& g, int c) {
   float* o = out + (c + K) * 4;
   if (g.mode[K] == kInside) {
-    Store4(o, FinishInside(SampleInside<K>(in, n, g)));
+    Store4(o, FinishInside(SampleInside<Isa, K>(in, n, g)));
   } else if (g.mode[K] == kStill) {
     Store4(o, Load4(in + (c + K) * 4));
   } else {
@@ -407,42 +470,81 @@ FLUID_INLINE void PaintCell(int n, const float* in, float* out, const PaintGroup
 }
 
 // Cells K and K + 1: two cells inside the grid are finished together and stored as one vector.
-template <int K>
-FLUID_INLINE void PaintCellPair(int n, const float* in, float* out, const PaintGroup& g, int c) {
-  if (g.mode[K] == kInside && g.mode[K + 1] == kInside) {
-    *reinterpret_cast<V8u*>(out + (c + K) * 4) =
-        FinishInsidePair(SampleInside<K>(in, n, g), SampleInside<K + 1>(in, n, g));
-    return;
-  }
-  PaintCell<K>(n, in, out, g, c);
-  PaintCell<K + 1>(n, in, out, g, c);
+template <class Isa, int K>
+FLUID_INLINE void PaintInsidePair(int n, const float* in, float* out, const PaintGroup& g, int c) {
+  *reinterpret_cast<V8u*>(out + (c + K) * 4) =
+      FinishInsidePair(SampleInside<Isa, K>(in, n, g), SampleInside<Isa, K + 1>(in, n, g));
 }
 
+template <class Isa, int K>
+FLUID_INLINE void PaintCellPair(int n, const float* in, float* out, const PaintGroup& g, int c) {
+  if (g.mode[K] == kInside && g.mode[K + 1] == kInside) return PaintInsidePair<Isa, K>(n, in, out, g, c);
+  PaintCell<Isa, K>(n, in, out, g, c);
+  PaintCell<Isa, K + 1>(n, in, out, g, c);
+}
+
+// Eight still cells (AllStill) keep their texels.
+FLUID_INLINE bool KeepStillPaint8(V8 vx, V8 vy, const float* in, float* out) {
+  if (!AllStill(vx, vy)) return false;
+  for (int k = 0; k < 4 * kLanes; k += kLanes) *reinterpret_cast<V8u*>(out + k) = Load(in + k);
+  return true;
+}
+
+template <class Isa>
 FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                   int row0, int row1) {
+  const TraceGrid grid(n, cells);
   for (int j = row0; j < row1; ++j) {
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
+    const V8 y = Splat(float(j));
+    V8 x = TraceGrid::FirstColumns();
+    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
       const int c = j * n + i;
-      const PaintGroup g = PreparePaintGroup(n, i, j, Load(ux + c), Load(uy + c), cells);
-      PaintCellPair<0>(n, in, out, g, c);
-      PaintCellPair<2>(n, in, out, g, c);
-      PaintCellPair<4>(n, in, out, g, c);
-      PaintCellPair<6>(n, in, out, g, c);
+      const V8 vx = Load(ux + c), vy = Load(uy + c);
+      if (KeepStillPaint8(vx, vy, in + c * 4, out + c * 4)) continue;
+      const PaintGroup g = PreparePaintGroup(n, grid, x, y, vx, vy);
+      if (!AnyLane(g.mode != kInside)) {  // the usual group: all eight inside, no lane to ask
+        PaintInsidePair<Isa, 0>(n, in, out, g, c);
+        PaintInsidePair<Isa, 2>(n, in, out, g, c);
+        PaintInsidePair<Isa, 4>(n, in, out, g, c);
+        PaintInsidePair<Isa, 6>(n, in, out, g, c);
+        continue;
+      }
+      PaintCellPair<Isa, 0>(n, in, out, g, c);
+      PaintCellPair<Isa, 2>(n, in, out, g, c);
+      PaintCellPair<Isa, 4>(n, in, out, g, c);
+      PaintCellPair<Isa, 6>(n, in, out, g, c);
     }
     for (; i < n; ++i) AdvectColorTail(n, ux, uy, in, out, cells, i, j);
   }
 }
 
+// What differs between the builds in the paint's arithmetic: how one float from memory is spread
+// over a vector (without AVX2 the compiler's own way; with it a single broadcast load, where the
+// compiler would load the whole vector around the float and shuffle it).
+struct PortableIsa {
+  static FLUID_INLINE V8 Broadcast(const float* p) { return Splat(*p); }
+};
+
 void AdvectColorPortable(int n, const float* ux, const float* uy, const float* in, float* out, float cells, int row0,
                          int row1) {
-  AdvectColorBody(n, ux, uy, in, out, cells, row0, row1);
+  AdvectColorBody<PortableIsa>(n, ux, uy, in, out, cells, row0, row1);
 }
 
 #ifdef FLUID_AVX2_BUILD
+// The broadcast is written as the instruction itself: the passes are inlined into the AVX2
+// function from code built for any processor, which cannot call an AVX2 intrinsic.
+struct Avx2Isa {
+  static FLUID_INLINE V8 Broadcast(const float* p) {
+    V8 v;
+    asm("vbroadcastss %1, %0" : "=x"(v) : "m"(*p));
+    return v;
+  }
+};
+
 FLUID_AVX2 void AdvectColorAvx2(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
                                 int row0, int row1) {
-  AdvectColorBody(n, ux, uy, in, out, cells, row0, row1);
+  AdvectColorBody<Avx2Isa>(n, ux, uy, in, out, cells, row0, row1);
 }
 #endif
 

@@ -504,8 +504,23 @@ FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const flo
   }
 }
 
+// One row of the force spot: the columns' pushes times the row's falloff, added eight at a time.
+FLUID_CLONES void AddForceRow(float* ox, float* oy, const float* pushX, const float* pushY, float w, int count) {
+  const V8 vw = V8{} + w;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    Store(ox + i, Load(ox + i) + Load(pushX + i) * vw);
+    Store(oy + i, Load(oy + i) + Load(pushY + i) * vw);
+  }
+  for (; i < count; ++i) {
+    ox[i] += pushX[i] * w;
+    oy[i] += pushY[i] * w;
+  }
+}
+
 typedef unsigned char B8 __attribute__((vector_size(8)));
 typedef unsigned char B8u __attribute__((vector_size(8), aligned(1), may_alias));
+typedef unsigned char B32 __attribute__((vector_size(32)));
 
 FLUID_CLONES void ColorBytesRun(const float* in, unsigned char* out, long count) {
   const V8 zero{}, one = V8{} + 1.0f;
@@ -515,7 +530,9 @@ FLUID_CLONES void ColorBytesRun(const float* in, unsigned char* out, long count)
     v = v > zero ? v : zero;  // NaN fails the comparison and becomes 0
     v = v < one ? v : one;
     const I8 rounded = __builtin_convertvector(v * 255.0f + 0.5f, I8);
-    *reinterpret_cast<B8u*>(out + k) = __builtin_convertvector(rounded, B8);
+    // Each lane's low byte, picked by a shuffle (a lane-by-lane narrowing would go through scalar registers).
+    const B32 bytes = (B32)rounded;
+    *reinterpret_cast<B8u*>(out + k) = __builtin_shufflevector(bytes, bytes, 0, 4, 8, 12, 16, 20, 24, 28);
   }
   for (; k < count; ++k) {
     float v = in[k] > 0.0f ? in[k] : 0.0f;
@@ -563,12 +580,7 @@ void FastPasses::Force(const PassFrame& f, ConstVelocityPlanes in, VelocityPlane
   for (int j = j0; j <= j1; ++j) {
     const float py = (float(j) + 0.5f) / float(n) - 0.5f - f.forceOriginY;
     const float w = std::exp(-f.forceExponent * py * py);
-    float* ox = out.x + j * n;
-    float* oy = out.y + j * n;
-    for (int i = i0; i <= i1; ++i) {
-      ox[i] += columnX[size_t(i - i0)] * w;
-      oy[i] += columnY[size_t(i - i0)] * w;
-    }
+    AddForceRow(out.x + j * n + i0, out.y + j * n + i0, columnX.data(), columnY.data(), w, i1 - i0 + 1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/DenormalsAsZero.h"
 #include "engine/core/WorkerPool.h"
 #include "marble/FluidPasses.h"
+#include "marble/LiftedJacobi.h"
 
 namespace StableFluids {
 
@@ -17,9 +18,11 @@ ConstVelocityPlanes In(const float* x, const float* y) { return {x, y}; }
 VelocityPlanes Out(float* x, float* y) { return {x, y}; }
 
 // Planes are spaced so that their starts fall 384 bytes apart within a page (never within 128
-// bytes of each other for the eight planes), and cell 1 of plane 0 lands on a 64-byte boundary:
-// with a row length that is a multiple of 16 the rows' interiors are then aligned for vectors.
-constexpr size_t kPlaneCount = 8;
+// bytes of each other), and cell 1 of plane 0 lands on a 64-byte boundary: with a row length
+// that is a multiple of 16 the rows' interiors are then aligned for vectors. The last three, the
+// pressure's lifted planes, start one float later, so that their rows begin on the boundary.
+constexpr size_t kPlaneCount = 11;
+constexpr size_t kFirstLiftedPlane = 8;
 constexpr size_t kPlaneStagger = 96;  // floats
 constexpr size_t kLine = 16;          // floats in 64 bytes
 }  // namespace
@@ -34,12 +37,14 @@ void FluidSolver::Allocate(int resolution, float cellSize) {
   const size_t misalign = reinterpret_cast<uintptr_t>(planes_.data() + 1) / sizeof(float) % kLine;
   float* base = planes_.data() + (kLine - misalign) % kLine;
   float* plane[kPlaneCount];
-  for (size_t k = 0; k < kPlaneCount; ++k) plane[k] = base + k * stride;
+  for (size_t k = 0; k < kPlaneCount; ++k) plane[k] = base + k * stride + (k >= kFirstLiftedPlane ? 1 : 0);
   v1_ = {plane[0], plane[1]};
   v2_ = {plane[2], plane[3]};
   v3_ = {plane[4], plane[5]};
   p1_ = plane[6];
   p2_ = plane[7];
+  lifted_ = {plane[8], plane[9], plane[10]};
+  liftedPressureCurrent_ = false;
   color1_.assign(cells * 4, 0.0f);
   color2_.assign(cells * 4, 0.0f);
 }
@@ -49,6 +54,8 @@ void FluidSolver::Release() {
   std::vector<float>().swap(planes_);
   v1_ = v2_ = v3_ = {};
   p1_ = p2_ = nullptr;
+  lifted_ = {};
+  liftedPressureCurrent_ = false;
   std::vector<float>().swap(color1_);
   std::vector<float>().swap(color2_);
 }
@@ -184,19 +191,38 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   // or loses colour; carried over from frame to frame the solve keeps converging.
   ForRows([&](int a, int b) { Passes::Divergence(f, In(v3_.x, v3_.y), v2_.x, a, b); });
   if constexpr (kWaves<Passes>) {
-    // One wave on the caller beats forty handovers to the pool and back: the sweeps are short.
-    Passes::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, -dx2, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
+    SolvePressure(f, -dx2);
   } else {
     for (int k = 0; k < kJacobiPairs; ++k) {
       ForRows([&](int a, int b) { Passes::Jacobi(f, p1_, v2_.x, p2_, -dx2, 4.0f, a, b); });
       ForRows([&](int a, int b) { Passes::Jacobi(f, p2_, v2_.x, p1_, -dx2, 4.0f, a, b); });
     }
+    liftedPressureCurrent_ = false;
   }
   ForRows([&](int a, int b) { Passes::Project(f, In(v3_.x, v3_.y), p1_, Out(v1_.x, v1_.y), a, b); });
 
   // Colour carried by the divergence-free velocity V1; the two colour buffers swap.
   ForRows([&](int a, int b) { Passes::AdvectColor(f, In(v1_.x, v1_.y), color1_.data(), color2_.data(), a, b); });
   std::swap(color1_, color2_);
+}
+
+// The SIMD pressure solve: forty sweeps from the last frame's pressure, the divergence in V2 as
+// the right-hand side, the result in P1. One wave on the caller beats forty handovers to the pool
+// and back: the sweeps are short. Where the grid allows, the sweeps run on lifted rows (fewer
+// instructions per cell): the pressure carried from frame to frame stays lifted, and P1 gets its
+// usual-order copy for the projection (and for the reference passes, should they take over).
+void FluidSolver::SolvePressure(const PassFrame& f, float alpha) {
+  if (!LiftedJacobi::Supports(n_)) {
+    FastPasses::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, alpha, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
+    return;
+  }
+  const int n = n_;
+  if (!liftedPressureCurrent_) ForRows([&](int a, int b) { LiftedJacobi::Lift(n, p1_, lifted_.p1, a, b); });
+  const float scale = LiftedJacobi::RhsScale(alpha, 4.0f);
+  ForRows([&](int a, int b) { LiftedJacobi::Lift(n, v2_.x, lifted_.rhs, a, b, scale); });
+  LiftedJacobi::Sweeps(n, lifted_.p1, lifted_.p1, lifted_.p2, lifted_.rhs, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
+  ForRows([&](int a, int b) { LiftedJacobi::Lower(n, lifted_.p1, p1_, a, b); });
+  liftedPressureCurrent_ = true;
 }
 
 }  // namespace StableFluids

@@ -14,6 +14,8 @@ class WorkerPool;
 
 namespace StableFluids {
 
+struct PassFrame;
+
 enum class FluidBackend { Scalar, Fast };
 
 struct FluidStepInput {
@@ -67,6 +69,7 @@ class FluidSolver {
   void RunPasses(const FluidStepInput& input);
   template <class Fn>
   void ForRows(const Fn& fn);
+  void SolvePressure(const PassFrame& f, float alpha);
   bool threaded() const;
 
   int n_ = 0;
@@ -82,6 +85,14 @@ class FluidSolver {
   Plane2 v1_, v2_, v3_;
   float* p1_ = nullptr;
   float* p2_ = nullptr;
+  // The pressure and its scratch plane in the lifted row order, and alpha times the divergence;
+  // the lifted pressure is the one carried over while it is current, P1 otherwise.
+  struct LiftedPlanes {
+    float* p1 = nullptr;
+    float* p2 = nullptr;
+    float* rhs = nullptr;
+  } lifted_;
+  bool liftedPressureCurrent_ = false;
   std::vector<float> color1_, color2_;
 };
 

@@ -1,0 +1,296 @@
+// Jacobi sweeps on rows in the lifted order (see the header). The vectors are the compiler's
+// portable vector types; on x86 the sweeps are compiled twice, for AVX2 with FMA and for the
+// baseline, and the loader picks the clone the processor can run. Every cell's formula has one
+// multiply feeding one add, which the AVX2 clone fuses into one instruction in every copy of it.
+#pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
+
+#include "marble/LiftedJacobi.h"
+
+#include <algorithm>
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define LIFTED_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define LIFTED_CLONES
+#endif
+
+namespace StableFluids {
+
+namespace {
+
+typedef float V8 __attribute__((vector_size(32)));
+typedef float V8u __attribute__((vector_size(32), aligned(4), may_alias));
+typedef int I8 __attribute__((vector_size(32)));
+typedef int I8u __attribute__((vector_size(32), aligned(4), may_alias));
+typedef long long L4 __attribute__((vector_size(32)));
+
+inline V8 Load(const float* p) { return *reinterpret_cast<const V8u*>(p); }
+inline void Store(float* p, V8 v) { *reinterpret_cast<V8u*>(p) = v; }
+inline I8 LoadBits(const float* p) { return *reinterpret_cast<const I8u*>(p); }
+inline __attribute__((always_inline)) bool AnyBit(I8 v) {
+  const L4 w = (L4)v;
+  return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
+}
+
+inline const float* Row(const float* plane, int n, int j) { return plane + std::clamp(j, 0, n - 1) * n; }
+
+// Lane k of a row's first vector is cell k m, whose left neighbour is cell k m - 1: lane k - 1 of
+// the row's last vector. Cell 0 is its own left (the edge is clamped).
+inline __attribute__((always_inline)) V8 LeftOfFirst(V8 first, V8 last) {
+  return __builtin_shuffle(first, last, I8{0, 8, 9, 10, 11, 12, 13, 14});
+}
+// Lane k of the last vector is cell k m + m - 1, whose right neighbour is lane k + 1 of the first
+// vector; the row's last cell is its own right.
+inline __attribute__((always_inline)) V8 RightOfLast(V8 first, V8 last) {
+  return __builtin_shuffle(first, last, I8{1, 2, 3, 4, 5, 6, 7, 15});
+}
+
+// The rows one row of a sweep reads (x at the row, below and above it, the scaled right-hand
+// side) and the row it writes. A vector's left and right neighbours are the vectors
+// beside it; the first and the last vector take theirs from lanes shifted across the row.
+struct LiftedRow {
+  const float *xc, *xd, *xu, *bc;
+  float* oc;
+  long end;  // offset of the row's last vector
+  LiftedRow(int n, const float* x, const float* rhs, float* out, int j)
+      : xc(x + j * n), xd(Row(x, n, j - 1)), xu(Row(x, n, j + 1)), bc(rhs + j * n), oc(out + j * n), end(n - 8) {}
+  __attribute__((always_inline)) V8 Cells(long o, V8 left, V8 right, V8 up, V8 vi) const {
+    return (left + right + Load(xd + o) + up) * vi + Load(bc + o);
+  }
+  __attribute__((always_inline)) V8 Inner(long o, V8 up, V8 vi) const {
+    return Cells(o, Load(xc + o - 8), Load(xc + o + 8), up, vi);
+  }
+  __attribute__((always_inline)) V8 First(V8 up, V8 vi) const {
+    return Cells(0, LeftOfFirst(Load(xc), Load(xc + end)), Load(xc + 8), up, vi);
+  }
+  __attribute__((always_inline)) V8 Last(V8 up, V8 vi) const {
+    return Cells(end, Load(xc + end - 8), RightOfLast(Load(xc), Load(xc + end)), up, vi);
+  }
+};
+
+// One row of one sweep; with Check, tells whether any cell's new bits differ from the bits it
+// overwrites.
+template <bool Check>
+inline __attribute__((always_inline)) bool SweepRow(int n, const float* x, const float* rhs, float* out, V8 vi, int j) {
+  const LiftedRow r(n, x, rhs, out, j);
+  I8 differs{};
+  auto put = [&](long o, V8 v) {
+    if constexpr (Check) differs |= (I8)v ^ LoadBits(r.oc + o);
+    Store(r.oc + o, v);
+  };
+  put(0, r.First(Load(r.xu), vi));
+  for (long o = 8; o < r.end; o += 8) put(o, r.Inner(o, Load(r.xu + o), vi));
+  put(r.end, r.Last(Load(r.xu + r.end), vi));
+  return Check && AnyBit(differs);
+}
+
+// Row r of one sweep (in -> mid) and row r - 1 of the next (mid -> out) in one pass: the second
+// takes its row above from the register the first just filled. When out is in, the second
+// overwrites vector c of row r - 1 only after the first has read it as its row below (and the
+// first's last vector needs only its own row's first one).
+template <bool Check>
+inline __attribute__((always_inline)) bool SweepRowPair(int n, const float* in, const float* rhs, float* mid, float* out,
+                                                         V8 vi, int r) {
+  const LiftedRow one(n, in, rhs, mid, r), two(n, mid, rhs, out, r - 1);
+  I8 differs{};
+  auto put = [&](long o, V8 w) {
+    if constexpr (Check) differs |= (I8)w ^ LoadBits(two.oc + o);
+    Store(two.oc + o, w);
+  };
+  V8 v = one.First(Load(one.xu), vi);
+  Store(one.oc, v);
+  put(0, two.First(v, vi));
+#pragma GCC unroll 2
+  for (long o = 8; o < one.end; o += 8) {
+    v = one.Inner(o, Load(one.xu + o), vi);
+    Store(one.oc + o, v);
+    put(o, two.Inner(o, v, vi));
+  }
+  v = one.Last(Load(one.xu + one.end), vi);
+  Store(one.oc + one.end, v);
+  put(one.end, two.Last(v, vi));
+  return Check && AnyBit(differs);
+}
+
+// K consecutive sweeps of the rows r, r - 1, ..., r - K + 1 in one pass, on rows whose length N
+// is known when compiling (the game's grid): sweep k of the chain takes its row above from the
+// register sweep k - 1 just filled, and every row lies at a fixed offset from one of three base
+// pointers, so the loop's bookkeeping is a single add. Sweep k writes d0 (k even) or d1 (k odd)
+// and reads the other one (sweep 0 reads in); rows r + 1 and r - K must exist. Sweep k overwrites
+// vector c of its row only after sweep k - 1 has read it there as its row below, and no sweep
+// writes a row that another reads as its own row. With Check, tells whether the last sweep changed
+// any bits.
+template <int N, int K, bool Check>
+inline __attribute__((always_inline)) bool SweepChain(const float* in, float* d0, float* d1, const float* rhs, V8 vi,
+                                                       int r) {
+  constexpr long end = N - 8;
+  const float* centre[K];
+  float* out[K];
+  const float* b[K];
+#pragma GCC unroll 8
+  for (int k = 0; k < K; ++k) {
+    out[k] = ((k & 1) ? d1 : d0) + (r - k) * N;
+    centre[k] = (k == 0 ? in : (k & 1) ? d0 : d1) + (r - k) * N;
+    b[k] = rhs + (r - k) * N;
+  }
+  I8 differs{};
+  auto cells = [&](int k, long o, V8 left, V8 right, V8 up) {
+    const V8 v = (left + right + Load(centre[k] - N + o) + up) * vi + Load(b[k] + o);
+    if constexpr (Check) {
+      if (k == K - 1) differs |= (I8)v ^ LoadBits(out[k] + o);
+    }
+    Store(out[k] + o, v);
+    return v;
+  };
+  V8 up = Load(centre[0] + N);
+#pragma GCC unroll 8
+  for (int k = 0; k < K; ++k)
+    up = cells(k, 0, LeftOfFirst(Load(centre[k]), Load(centre[k] + end)), Load(centre[k] + 8), up);
+  for (long o = 8; o < end; o += 8) {
+    up = Load(centre[0] + N + o);
+#pragma GCC unroll 8
+    for (int k = 0; k < K; ++k) up = cells(k, o, Load(centre[k] + o - 8), Load(centre[k] + o + 8), up);
+  }
+  up = Load(centre[0] + N + end);
+#pragma GCC unroll 8
+  for (int k = 0; k < K; ++k)
+    up = cells(k, end, Load(centre[k] + end - 8), RightOfLast(Load(centre[k]), Load(centre[k] + end)), up);
+  return Check && AnyBit(differs);
+}
+
+// Sweeps chained in one pass where the grid's rows have the game's length.
+constexpr int kChainRowLength = 256;
+constexpr int kChain = 4;
+
+// Sweeps per wave: the rows in flight of a few sweeps stay in the first-level cache.
+constexpr int kWaveSweeps = 8;
+
+// Sweeps g0..g1 - 1 as one wave up the rows, in the same order as FastPasses' waves: at step t
+// sweep s does row t - s, the sweeps in rising order; consecutive sweeps go as chains of four
+// (rows of length N, away from the grid's edges) or pairs. Sweep s writes buffer s & 1 from the
+// other one (sweep 0 from x0). With check, returns whether the last sweep changed any bits (it
+// is always the last of its chain or pair).
+template <int N>
+inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* const buffers[2], const float* rhs,
+                                                 V8 vi, int g0, int g1, bool check) {
+  bool changed = false;
+  for (int t = 0; t < n + (g1 - g0) - 1; ++t) {
+    const int s0 = std::max(g0, g0 + t - (n - 1)), s1 = std::min(g1 - 1, g0 + t);
+    for (int s = s0; s <= s1; ++s) {
+      const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
+      const int j = g0 + t - s;
+      if (N > 0 && s + kChain - 1 <= s1 && ((s - g0) % kChain) == 0 && j + 1 <= n - 1 && j - kChain >= 0) {
+        if (check && s + kChain - 1 == g1 - 1)
+          changed |= SweepChain<N, kChain, true>(in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+        else
+          SweepChain<N, kChain, false>(in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+        s += kChain - 1;
+        continue;
+      }
+      if (s + 1 <= s1 && ((s - g0) & 1) == 0) {
+        float* mid = buffers[s & 1];
+        float* out = buffers[(s + 1) & 1];
+        if (check && s + 1 == g1 - 1)
+          changed |= SweepRowPair<true>(n, in, rhs, mid, out, vi, j);
+        else
+          SweepRowPair<false>(n, in, rhs, mid, out, vi, j);
+        ++s;
+        continue;
+      }
+      if (check && s == g1 - 1)
+        changed |= SweepRow<true>(n, in, rhs, buffers[s & 1], vi, j);
+      else
+        SweepRow<false>(n, in, rhs, buffers[s & 1], vi, j);
+    }
+  }
+  return changed;
+}
+
+LIFTED_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch, const float* rhs, float beta, int sweeps,
+                               bool stopAtFixedPoint) {
+  const V8 vi = V8{} + 1.0f / beta;
+  float* const buffers[2] = {scratch, x};
+  int done = 0;
+  while (done < sweeps) {
+    const int end = std::min(sweeps, done + kWaveSweeps);
+    // Sweeps 0 and 1 overwrite no earlier sweep's result, so only a later sweep can tell.
+    const bool check = stopAtFixedPoint && end - 1 >= 2;
+    const bool changed = n == kChainRowLength ? Wave<kChainRowLength>(n, x0, buffers, rhs, vi, done, end, check)
+                                              : Wave<0>(n, x0, buffers, rhs, vi, done, end, check);
+    done = end;
+    if (check && !changed) break;
+  }
+  return done;
+}
+
+// An 8 x 8 block: vector k of `in` (k = 0..7, `inStride` floats apart), times scale, becomes lane k
+// of the vectors of `out` (`outStride` apart).
+inline __attribute__((always_inline)) void Transpose8(const float* in, int inStride, float* out, int outStride,
+                                                       V8 scale) {
+  V8 a[8];
+#pragma GCC unroll 8
+  for (int k = 0; k < 8; ++k) a[k] = Load(in + k * inStride) * scale;
+  V8 t[8], u[8];
+#pragma GCC unroll 4
+  for (int k = 0; k < 8; k += 2) {
+    t[k] = __builtin_shuffle(a[k], a[k + 1], I8{0, 8, 1, 9, 4, 12, 5, 13});
+    t[k + 1] = __builtin_shuffle(a[k], a[k + 1], I8{2, 10, 3, 11, 6, 14, 7, 15});
+  }
+#pragma GCC unroll 2
+  for (int k = 0; k < 8; k += 4) {
+    u[k] = __builtin_shuffle(t[k], t[k + 2], I8{0, 1, 8, 9, 4, 5, 12, 13});
+    u[k + 1] = __builtin_shuffle(t[k], t[k + 2], I8{2, 3, 10, 11, 6, 7, 14, 15});
+    u[k + 2] = __builtin_shuffle(t[k + 1], t[k + 3], I8{0, 1, 8, 9, 4, 5, 12, 13});
+    u[k + 3] = __builtin_shuffle(t[k + 1], t[k + 3], I8{2, 3, 10, 11, 6, 7, 14, 15});
+  }
+#pragma GCC unroll 4
+  for (int k = 0; k < 4; ++k) {
+    Store(out + k * outStride, __builtin_shuffle(u[k], u[k + 4], I8{0, 1, 2, 3, 8, 9, 10, 11}));
+    Store(out + (k + 4) * outStride, __builtin_shuffle(u[k], u[k + 4], I8{4, 5, 6, 7, 12, 13, 14, 15}));
+  }
+}
+
+// A row is an 8 x m table (cell k m + c at row k, column c) in the usual order and its transpose
+// in the lifted one, so both directions are a transpose: of 8 x 8 blocks where m allows. Lowering
+// scales by 1, which leaves every float as it is.
+LIFTED_CLONES void LiftRows(int n, const float* in, float* out, int row0, int row1, bool lift, float scale) {
+  const int m = n / 8;
+  const V8 vs = V8{} + scale;
+  for (int j = row0; j < row1; ++j) {
+    const float* src = in + j * n;
+    float* dst = out + j * n;
+    if (m % 8 == 0) {
+      for (int q = 0; q < m; q += 8) {
+        if (lift)
+          Transpose8(src + q, m, dst + 8 * q, 8, vs);
+        else
+          Transpose8(src + 8 * q, 8, dst + q, m, vs);
+      }
+      continue;
+    }
+    for (int c = 0; c < m; ++c)
+      for (int k = 0; k < 8; ++k) {
+        if (lift)
+          dst[8 * c + k] = src[k * m + c] * scale;
+        else
+          dst[k * m + c] = src[8 * c + k] * scale;
+      }
+  }
+}
+
+}  // namespace
+
+void LiftedJacobi::Lift(int n, const float* in, float* out, int row0, int row1, float scale) {
+  LiftRows(n, in, out, row0, row1, true, scale);
+}
+
+void LiftedJacobi::Lower(int n, const float* in, float* out, int row0, int row1) {
+  LiftRows(n, in, out, row0, row1, false, 1.0f);
+}
+
+int LiftedJacobi::Sweeps(int n, const float* x0, float* x, float* scratch, const float* scaledB, float beta, int sweeps,
+                         bool stopAtFixedPoint) {
+  return LiftedSweeps(n, x0, x, scratch, scaledB, beta, sweeps, stopAtFixedPoint);
+}
+
+}  // namespace StableFluids
