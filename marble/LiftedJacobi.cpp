@@ -6,33 +6,13 @@
 
 #include "marble/LiftedJacobi.h"
 
-#include <algorithm>
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
-#define LIFTED_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define LIFTED_CLONES
-#endif
+#include "marble/JacobiVectors.h"
 
 namespace StableFluids {
 
 namespace {
 
-typedef float V8 __attribute__((vector_size(32)));
-typedef float V8u __attribute__((vector_size(32), aligned(4), may_alias));
-typedef int I8 __attribute__((vector_size(32)));
-typedef int I8u __attribute__((vector_size(32), aligned(4), may_alias));
-typedef long long L4 __attribute__((vector_size(32)));
-
-inline V8 Load(const float* p) { return *reinterpret_cast<const V8u*>(p); }
-inline void Store(float* p, V8 v) { *reinterpret_cast<V8u*>(p) = v; }
-inline I8 LoadBits(const float* p) { return *reinterpret_cast<const I8u*>(p); }
-inline __attribute__((always_inline)) bool AnyBit(I8 v) {
-  const L4 w = (L4)v;
-  return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
-}
-
-inline const float* Row(const float* plane, int n, int j) { return plane + std::clamp(j, 0, n - 1) * n; }
+using namespace jacobi;
 
 // Lane k of a row's first vector is cell k m, whose left neighbour is cell k m - 1: lane k - 1 of
 // the row's last vector. Cell 0 is its own left (the edge is clamped).
@@ -206,7 +186,7 @@ inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* c
   return changed;
 }
 
-LIFTED_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch, const float* rhs, float beta, int sweeps,
+FLUID_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch, const float* rhs, float beta, int sweeps,
                                bool stopAtFixedPoint) {
   const V8 vi = V8{} + 1.0f / beta;
   float* const buffers[2] = {scratch, x};
@@ -253,7 +233,7 @@ inline __attribute__((always_inline)) void Transpose8(const float* in, int inStr
 // A row is an 8 x m table (cell k m + c at row k, column c) in the usual order and its transpose
 // in the lifted one, so both directions are a transpose: of 8 x 8 blocks where m allows. Lowering
 // scales by 1, which leaves every float as it is.
-LIFTED_CLONES void LiftRows(int n, const float* in, float* out, int row0, int row1, bool lift, float scale) {
+FLUID_CLONES void LiftRows(int n, const float* in, float* out, int row0, int row1, bool lift, float scale) {
   const int m = n / 8;
   const V8 vs = V8{} + scale;
   for (int j = row0; j < row1; ++j) {
