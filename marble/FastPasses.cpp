@@ -339,6 +339,21 @@ inline __attribute__((always_inline)) void FirstTwoSweepsStep(int n, const float
 // measured a little slower than 4).
 constexpr int kRowsToJudge = 4;
 
+// Wave step t of the sweeps after the first two: sweep s does row t - s, span by span; the last
+// sweep's changes go to *changed.
+inline __attribute__((always_inline)) void SettlingStep(int n, float* const buffers[2], const float* b, float alpha,
+                                                        float inv, int g1, int t, std::vector<std::uint64_t>* maps,
+                                                        bool* changed) {
+  for (int s = 2; s < g1; ++s) {
+    const int j = t - s;
+    if (j < 0) break;
+    if (j >= n) continue;
+    const std::uint64_t row = SparseRow(n, buffers, b, alpha, inv, s, j, maps[s - 2].data());
+    maps[s - 1][size_t(j)] = row;
+    if (s == g1 - 1) *changed |= row != 0;
+  }
+}
+
 // Sweeps 0..g1 - 1 in one wave: sweeps 0 and 1 whole (as RunWave runs them, the second marking
 // its changed spans in maps[0]), the later ones span by span as RunSparseWave runs them, a
 // few rows behind, so the rows the first two just wrote are still in the first-level cache.
@@ -361,27 +376,11 @@ inline __attribute__((always_inline)) int RunSettlingWave(int n, const float* x0
       sparse = changedSpans <= judged * SpanCount(n) / 4;
       if (!sparse) *changed = true;
     }
-    if (!sparse) continue;
-    for (int s = 2; s < g1; ++s) {
-      const int j = t - s - lag;
-      if (j < 0) break;
-      if (j >= n) continue;
-      const std::uint64_t row = SparseRow(n, buffers, b, alpha, inv, s, j, maps[s - 2].data());
-      maps[s - 1][size_t(j)] = row;
-      if (s == g1 - 1) *changed |= row != 0;
-    }
+    if (sparse) SettlingStep(n, buffers, b, alpha, inv, g1, t - lag, maps, changed);
   }
   if (!sparse) return 2;
   // The later sweeps' last rows, the first two done.
-  for (int t = n + 1; t < n + g1 + lag; ++t)
-    for (int s = 2; s < g1; ++s) {
-      const int j = t - s - lag;
-      if (j < 0) break;
-      if (j >= n) continue;
-      const std::uint64_t row = SparseRow(n, buffers, b, alpha, inv, s, j, maps[s - 2].data());
-      maps[s - 1][size_t(j)] = row;
-      if (s == g1 - 1) *changed |= row != 0;
-    }
+  for (int t = n + 1; t < n + g1 + lag; ++t) SettlingStep(n, buffers, b, alpha, inv, g1, t - lag, maps, changed);
   return g1;
 }
 
