@@ -25,117 +25,64 @@ inline __attribute__((always_inline)) V8 RightOfLast(V8 first, V8 last) {
   return __builtin_shuffle(first, last, I8{1, 2, 3, 4, 5, 6, 7, 15});
 }
 
-// The rows one row of a sweep reads (x at the row, below and above it, the scaled right-hand
-// side) and the row it writes. A vector's left and right neighbours are the vectors
-// beside it; the first and the last vector take theirs from lanes shifted across the row.
-struct LiftedRow {
-  const float *xc, *xd, *xu, *bc;
-  float* oc;
-  long end;  // offset of the row's last vector
-  LiftedRow(int n, const float* x, const float* rhs, float* out, int j)
-      : xc(x + j * n), xd(Row(x, n, j - 1)), xu(Row(x, n, j + 1)), bc(rhs + j * n), oc(out + j * n), end(n - 8) {}
-  __attribute__((always_inline)) V8 Cells(long o, V8 left, V8 right, V8 up, V8 vi) const {
-    return (left + right + Load(xd + o) + up) * vi + Load(bc + o);
-  }
-  __attribute__((always_inline)) V8 Inner(long o, V8 up, V8 vi) const {
-    return Cells(o, Load(xc + o - 8), Load(xc + o + 8), up, vi);
-  }
-  __attribute__((always_inline)) V8 First(V8 up, V8 vi) const {
-    return Cells(0, LeftOfFirst(Load(xc), Load(xc + end)), Load(xc + 8), up, vi);
-  }
-  __attribute__((always_inline)) V8 Last(V8 up, V8 vi) const {
-    return Cells(end, Load(xc + end - 8), RightOfLast(Load(xc), Load(xc + end)), up, vi);
-  }
-};
-
-// One row of one sweep; with Check, tells whether any cell's new bits differ from the bits it
-// overwrites.
-template <bool Check>
-inline __attribute__((always_inline)) bool SweepRow(int n, const float* x, const float* rhs, float* out, V8 vi, int j) {
-  const LiftedRow r(n, x, rhs, out, j);
-  I8 differs{};
-  auto put = [&](long o, V8 v) {
-    if constexpr (Check) differs |= (I8)v ^ LoadBits(r.oc + o);
-    Store(r.oc + o, v);
-  };
-  put(0, r.First(Load(r.xu), vi));
-  for (long o = 8; o < r.end; o += 8) put(o, r.Inner(o, Load(r.xu + o), vi));
-  put(r.end, r.Last(Load(r.xu + r.end), vi));
-  return Check && AnyBit(differs);
-}
-
-// Row r of one sweep (in -> mid) and row r - 1 of the next (mid -> out) in one pass: the second
-// takes its row above from the register the first just filled. When out is in, the second
-// overwrites vector c of row r - 1 only after the first has read it as its row below (and the
-// first's last vector needs only its own row's first one).
-template <bool Check>
-inline __attribute__((always_inline)) bool SweepRowPair(int n, const float* in, const float* rhs, float* mid, float* out,
-                                                         V8 vi, int r) {
-  const LiftedRow one(n, in, rhs, mid, r), two(n, mid, rhs, out, r - 1);
-  I8 differs{};
-  auto put = [&](long o, V8 w) {
-    if constexpr (Check) differs |= (I8)w ^ LoadBits(two.oc + o);
-    Store(two.oc + o, w);
-  };
-  V8 v = one.First(Load(one.xu), vi);
-  Store(one.oc, v);
-  put(0, two.First(v, vi));
-#pragma GCC unroll 2
-  for (long o = 8; o < one.end; o += 8) {
-    v = one.Inner(o, Load(one.xu + o), vi);
-    Store(one.oc + o, v);
-    put(o, two.Inner(o, v, vi));
-  }
-  v = one.Last(Load(one.xu + one.end), vi);
-  Store(one.oc + one.end, v);
-  put(one.end, two.Last(v, vi));
-  return Check && AnyBit(differs);
-}
-
-// K consecutive sweeps of the rows r, r - 1, ..., r - K + 1 in one pass, on rows whose length N
-// is known when compiling (the game's grid): sweep k of the chain takes its row above from the
-// register sweep k - 1 just filled, and every row lies at a fixed offset from one of three base
-// pointers, so the loop's bookkeeping is a single add. Sweep k writes d0 (k even) or d1 (k odd)
-// and reads the other one (sweep 0 reads in); rows r + 1 and r - K must exist. Sweep k overwrites
-// vector c of its row only after sweep k - 1 has read it there as its row below, and no sweep
-// writes a row that another reads as its own row. With Check, tells whether the last sweep changed
-// any bits.
+// K consecutive sweeps of the rows r, r - 1, ..., r - K + 1 in one pass: sweep k of the chain
+// takes its row above from the register sweep k - 1 just filled. Sweep k writes d0 (k even) or d1
+// (k odd) and reads the other one (sweep 0 reads in). Sweep k overwrites vector c of its row only
+// after sweep k - 1 has read it there as its row below, and no sweep writes a row that another
+// reads as its own row. With N, the row length known when compiling (the game's grid), every row
+// lies at a fixed offset from one of three base pointers, so the loop's bookkeeping is a single
+// add; rows r + 1 and r - K must then exist. With N = 0 the length is n and the rows beyond the
+// grid's edges are its edge rows. With Check, tells whether the last sweep changed any bits.
 template <int N, int K, bool Check>
-inline __attribute__((always_inline)) bool SweepChain(const float* in, float* d0, float* d1, const float* rhs, V8 vi,
-                                                       int r) {
-  constexpr long end = N - 8;
+inline __attribute__((always_inline)) bool SweepChain(int n, const float* in, float* d0, float* d1, const float* rhs,
+                                                       V8 vi, int r) {
+  const long stride = N > 0 ? N : n, end = stride - 8;
   const float* centre[K];
+  const float* down[K];
   float* out[K];
   const float* b[K];
 #pragma GCC unroll 8
   for (int k = 0; k < K; ++k) {
-    out[k] = ((k & 1) ? d1 : d0) + (r - k) * N;
-    centre[k] = (k == 0 ? in : (k & 1) ? d0 : d1) + (r - k) * N;
-    b[k] = rhs + (r - k) * N;
+    const float* source = k == 0 ? in : (k & 1) ? d0 : d1;
+    centre[k] = source + (r - k) * stride;
+    down[k] = N > 0 ? centre[k] - N : Row(source, n, r - k - 1);
+    out[k] = ((k & 1) ? d1 : d0) + (r - k) * stride;
+    b[k] = rhs + (r - k) * stride;
   }
+  const float* const above = N > 0 ? centre[0] + N : Row(in, n, r + 1);
   I8 differs{};
-  auto cells = [&](int k, long o, V8 left, V8 right, V8 up) {
-    const V8 v = (left + right + Load(centre[k] - N + o) + up) * vi + Load(b[k] + o);
+  // Inlined by force: a lambda the compiler keeps out of line is built without the clone's AVX2.
+  auto cells = [&](int k, long o, V8 left, V8 right, V8 up) __attribute__((always_inline)) {
+    const V8 v = (left + right + Load(down[k] + o) + up) * vi + Load(b[k] + o);
     if constexpr (Check) {
       if (k == K - 1) differs |= (I8)v ^ LoadBits(out[k] + o);
     }
     Store(out[k] + o, v);
     return v;
   };
-  V8 up = Load(centre[0] + N);
+  V8 up = Load(above);
 #pragma GCC unroll 8
   for (int k = 0; k < K; ++k)
     up = cells(k, 0, LeftOfFirst(Load(centre[k]), Load(centre[k] + end)), Load(centre[k] + 8), up);
   for (long o = 8; o < end; o += 8) {
-    up = Load(centre[0] + N + o);
+    up = Load(above + o);
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) up = cells(k, o, Load(centre[k] + o - 8), Load(centre[k] + o + 8), up);
   }
-  up = Load(centre[0] + N + end);
+  up = Load(above + end);
 #pragma GCC unroll 8
   for (int k = 0; k < K; ++k)
     up = cells(k, end, Load(centre[k] + end - 8), RightOfLast(Load(centre[k]), Load(centre[k] + end)), up);
   return Check && AnyBit(differs);
+}
+
+// One chain of K sweeps from sweep s at row j, telling its change when it ends the wave.
+template <int N, int K>
+inline __attribute__((always_inline)) bool RunChain(int n, const float* in, float* const buffers[2], const float* rhs,
+                                                     V8 vi, int s, int j, bool checkLast) {
+  if (checkLast) return SweepChain<N, K, true>(n, in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+  SweepChain<N, K, false>(n, in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+  return false;
 }
 
 // Sweeps chained in one pass where the grid's rows have the game's length.
@@ -160,27 +107,14 @@ inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* c
       const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
       const int j = g0 + t - s;
       if (N > 0 && s + kChain - 1 <= s1 && ((s - g0) % kChain) == 0 && j + 1 <= n - 1 && j - kChain >= 0) {
-        if (check && s + kChain - 1 == g1 - 1)
-          changed |= SweepChain<N, kChain, true>(in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
-        else
-          SweepChain<N, kChain, false>(in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+        changed |= RunChain<N, kChain>(n, in, buffers, rhs, vi, s, j, check && s + kChain - 1 == g1 - 1);
         s += kChain - 1;
-        continue;
-      }
-      if (s + 1 <= s1 && ((s - g0) & 1) == 0) {
-        float* mid = buffers[s & 1];
-        float* out = buffers[(s + 1) & 1];
-        if (check && s + 1 == g1 - 1)
-          changed |= SweepRowPair<true>(n, in, rhs, mid, out, vi, j);
-        else
-          SweepRowPair<false>(n, in, rhs, mid, out, vi, j);
+      } else if (s + 1 <= s1 && ((s - g0) & 1) == 0) {
+        changed |= RunChain<0, 2>(n, in, buffers, rhs, vi, s, j, check && s + 1 == g1 - 1);
         ++s;
-        continue;
+      } else {
+        changed |= RunChain<0, 1>(n, in, buffers, rhs, vi, s, j, check && s == g1 - 1);
       }
-      if (check && s == g1 - 1)
-        changed |= SweepRow<true>(n, in, rhs, buffers[s & 1], vi, j);
-      else
-        SweepRow<false>(n, in, rhs, buffers[s & 1], vi, j);
     }
   }
   return changed;
