@@ -18,7 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/WorkerPool.h"
 #include "marble/Fluid.h"
-#include "marble/FluidSolver.h"
+#include "marble/fluid/FluidSolver.h"
 #include "marble/MarblePaintingController.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "marble/FluidPasses.h"
+#include "marble/fluid/FluidPasses.h"
 #include "marble/MarblePaintingController.h"
 #include "marble/StiringController.h"
 

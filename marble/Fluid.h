@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WorkerPool.h"
-#include "marble/FluidSolver.h"
+#include "marble/fluid/FluidSolver.h"
 #include "marble/MarblePaintingConfig.h"
 
 namespace StableFluids {

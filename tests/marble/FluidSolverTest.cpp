@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
-#include "marble/FluidPasses.h"
-#include "marble/FluidSolver.h"
+#include "marble/fluid/FluidPasses.h"
+#include "marble/fluid/FluidSolver.h"
 
 namespace {
 
