@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ImageFile.h"
@@ -183,6 +184,8 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
         break;
       case SDL_KEYDOWN: {
         Key key;
+        // F3 is the window's own: it shows or hides the frame times.
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) overlay_.Toggle();
         if (!e.key.repeat && GameKey(e.key.keysym.sym, key)) {
           if (key == Key::F11) ToggleFullscreen();
           input.FeedKeyDown(key);
@@ -206,21 +209,30 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
 void SdlPlatform::Render(Runtime& runtime) {
   if (!window_ || !renderer_) return;
   const glm::ivec2 size = drawableSize();
+  FrameStats& stats = FrameStats::Of(runtime);
+  overlay_.Update(stats, static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency());
+  renderer_->overlay().Clear();
+  overlay_.AppendTo(renderer_->overlay(), size.x, size.y);
   renderer_->RenderFrame(runtime, size.x, size.y);
   renderer_->Present(size.x, size.y);
   SDL_GL_SwapWindow(window_);
-  PaceFrame(runtime.time().targetFrameRate);
+  const int uploads = renderer_->textureUploads();
+  const double paced = PaceFrame(runtime.time().targetFrameRate);
+  stats.AddRenderCounts(renderer_->drawCalls(), uploads - uploadsSeen_, paced);
+  uploadsSeen_ = uploads;
 }
 
 // Vsync may be refused or ignored (virtual displays); then the loop sleeps to its target rate.
-void SdlPlatform::PaceFrame(int targetFps) {
+double SdlPlatform::PaceFrame(int targetFps) {
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t before = SDL_GetPerformanceCounter();
   if (targetFps > 0) {
     const double target = 1.0 / targetFps;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / freq;
+    double elapsed = static_cast<double>(before - lastPresent_) / freq;
     if (elapsed < target - 0.001) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
   }
   lastPresent_ = SDL_GetPerformanceCounter();
+  return static_cast<double>(lastPresent_ - before) / freq;
 }
 
 float SdlPlatform::FrameDelta() {

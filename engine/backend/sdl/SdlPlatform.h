@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/backend/Platform.h"
+#include "engine/backend/sdl/StatsOverlay.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Window;
@@ -41,7 +42,8 @@ class SdlPlatform : public Platform {
  private:
   bool CreateWindowAndContext(const PlatformOptions& options, bool gles);
   glm::vec2 ToPixels(float windowX, float windowY) const;
-  void PaceFrame(int targetFps);
+  // Waits out the rest of the frame at the target rate; answers the seconds waited.
+  double PaceFrame(int targetFps);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -54,6 +56,8 @@ class SdlPlatform : public Platform {
   bool fingerDown_ = false;
   std::uint64_t lastDelta_ = 0;
   std::uint64_t lastPresent_ = 0;
+  int uploadsSeen_ = 0;
+  StatsOverlay overlay_;
 };
 
 }  // namespace eng
