@@ -94,14 +94,14 @@ FrameStats::Summary FrameStats::TakeRecent() {
 
 std::string FrameStats::Row(const Summary& s) {
   char line[256];
-  std::snprintf(line, sizeof line, "%-14s %7ld %7.1f %7.1f %7.1f %7.1f %7.1f %6d %6d %8ld", s.section.c_str(), s.frames,
+  std::snprintf(line, sizeof line, "%-22s %7ld %7.1f %7.1f %7.1f %7.1f %7.1f %6d %6d %8ld", s.section.c_str(), s.frames,
                 s.medianMs, s.p95Ms, s.maxMs, s.workMedianMs, s.workP95Ms, s.drawsMedian, s.drawsMax, s.textureUploads);
   return line;
 }
 
 std::string FrameStats::Table() const {
   char header[256];
-  std::snprintf(header, sizeof header, "%-14s %7s %7s %7s %7s %7s %7s %6s %6s %8s\n", "section", "frames", "median", "p95",
+  std::snprintf(header, sizeof header, "%-22s %7s %7s %7s %7s %7s %7s %6s %6s %8s\n", "section", "frames", "median", "p95",
                 "max", "work50", "work95", "draws", "drawmx", "uploads");
   std::string out = header;
   std::vector<Sample> all;
