@@ -31,7 +31,7 @@ void FrameStats::SetSection(std::string_view name) {
 FrameStats::Section& FrameStats::Current() {
   if (currentIndex_ < sections_.size()) return sections_[currentIndex_];
   auto it = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return s.name == current_; });
-  if (it == sections_.end()) it = sections_.insert(sections_.end(), Section{current_, {}});
+  if (it == sections_.end()) it = sections_.insert(sections_.end(), Section{current_, frames_, {}});
   currentIndex_ = static_cast<std::size_t>(it - sections_.begin());
   return *it;
 }
@@ -52,6 +52,7 @@ void FrameStats::FrameEnded(double seconds) {
   recent_.push_back(s);
   pendingDraws_ = pendingUploads_ = 0;
   pendingPaced_ = 0;
+  ++frames_;
 }
 
 FrameStats::Summary FrameStats::Summarize(std::string name, const std::vector<Sample>& samples) {
@@ -82,7 +83,10 @@ FrameStats::Summary FrameStats::Summarize(std::string name, const std::vector<Sa
 
 std::vector<FrameStats::Summary> FrameStats::Summaries() const {
   std::vector<Summary> out;
-  for (const Section& s : sections_) out.push_back(Summarize(s.name, s.samples));
+  for (const Section& s : sections_) {
+    out.push_back(Summarize(s.name, s.samples));
+    out.back().firstFrame = s.firstFrame;
+  }
   return out;
 }
 
@@ -94,21 +98,20 @@ FrameStats::Summary FrameStats::TakeRecent() {
 
 std::string FrameStats::Row(const Summary& s) {
   char line[256];
-  std::snprintf(line, sizeof line, "%-22s %7ld %7.1f %7.1f %7.1f %7.1f %7.1f %6d %6d %8ld", s.section.c_str(), s.frames,
-                s.medianMs, s.p95Ms, s.maxMs, s.workMedianMs, s.workP95Ms, s.drawsMedian, s.drawsMax, s.textureUploads);
+  std::snprintf(line, sizeof line, "%-22s %7ld %7.1f %7.1f %7.1f %7.1f %7.1f %6d %6d %8ld %7ld", s.section.c_str(),
+                s.frames, s.medianMs, s.p95Ms, s.maxMs, s.workMedianMs, s.workP95Ms, s.drawsMedian, s.drawsMax,
+                s.textureUploads, s.firstFrame);
   return line;
 }
 
 std::string FrameStats::Table() const {
   char header[256];
-  std::snprintf(header, sizeof header, "%-22s %7s %7s %7s %7s %7s %7s %6s %6s %8s\n", "section", "frames", "median", "p95",
-                "max", "work50", "work95", "draws", "drawmx", "uploads");
+  std::snprintf(header, sizeof header, "%-22s %7s %7s %7s %7s %7s %7s %6s %6s %8s %7s\n", "section", "frames", "median",
+                "p95", "max", "work50", "work95", "draws", "drawmx", "uploads", "first");
   std::string out = header;
   std::vector<Sample> all;
-  for (const Section& s : sections_) {
-    out += Row(Summarize(s.name, s.samples)) + "\n";
-    all.insert(all.end(), s.samples.begin(), s.samples.end());
-  }
+  for (const Summary& s : Summaries()) out += Row(s) + "\n";
+  for (const Section& s : sections_) all.insert(all.end(), s.samples.begin(), s.samples.end());
   out += Row(Summarize("all", all)) + "\n";
   return out;
 }

@@ -24,6 +24,7 @@ class FrameStats {
     double workMedianMs = 0, workP95Ms = 0;     // the same without the wait for the display's pace
     int drawsMedian = 0, drawsMax = 0;          // draw calls per frame
     long textureUploads = 0;                    // over all of the section's frames
+    long firstFrame = 0;                        // the frame (from 0) the section was first entered
   };
 
   static FrameStats& Of(Runtime& runtime);
@@ -55,6 +56,7 @@ class FrameStats {
   };
   struct Section {
     std::string name;
+    long firstFrame;
     std::vector<Sample> samples;
   };
   static Summary Summarize(std::string name, const std::vector<Sample>& samples);
@@ -67,6 +69,7 @@ class FrameStats {
   int pendingDraws_ = 0, pendingUploads_ = 0;
   double pendingPaced_ = 0;
   bool keepHistory_ = false;
+  long frames_ = 0;
 };
 
 }  // namespace eng

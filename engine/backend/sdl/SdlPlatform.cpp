@@ -19,7 +19,17 @@
 namespace eng {
 
 namespace {
+// Multisampling where a GPU does it for little; a software rasteriser pays for every sample in
+// fragment work, so there 2 samples smooth the edges at a fraction of the cost of 4.
 constexpr int kSamples = 4;
+constexpr int kSoftwareSamples = 2;
+}  // namespace
+
+bool IsSoftwareRenderer(const std::string& rendererName) {
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"}) {
+    if (rendererName.find(soft) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<Platform> MakeSdlPlatform() { return std::make_unique<SdlPlatform>(); }
@@ -77,7 +87,8 @@ bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
   Debug::Log(std::string("OpenGL ") + (version ? version : "?") + " on " + (rendererName ? rendererName : "?"));
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 
-  renderer_ = std::make_unique<GlRenderer>(gles_, kSamples);
+  const int samples = IsSoftwareRenderer(rendererName ? rendererName : "") ? kSoftwareSamples : kSamples;
+  renderer_ = std::make_unique<GlRenderer>(gles_, samples);
   if (!renderer_->ok()) {
     Debug::LogError("The renderer's shaders did not build; the window cannot draw");
     Shutdown();

@@ -4,6 +4,7 @@
 // renderer with screenshots.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,8 @@ struct SDL_Window;
 namespace eng {
 
 std::unique_ptr<Platform> MakeSdlPlatform();
+// A GL_RENDERER name of a rasteriser that runs on the CPU (Mesa's llvmpipe and the like).
+bool IsSoftwareRenderer(const std::string& rendererName);
 
 class GlRenderer;
 
