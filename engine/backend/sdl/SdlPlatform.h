@@ -4,10 +4,12 @@
 // renderer with screenshots.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/backend/Platform.h"
+#include "engine/core/WindowPlacement.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Window;
@@ -24,6 +26,7 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   bool Init(Runtime& runtime, const PlatformOptions& options) override;
+  std::string initError() const override { return initError_; }
   bool PumpEvents(Runtime& runtime) override;
   void Render(Runtime& runtime) override;
   float FrameDelta() override;
@@ -39,6 +42,9 @@ class SdlPlatform : public Platform {
   GlRenderer* renderer() { return renderer_.get(); }
 
  private:
+  bool ChooseVideoDriver();
+  WindowPlacement PlacementOnDisplays(const PlatformOptions& options) const;
+  void TrackPlacement();
   bool CreateWindowAndContext(const PlatformOptions& options, bool gles);
   glm::vec2 ToPixels(float windowX, float windowY) const;
   void PaceFrame(int targetFps);
@@ -54,6 +60,9 @@ class SdlPlatform : public Platform {
   bool fingerDown_ = false;
   std::uint64_t lastDelta_ = 0;
   std::uint64_t lastPresent_ = 0;
+  std::string initError_;
+  WindowPlacement windowed_;  // where the window is, or returns to from full screen
+  bool rememberPlacement_ = false;
 };
 
 }  // namespace eng
