@@ -30,17 +30,20 @@ run_game chosen --window 600x800
 
 # Without options it opens the same; a place on a monitor that is gone comes back on screen.
 set_saved x 5000; set_saved y -3000
-start_game "$scratch/moved.txt" --frames 400 --seed 4 --data-dir "$data"
-geometry=$(in_window getwindowgeometry --shell %WIN%)
-eval "$(echo "$geometry" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+start_game "$scratch/moved.txt" --seed 4 --data-dir "$data"
+eval "$(in_window getwindowgeometry --shell %WIN% | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 if [ "${WIDTH:-0}x${HEIGHT:-0}" != 600x800 ] || [ "${X:--1}" -lt 0 ] || [ "${Y:--1}" -lt 0 ] ||
    [ $((X + WIDTH)) -gt 1280 ] || [ $((Y + HEIGHT)) -gt 1024 ]; then
   echo "FAIL: the window opened at ${WIDTH}x${HEIGHT}+${X}+${Y}, not 600x800 inside the 1280x1024 screen"; fail=1
 fi
 grep -q "is off the displays" "$scratch/moved.txt" || { echo "FAIL: no line about the moved window"; fail=1; }
-# F11 goes full screen, and the game remembers it.
+# F11 goes full screen; closing the game then keeps that.
 press_key F11
-wait_for_exit 60 || fail=1
+wait_for_line "$scratch/moved.txt" "Window: full screen on" 60 || fail=1
+# As the desktop closes a window: SDL turns the signal into the same quit as the close button.
+game_pid=$(in_window getwindowpid %WIN%)
+[ -n "$game_pid" ] && kill -TERM "$game_pid"
+wait_for_exit 120 || fail=1
 [ "$(saved fullscreen)" = 1 ] || { echo "FAIL: full screen was not saved"; fail=1; }
 [ "$(saved width)x$(saved height)" = 600x800 ] || { echo "FAIL: full screen replaced the window's own size: $(saved width)x$(saved height)"; fail=1; }
 x=$(saved x); y=$(saved y)

@@ -178,7 +178,11 @@ glm::vec2 SdlPlatform::ToPixels(float windowX, float windowY) const {
 void SdlPlatform::ToggleFullscreen() {
   if (!window_) return;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Debug::LogWarning(std::string("Window: full screen cannot change: ") + SDL_GetError());
+    return;
+  }
+  Debug::Log(full ? "Window: full screen off" : "Window: full screen on");
 }
 
 namespace {
