@@ -29,7 +29,7 @@
 #include "engine/ui/Fonts.h"
 #include "services/ServicesSettings.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/GameData.h"
+#include "progress/GameData.h"
 #include "level/PhaseCheat.h"
 #include "services/SystemBrowser.h"
 

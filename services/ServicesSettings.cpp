@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "framework/GameData.h"
+#include "progress/GameData.h"
 
 using nlohmann::json;
 

@@ -1,4 +1,4 @@
-#include "framework/GameData.h"
+#include "progress/GameData.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameData.h"
+#include "progress/GameData.h"
 
 namespace {
 
