@@ -19,7 +19,7 @@ constexpr float kJumpOfTheScreen = 0.06f;
 void FingerWatch::Reset() {
   mHeld = false;
   mFinger = mTool = glm::vec2(0.0f);
-  mTravel = 0.0f;
+  mTravel = mAgainst = 0.0f;
 }
 
 std::optional<std::string> FingerWatch::Look(eng::Runtime& rt, const DraggedTool& tool) {
@@ -35,12 +35,18 @@ std::optional<std::string> FingerWatch::Look(eng::Runtime& rt, const DraggedTool
   }
   if (!held) return verdict;
   const glm::vec2 finger = input.mousePosition();
+  const glm::vec3 world = tool.point->position();
   if (mHeld) {
-    const glm::vec2 fingerMove = finger - mLastFinger, toolMove = *at - mLastTool;
+    // Where the tool was and where it is, both through this frame's camera: a camera that
+    // swings over the scene does not move the tool.
+    const auto before = ProjectToScreen(rt, mLastToolWorld);
+    const glm::vec2 fingerMove = finger - mLastFinger, toolMove = before ? *at - *before : glm::vec2(0.0f);
     if (glm::length(toolMove) <= 3.0f * glm::length(fingerMove) + kJumpOfTheScreen * height) {
       mFinger += fingerMove;
       mTool += toolMove;
-      mTravel += glm::length(fingerMove);
+      const float step = glm::length(fingerMove);
+      mTravel += step;
+      if (step > 0.0f) mAgainst += std::max(0.0f, -glm::dot(toolMove, fingerMove / step));
     }
   }
   if (!mHeld || mTravel == 0.0f) mGapStart = *at - finger;
@@ -48,11 +54,11 @@ std::optional<std::string> FingerWatch::Look(eng::Runtime& rt, const DraggedTool
   mHeld = true;
   mName = tool.name;
   mLastFinger = finger;
-  mLastTool = *at;
+  mLastToolWorld = world;
   if (mTravel >= kStretch * height / 960.0f) {
     if (!verdict) verdict = Judge(height);
     mFinger = mTool = glm::vec2(0.0f);
-    mTravel = 0.0f;
+    mTravel = mAgainst = 0.0f;
   }
   return verdict;
 }
@@ -64,9 +70,11 @@ std::optional<std::string> FingerWatch::Judge(float screenHeight) {
   const float along = glm::dot(mTool, mFinger / reach);
   // A tool that flies to the finger (the polish brush from its rest, a jewel gliding onto the
   // nail) may start off the other way while it closes in; one that moves against the finger
-  // falls behind it.
+  // falls behind it. A tool held at the edge of its travel while the finger rubs to and fro
+  // may end up behind on the whole, yet it never went against the finger frame by frame.
   const bool fellBehind = glm::length(mGapEnd) > glm::length(mGapStart) + kAgainst * reach;
-  if (along < -kAgainst * reach && fellBehind) return mName;
+  const bool wentAgainst = mAgainst > kAgainst * mTravel;
+  if (along < -kAgainst * reach && fellBehind && wentAgainst) return mName;
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace eng {
 class Runtime;
@@ -41,9 +42,11 @@ class FingerWatch {
 
   bool mHeld = false;
   std::string mName;
-  glm::vec2 mLastFinger{0.0f}, mLastTool{0.0f};
+  glm::vec2 mLastFinger{0.0f};
+  glm::vec3 mLastToolWorld{0.0f};
   glm::vec2 mFinger{0.0f}, mTool{0.0f};  // summed moves over the stretch
   float mTravel = 0.0f;                  // the finger's path length over the stretch
+  float mAgainst = 0.0f;                 // the tool's moves against the finger's, frame by frame
   glm::vec2 mGapStart{0.0f}, mGapEnd{0.0f};  // from the finger to the tool, then and now
 };
 

@@ -26,7 +26,7 @@ constexpr int kStrokeFrames = 4;
 // The sweep, in pixels of a 960-pixel-high screen.
 constexpr int kRows = 10;
 // The sweep over the outline's box on screen, as a share of its size.
-constexpr float kSweepMargin = 1.3f;
+const glm::vec2 kSweepMargin{1.4f, 2.2f};
 // Share of the powderings in which the bot takes a glowing powder.
 constexpr float kGlowChance = 0.35f;
 
@@ -153,7 +153,7 @@ void PowderingBot::PlanStrokes(eng::Runtime& rt) {
     hi = glm::max(hi, p);
   }
   const glm::vec2 centre = (lo + hi) * 0.5f;
-  const glm::vec2 half = (hi - lo) * (0.5f * kSweepMargin);
+  const glm::vec2 half = (hi - lo) * kSweepMargin * 0.5f;
   mTargets.clear();
   mTarget = 0;
   for (int pass = 0; pass < 2; ++pass) {
