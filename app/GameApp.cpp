@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <iostream>
+#include <optional>
 
 #include "app/GameIdentity.h"
+#include "app/RecordedSession.h"
 #include "bot/AutoPlayer.h"
 #include "content/GameContent.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,7 +22,6 @@
 #include "engine/core/InputReplayer.h"
 #include "engine/core/InputSession.h"
 #include "engine/core/Runtime.h"
-#include "services/ServicesSettings.h"
 #include "engine/render/RenderUpdateSystem.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
@@ -53,54 +52,6 @@ void InstallDevices(eng::Runtime& runtime, bool headless) {
   runtime.openUrl = [](const std::string& url) { SystemBrowser::Open(url); };
 }
 
-// The switch of a recorded session that plays with the phase cheat.
-constexpr const char* kCheatPhasesOption = "--cheat-phases";
-
-// The preferences store of a data folder (where the engine's runtime keeps it).
-std::filesystem::path StoreFile(const std::filesystem::path& dataDir) { return dataDir / "preferences.jsonl"; }
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > maxBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Reads a recorded session; on failure says why on stderr and answers nothing.
-std::optional<eng::InputSession> LoadSession(const std::string& file) {
-  constexpr std::uintmax_t kMaxSessionBytes = 1024u * 1024u * 1024u;
-  std::optional<std::string> text = ReadWholeFile(file, kMaxSessionBytes);
-  if (!text) {
-    std::cerr << "nailsalon: cannot read the recorded session " << file << " (missing, unreadable or over 1 GiB)\n";
-    return std::nullopt;
-  }
-  std::string error;
-  std::optional<eng::InputSession> session = eng::InputSession::Parse(*text, error);
-  if (!session) std::cerr << "nailsalon: " << file << " is not a session that can be replayed: " << error << '\n';
-  return session;
-}
-
-// A replay starts from the progress its recording started from. It is put into a data folder
-// that has no progress yet; a folder with progress of its own is never overwritten.
-void PlaceRecordedStore(const eng::InputSession& session, const std::filesystem::path& dataDir) {
-  const std::filesystem::path store = StoreFile(dataDir);
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(store, ec);
-  const std::optional<std::string> recorded = session.header.store;
-  if (!exists && recorded) {
-    std::ofstream out(store, std::ios::binary);
-    out << *recorded;
-    if (!out) std::cerr << "nailsalon: cannot write the recorded progress into " << store << "; the replay may differ\n";
-    return;
-  }
-  if (exists && ReadWholeFile(store, eng::InputSession::kMaxStoreBytes) != recorded) {
-    std::cerr << "nailsalon: " << dataDir << " holds progress of its own, which the replay keeps and starts from; "
-              << "replay into an empty --data-dir to start where the recording did\n";
-  }
-}
-
 // The process's resident memory in KiB (Linux), or -1 where it cannot be read.
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
@@ -109,31 +60,6 @@ long ResidentKiB() {
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   }
   return -1;
-}
-
-// A replay plays with the seed, language, channel and switches of its recording.
-void TakeRecordedSettings(const eng::InputSession::Header& header, CommandLineOptions& options) {
-  options.seed = header.seed;
-  options.language = header.language;
-  options.channel = header.channel;
-  for (const std::string& o : header.options) {
-    if (o == kCheatPhasesOption) options.cheatPhases = true;
-    else std::cerr << "nailsalon: the recorded session names an unknown option '" << o << "'; ignored\n";
-  }
-}
-
-eng::InputSession::Header RecordingHeader(const eng::RuntimeSettings& settings, const eng::Input& input, bool cheatPhases,
-                                          bool fixedStep, const std::optional<std::string>& storeAtStart) {
-  eng::InputSession::Header header;
-  header.seed = settings.seed;
-  header.screenWidth = input.screenWidth();
-  header.screenHeight = input.screenHeight();
-  header.language = settings.language;
-  header.channel = settings.channel;
-  if (cheatPhases) header.options.push_back(kCheatPhasesOption);
-  header.fixedStep = fixedStep;
-  header.store = storeAtStart;
-  return header;
 }
 
 }  // namespace
@@ -153,97 +79,132 @@ std::string SystemLanguage() {
   return code;
 }
 
+GameApp::GameApp() = default;
+GameApp::~GameApp() = default;
+
 int GameApp::Run(const CommandLineOptions& commandLine) {
-  CommandLineOptions options = commandLine;
-  std::optional<eng::InputSession> session;
-  if (!options.replay.empty()) {
-    session = LoadSession(options.replay);
-    if (!session) return 2;
-    TakeRecordedSettings(session->header, options);
-  }
-  eng::RuntimeSettings settings;
-  settings.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-  settings.logFileName = game_identity::kLogFileName;
-  settings.seed = options.seed ? *options.seed
-                               : static_cast<std::uint64_t>(
-                                     std::chrono::steady_clock::now().time_since_epoch().count());
-  settings.language = options.language.empty() ? SystemLanguage() : options.language;
-  settings.channel = options.channel;
-  settings.headless = options.headless;
+  options_ = commandLine;
+  if (!options_.replay.empty() && !LoadReplay()) return 2;
+  settings_ = std::make_unique<eng::RuntimeSettings>(MakeSettings());
   std::error_code ec;
-  std::filesystem::create_directories(settings.dataDir, ec);
-  if (session) PlaceRecordedStore(*session, settings.dataDir);
+  std::filesystem::create_directories(settings_->dataDir, ec);
+  if (session_) PlaceRecordedStore(*session_, settings_->dataDir);
   // What a recording starts from, read before the game can change it.
   const std::optional<std::string> storeAtStart =
-      options.record.empty() ? std::nullopt : ReadWholeFile(StoreFile(settings.dataDir), eng::InputSession::kMaxStoreBytes);
+      options_.record.empty() ? std::nullopt
+                              : ReadWholeFile(StoreFile(settings_->dataDir), eng::InputSession::kMaxStoreBytes);
+  runtime_ = std::make_unique<eng::Runtime>(*settings_);
+  if (!OpenPlatform()) return 1;
+  BeginPlay();
+  StartRecordingOrReplay(storeAtStart);
+  RunFrames();
+  return Finish();
+}
 
-  eng::Runtime runtime(settings);
-  std::unique_ptr<eng::Platform> platform = options.headless ? eng::MakeHeadlessPlatform() : eng::MakeSdlPlatform();
+bool GameApp::LoadReplay() {
+  std::optional<eng::InputSession> session = LoadSession(options_.replay);
+  if (!session) return false;
+  TakeRecordedSettings(session->header, options_);
+  session_ = std::make_unique<eng::InputSession>(std::move(*session));
+  return true;
+}
+
+eng::RuntimeSettings GameApp::MakeSettings() const {
+  eng::RuntimeSettings settings;
+  settings.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+  settings.logFileName = game_identity::kLogFileName;
+  settings.seed = options_.seed ? *options_.seed
+                                : static_cast<std::uint64_t>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count());
+  settings.language = options_.language.empty() ? SystemLanguage() : options_.language;
+  settings.channel = options_.channel;
+  settings.headless = options_.headless;
+  return settings;
+}
+
+bool GameApp::OpenPlatform() {
+  platform_ = options_.headless ? eng::MakeHeadlessPlatform() : eng::MakeSdlPlatform();
   eng::PlatformOptions platformOptions;
   platformOptions.title = game_identity::kWindowTitle;
   platformOptions.preferGles = EnvOr(game_identity::kGlFlavourVariable, "") == "es";
-  if (!platform->Init(runtime, platformOptions)) {
+  if (!platform_->Init(*runtime_, platformOptions)) {
     std::cerr << "nailsalon: the window couldn't be opened (see the log above); --headless runs without one\n";
-    return 1;
+    return false;
   }
-  InstallDevices(runtime, options.headless);
+  InstallDevices(*runtime_, options_.headless);
+  return true;
+}
 
-  PhaseCheat::Set(options.cheatPhases);
+void GameApp::BeginPlay() {
+  PhaseCheat::Set(options_.cheatPhases);
   // The command line's feature switches go into this run's local remote configuration.
-  if (options.spinWheel) ServicesSettings::Current().remoteConfig["spin_wheel"] = *options.spinWheel ? "1" : "0";
-  if (options.layeredNails) ServicesSettings::Current().remoteConfig["layered_nails"] = *options.layeredNails ? "1" : "0";
-  InstallGameContent(runtime);
-  StartGame(runtime);
-  std::unique_ptr<bot::AutoPlayer> autoplay;
-  if (options.autoplay) autoplay = std::make_unique<bot::AutoPlayer>(runtime, *options.autoplay, options.cheatPhases, std::cout);
+  if (options_.spinWheel) ServicesSettings::Current().remoteConfig["spin_wheel"] = *options_.spinWheel ? "1" : "0";
+  if (options_.layeredNails) ServicesSettings::Current().remoteConfig["layered_nails"] = *options_.layeredNails ? "1" : "0";
+  InstallGameContent(*runtime_);
+  StartGame(*runtime_);
+  if (options_.autoplay) {
+    autoplay_ = std::make_unique<bot::AutoPlayer>(*runtime_, *options_.autoplay, options_.cheatPhases, std::cout);
+  }
+}
 
-  const bool fixedStep = options.frames || options.headless;
-  std::unique_ptr<eng::InputRecorder> recorder;
-  if (!options.record.empty()) {
-    const eng::InputSession::Header header = RecordingHeader(settings, runtime.input(), options.cheatPhases, fixedStep, storeAtStart);
-    recorder = std::make_unique<eng::InputRecorder>(options.record, header, runtime.input());
+void GameApp::StartRecordingOrReplay(const std::optional<std::string>& storeAtStart) {
+  fixedStep_ = options_.frames || options_.headless;
+  if (!options_.record.empty()) {
+    const eng::InputSession::Header header =
+        RecordingHeader(*settings_, runtime_->input(), options_.cheatPhases, fixedStep_, storeAtStart);
+    recorder_ = std::make_unique<eng::InputRecorder>(options_.record, header, runtime_->input());
   }
-  std::unique_ptr<eng::InputReplayer> player;
-  if (session) player = std::make_unique<eng::InputReplayer>(std::move(*session), runtime.input());
+  if (session_) player_ = std::make_unique<eng::InputReplayer>(std::move(*session_), runtime_->input());
+}
 
-  long frame = 0;
-  int levelsReported = 0;
-  while (!runtime.quitRequested()) {
-    if (player && player->done()) break;
-    if (!platform->PumpEvents(runtime)) break;
-    float dt = fixedStep ? 1.0f / 60.0f : platform->FrameDelta();
-    // A replay runs at the recording's steps however fast this machine draws.
-    if (player) dt = player->BeforeFrame(player->session().header.fixedStep ? 1.0f / 60.0f : dt);
-    runtime.Frame(dt);
-    platform->Render(runtime);
-    if (recorder) recorder->FrameEnded(frame, dt);
-    ++frame;
-    const bool autoplayEnded = autoplay && autoplay->Tick();
-    if (autoplay && options.printMemory && autoplay->levelsDone() > levelsReported) {
-      levelsReported = autoplay->levelsDone();
-      std::cout << "memory: level " << levelsReported << " resident " << ResidentKiB() << " KiB" << std::endl;
-    }
-    if (autoplayEnded) break;
-    if (options.frames && frame >= *options.frames) break;
+void GameApp::RunFrames() {
+  while (!runtime_->quitRequested()) {
+    if (player_ && player_->done()) break;
+    if (!platform_->PumpEvents(*runtime_)) break;
+    if (!RunFrame()) break;
   }
-  if (recorder) recorder->Finish(frame);
-  int code = 0;
-  if (player) {
-    std::cout << "replay: " << frame << " of " << player->framesToRun() << " recorded frames played\n";
-    if (frame < player->framesToRun()) {
-      std::cerr << "nailsalon: the replay stopped before its last frame\n";
-      code = 1;
-    }
-  }
+  if (recorder_) recorder_->Finish(frame_);
+}
+
+bool GameApp::RunFrame() {
+  float dt = fixedStep_ ? 1.0f / 60.0f : platform_->FrameDelta();
+  // A replay runs at the recording's steps however fast this machine draws.
+  if (player_) dt = player_->BeforeFrame(player_->session().header.fixedStep ? 1.0f / 60.0f : dt);
+  runtime_->Frame(dt);
+  platform_->Render(*runtime_);
+  if (recorder_) recorder_->FrameEnded(frame_, dt);
+  ++frame_;
+  const bool autoplayEnded = autoplay_ && autoplay_->Tick();
+  ReportMemory();
+  if (autoplayEnded) return false;
+  return !(options_.frames && frame_ >= *options_.frames);
+}
+
+void GameApp::ReportMemory() {
+  if (!autoplay_ || !options_.printMemory || autoplay_->levelsDone() <= levelsReported_) return;
+  levelsReported_ = autoplay_->levelsDone();
+  std::cout << "memory: level " << levelsReported_ << " resident " << ResidentKiB() << " KiB" << std::endl;
+}
+
+int GameApp::ReplayExitCode() const {
+  if (!player_) return 0;
+  std::cout << "replay: " << frame_ << " of " << player_->framesToRun() << " recorded frames played\n";
+  if (frame_ >= player_->framesToRun()) return 0;
+  std::cerr << "nailsalon: the replay stopped before its last frame\n";
+  return 1;
+}
+
+int GameApp::Finish() {
+  int code = ReplayExitCode();
   // The last frame's changes are already saved; this also covers a quit between frames.
-  runtime.prefs().Flush();
-  if (autoplay) {
-    if (!autoplay->done()) autoplay->GameClosed();
-    code = autoplay->exitCode();
+  runtime_->prefs().Flush();
+  if (autoplay_) {
+    if (!autoplay_->done()) autoplay_->GameClosed();
+    code = autoplay_->exitCode();
   }
-  if (!options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot)) code = 1;
-  eng::AudioSystem::Uninstall(runtime);
+  if (!options_.screenshot.empty() && !platform_->SaveScreenshot(options_.screenshot)) code = 1;
+  eng::AudioSystem::Uninstall(*runtime_);
   eng::Haptics::Install(nullptr);
-  platform->Shutdown();
+  platform_->Shutdown();
   return code;
 }

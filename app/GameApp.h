@@ -1,11 +1,60 @@
 #pragma once
 // Sets up one run of the game from the command line and drives the frame loop.
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "app/CommandLine.h"
+
+namespace eng {
+class InputRecorder;
+class InputReplayer;
+struct InputSession;
+class Platform;
+class Runtime;
+struct RuntimeSettings;
+}  // namespace eng
+namespace bot {
+class AutoPlayer;
+}
 
 class GameApp {
  public:
+  GameApp();
+  ~GameApp();
   // Returns the process exit code.
   int Run(const CommandLineOptions& options);
+
+ private:
+  // --replay: reads the recorded session and plays with its settings; false when it is unusable.
+  bool LoadReplay();
+  eng::RuntimeSettings MakeSettings() const;
+  // The window (or the headless stand-in) and its devices; false when no window opens.
+  bool OpenPlatform();
+  // The game's content, its first state and, with --autoplay, the player bot.
+  void BeginPlay();
+  // --record writes what this run starts from; --replay feeds the recorded input.
+  void StartRecordingOrReplay(const std::optional<std::string>& storeAtStart);
+  void RunFrames();
+  // One frame of input, update and drawing; false when the run ends after it.
+  bool RunFrame();
+  // --print-memory: one line after every level the bot finishes.
+  void ReportMemory();
+  // Saves, closes the devices and answers the process exit code.
+  int Finish();
+  int ReplayExitCode() const;
+
+  CommandLineOptions options_;
+  std::unique_ptr<eng::InputSession> session_;
+  std::unique_ptr<eng::RuntimeSettings> settings_;
+  std::unique_ptr<eng::Runtime> runtime_;
+  std::unique_ptr<eng::Platform> platform_;
+  std::unique_ptr<bot::AutoPlayer> autoplay_;
+  std::unique_ptr<eng::InputRecorder> recorder_;
+  std::unique_ptr<eng::InputReplayer> player_;
+  bool fixedStep_ = false;
+  long frame_ = 0;
+  int levelsReported_ = 0;
 };
 
 // $XDG_DATA_HOME/nailsalon, or ~/.local/share/nailsalon.

@@ -141,13 +141,15 @@ void HubState::ShowHub(bool shown) {
   for (eng::GameObject* o : {mHubUi, mainHubScene, hubCamera}) Show(o, shown);
 }
 
-// A special level is never offered without a video to start it.
+// A special level is never offered without a video to start it. A dropped offer is dropped
+// whole, as a skip drops it: a master class left pending would turn the next VIP into one.
 void HubState::KeepVipLevelOnlyWithVideo() {
   Progress& p = Progress::Instance();
   if (!p.IS_VIP_LEVEL()) return;
   DNVelaManager* vela = DNVelaManager::instance();
   if (vela && vela->CheckAdReady(HubUi::VIP_PLACEMENT)) return;
   p.SetIS_VIP_LEVEL(false);
+  p.SetIS_LayeredNails_LEVEL(false);
 }
 
 void HubState::ScheduleCustomer() {
@@ -178,8 +180,9 @@ void HubState::ScheduleRegularCustomer() {
 void HubState::ScheduleSpecialCustomer() {
   Progress& p = Progress::Instance();
   if (p.IS_VIP_SPAWNED()) return;
+  // Only her own mark: the regular customer of this level has still to come, after the special
+  // level or after a skip, so the spawn mark of regular customers stays where it is.
   p.SetIS_VIP_SPAWNED(true);
-  p.SetLastLevelOfCharacterSpawn(p.CurrentLevel());
   p.skinColorForNextCharacter = runtime().random().Range(0, SKIN_COLOR_COUNT);
   if (isFirstCharacterDone) {
     OnHubEntered();

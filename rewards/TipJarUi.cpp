@@ -67,12 +67,13 @@ std::string TipJarUi::DayCaption(DeviceLanguage language, int day, const std::st
   }
 }
 
-// The day is the one just closed: the milestone of the current global level.
+// The day is the one just closed: the counter has already moved on to the next day's first
+// level, so it is the milestone of the level before it.
 void TipJarUi::ShowDayCaption() {
   if (!txt_dayNumber) return;
   LocalizationManager* loc = LocalizationManager::instance();
   auto text = [loc](const char* key) { return loc ? loc->GetLocalizedValue(key) : std::string(key); };
-  const int day = ProgressUtils::GetMilestoneFromLevel(Progress::Instance().GlobalLevel());
+  const int day = ProgressUtils::GetMilestoneFromLevel(Progress::Instance().GlobalLevel() - 1);
   txt_dayNumber->text =
       DayCaption(LocalizationManager::CurrentDeviceLanguage(), day, text("day"), text("dayy"), text("complete"));
 }

@@ -71,8 +71,10 @@ SettingsScreen BuildSettingsScreen(eng::GameObject* canvas) {
   card->raycastTarget = false;
   eng::GameObject* c = card->gameObject();
   const ToggleRow haptics = BuildToggle(c, "HapticsToggle", "img_hapticsActive", "settings_haptics", -120);
-  const ToggleRow sound = BuildToggle(c, "SoundToggle", "img_soundActive", "settings_music", -310);
-  const ToggleRow sfx = BuildToggle(c, "SFXToggle", "img_sfxActive", "settings_sfx", -500);
+  // The record's "effects" flag is the background loop and its "sound" flag the one-shot
+  // sounds, so the music row drives the former and the sound-effects row the latter.
+  const ToggleRow sfx = BuildToggle(c, "SFXToggle", "img_sfxActive", "settings_music", -310);
+  const ToggleRow sound = BuildToggle(c, "SoundToggle", "img_soundActive", "settings_sfx", -500);
   ui.btnHaptics = haptics.button;
   ui.img_hapticsActive = haptics.on;
   ui.img_soundActive = sound.on;

@@ -116,6 +116,8 @@ TEST_P(HubVipTest, ASpecialLevelIsOfferedOnlyWithAVideoToStartIt) {
   if (c.layered) LayeredNailsOn();
   Start();
   EXPECT_EQ(progress().IS_VIP_LEVEL(), c.staysSpecial);
+  // A dropped master class is dropped whole, or the next VIP would be played as one.
+  EXPECT_EQ(progress().IS_LayeredNails_LEVEL(), c.staysSpecial && c.layered);
   EXPECT_EQ(Lines(c.spawnLog), 1);
   EXPECT_TRUE(hub->IsInvoking(c.spawnTimer));
   rt.RunSeconds(1.0f);
@@ -394,21 +396,32 @@ INSTANTIATE_TEST_SUITE_P(Table, HubMenuTest,
 namespace hubtest {
 namespace {
 
-// After the special customer's level the counter stays: no customer comes, but Play is there.
-TEST_F(HubTest, AfterAVipLevelThePlayButtonIsBack) {
+// After the special customer's level the counter stays; the regular customer of that same
+// level walks in, her request and the whole menu come back, so the VIP's coins can be spent.
+TEST_F(HubTest, AfterAVipLevelTheRegularCustomerOfTheSameLevelWalksIn) {
   progress().SetCurrentLevel(7);
+  progress().SetLastLevelOfCharacterSpawn(6);
   progress().SetIS_VIP_LEVEL(true);
   Start();
-  rt.RunSeconds(1.0f);
-  ui->PlayerEntered();
-  ASSERT_FALSE(Shown("PlayButton"));
+  const int markBefore = progress().LastLevelOfCharacterSpawn();
+  ASSERT_TRUE(rt.RunUntil([&] { return Lines("Player Entered Finally") == 1; }, 15.0f));
+  ASSERT_TRUE(Shown("VipButton"));
+  EXPECT_EQ(progress().LastLevelOfCharacterSpawn(), markBefore);  // only the special customer came
   Click("VipButton");
-  rt.RunSeconds(4.0f);
-  ASSERT_FALSE(HubCurrent());
-  progress().SetIS_VIP_LEVEL(false);  // the level is over
-  flow->_SwitchState(GameState::Hub);
-  rt.RunFrames(2);
-  EXPECT_TRUE(Shown("PlayButton"));
+  ASSERT_TRUE(rt.RunUntil([&] { return !HubCurrent(); }, 5.0f));
+  auto* play = flow->GetComponent<GameplayState>();
+  play->OnGameplayComplete();
+  play->OnRewardsComplete();
+  ASSERT_TRUE(HubCurrent());
+  EXPECT_EQ(progress().CurrentLevel(), 7);
+  EXPECT_EQ(progress().LastLevelOfCharacterSpawn(), 7);
+  EXPECT_TRUE(hub->IsInvoking("SpawnDelay"));
+  ASSERT_TRUE(rt.RunUntil([&] { return Lines("Player Entered Finally") == 2; }, 15.0f));
+  for (const char* shown : {"PlayButton", "CustomerRequest", "SalonButton", "ToolsButton", "SettingsButton",
+                            "CollectionButton"}) {
+    EXPECT_TRUE(Shown(shown)) << shown;
+  }
+  EXPECT_FALSE(Shown("VipButton"));
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/AudioController.h"
 #include "engine/render/CameraBrain.h"
 #include "hub/HubState.h"
 #include "meta/SettingsState.h"
@@ -82,6 +86,37 @@ TEST(SettingsScreen, TogglesAreRestoredAfterARestart) {
     SCOPED_TRACE(kToggles[i].button);
     EXPECT_EQ((Progress::Instance().*kToggles[i].flag)(), after[i]);
     EXPECT_EQ(again.Shown(kToggles[i].mark), after[i]);
+  }
+}
+
+// The switch on the row a player reads as "Music" silences the background loop and nothing
+// else; the one on "Sound effects" silences the one-shot sounds and leaves the music playing.
+TEST(SettingsScreen, EachSoundSwitchSilencesWhatItsCaptionNames) {
+  struct Case {
+    const char* caption;
+    bool musicPlays, effectsPlay;
+  };
+  for (const Case& c : {Case{"Music", false, true}, Case{"Sound effects", true, false}}) {
+    SCOPED_TRACE(c.caption);
+    ScratchDir dir;
+    Game g(dir.path());
+    g.Start();
+    g.Open<SettingsState>(GameState::Settings);
+    AudioController* audio = AudioController::instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->backgrndAudioSource->isPlaying());
+    eng::Button* sw = nullptr;
+    for (eng::Text* t : g.Find("SettingsScreen")->GetComponentsInChildren<eng::Text>()) {
+      if (t->gameObject()->name() != "Caption" || t->text != c.caption) continue;
+      sw = t->transform().parent()->gameObject()->GetComponentInChildren<eng::Button>();
+    }
+    ASSERT_NE(sw, nullptr) << "no switch on the row captioned " << c.caption;
+    sw->Press();
+    g.rt.RunFrames(2);
+    EXPECT_EQ(audio->backgrndAudioSource->isPlaying(), c.musicPlays);
+    audio->audioSource1->Stop();
+    audio->PlayAudio(g.rt.assets().Load<eng::AudioClip>("Sounds/Tap"));
+    EXPECT_EQ(audio->audioSource1->isPlaying(), c.effectsPlay);
   }
 }
 

@@ -48,7 +48,7 @@ TEST_F(RewardsTest, TheVideoPaysExactlyThreeHundredOnceAndTheJarClosesItself) {
   ReachScoreOffer();
   Click(scoring()->skip_btn);
   ASSERT_TRUE(InReward<TipJarState>());
-  EXPECT_EQ(tipJar()->txt_dayNumber->text, "Day 2 complete");
+  EXPECT_EQ(tipJar()->txt_dayNumber->text, "Day 1 complete");  // level 3 closed the first day
   EXPECT_EQ(tipJar()->txt_coins->text, "300");
   const int before = Coins();
   Click(tipJar()->btn_watchAd);
