@@ -9,6 +9,7 @@
 #include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
 #include "content/sanding/SandingAssets.h"
+#include "content/sounds/SoundLevels.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -224,6 +225,7 @@ SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, flo
   auto* sound = machine.root->AddComponent<eng::AudioSource>();
   sound->clip = assets().Load<eng::AudioClip>("Sounds/Sanding");
   sound->loop = true;
+  sound->volume = sound_levels::kMachine;
   sound->playOnAwake = false;
   handler->audio_sandMachine = sound;
 
