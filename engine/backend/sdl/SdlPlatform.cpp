@@ -95,7 +95,10 @@ WindowPlacement SdlPlatform::PlacementOnDisplays(const PlatformOptions& options)
   wanted.fullscreen = options.fullscreen;
   wanted.maximized = options.maximized;
   std::vector<glm::ivec4> displays;
-  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+  // The offscreen driver's one display is a made-up 1024x768: its windows are not fitted.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool unseen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  for (int i = 0; i < SDL_GetNumVideoDisplays() && !unseen; ++i) {
     SDL_Rect r;
     if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
   }
