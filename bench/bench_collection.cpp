@@ -15,7 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/GameFlow.h"
-#include "meta/CollectionSnapshots.h"
+#include "services/CollectionSnapshots.h"
 #include "progress/Progress.h"
 
 namespace fs = std::filesystem;

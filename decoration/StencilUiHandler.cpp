@@ -23,7 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "level/PlayPhasesControl.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "services/EventParams.h"
 #include "services/ZephAnalyticsManager.h"

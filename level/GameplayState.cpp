@@ -13,7 +13,7 @@
 #include "framework/GameFlow.h"
 #include "level/MissionEvents.h"
 #include "level/PlayPhasesControl.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardPhasesControl.h"
 #include "services/ZephAnalyticsManager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "marble/MarblePaintingConfig.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 #include "marble/PouringConfig.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Texture.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 #include "progress/GameEnums.h"
 
 namespace eng {

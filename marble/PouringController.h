@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 #include "marble/PouringConfig.h"
 
 class HapticsManager;

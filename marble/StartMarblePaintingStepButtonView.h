@@ -3,7 +3,7 @@
 // (Pouring), the button that ends pouring (Stiring) and the one that ends stirring (Dipping).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 
 class PlayPhasesControl;
 

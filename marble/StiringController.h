@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 #include "marble/StiringConfig.h"
 
 class HapticsManager;

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "meta/CollectionSnapshots.h"
+#include "services/CollectionSnapshots.h"
 #include "meta/MetaScreenLookup.h"
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"

@@ -17,7 +17,7 @@
 #include "framework/LocalizationManager.h"
 #include "level/PlayPhasesControl.h"
 #include "preparation/PowderStepHandler.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
 #include "services/ZephAnalyticsManager.h"

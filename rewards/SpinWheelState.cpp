@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardPhasesControl.h"
 

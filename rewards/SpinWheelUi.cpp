@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioController.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardEvents.h"
 #include "rewards/RewardPhasesControl.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/BackgroundController.h"
 #include "services/DNVelaManager.h"
-#include "services/LocalAdOverlayView.h"
+#include "framework/LocalAdOverlayView.h"
 
 using namespace ui::palette;
 using namespace ui::anchor;

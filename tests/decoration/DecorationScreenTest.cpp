@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "decoration/StencilPeelView.h"
 #include "DecorationFixture.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "services/ServicesSettings.h"
 #include "tests/TestNames.h"

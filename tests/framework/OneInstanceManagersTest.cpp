@@ -11,7 +11,7 @@
 #include "framework/LocalizationManager.h"
 #include "framework/PopupManager.h"
 #include "framework/Services.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "services/DNVelaManager.h"
 #include "services/RemoteConfigHelper.h"
 #include "services/ZephManager.h"

@@ -8,7 +8,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "framework/CameraManager.h"
 #include "engine/render/MeshRenderer.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/ProgressUtils.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "preparation/ManipulateNailBlob.h"
 #include "preparation/PowderStepHandler.h"
 #include "preparation/SandingHandler.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/RewardPhasesControl.h"

@@ -12,7 +12,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "meta/CollectionSnapshots.h"
+#include "services/CollectionSnapshots.h"
 #include "meta/CollectionState.h"
 #include "meta/CollectionUi.h"
 #include "tests/meta/MetaTestSupport.h"

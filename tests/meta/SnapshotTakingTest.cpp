@@ -12,7 +12,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "level/PhaseCheat.h"
 #include "engine/render/Texture.h"
-#include "meta/CollectionSnapshots.h"
+#include "services/CollectionSnapshots.h"
 #include "services/ImagePreview.h"
 #include "services/ScreenShotHandler.h"
 #include "tests/meta/MetaTestSupport.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
-#include "services/SaveFailureNotice.h"
+#include "framework/SaveFailureNotice.h"
 
 namespace {
 

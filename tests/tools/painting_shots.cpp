@@ -20,7 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "decoration/GradientToMaterialSampler.h"
 #include "decoration/PaintableBlurToolView.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"

@@ -21,7 +21,7 @@
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PhaseCheat.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/RewardPhasesControl.h"
