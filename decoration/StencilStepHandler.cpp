@@ -1,5 +1,6 @@
 #include "decoration/StencilStepHandler.h"
 
+#include "decoration/AllFingersPosHandler.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Texture.h"
 #include "framework/CameraManager.h"
 #include "framework/InputManager.h"
-#include "preparation/AllFingersPosHandler.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -286,6 +286,13 @@ void StencilStepHandler::RemoveUsedNail() {
   Show(usedNail, false);
   // The filed nail stays until the next filing replaces it, but it leaves the table.
   Show(nailModel, false);
+}
+
+void StencilStepHandler::TakeFiledNail(eng::GameObject* filedNail) {
+  if (nailModel) eng::Destroy(nailModel);
+  nailModel = filedNail;
+  GetReadyForStencil();
+  if (nailParent) filedNail->transform().SetParent(nailParent, true);
 }
 
 void StencilStepHandler::GetReadyForStencil() {

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "progress/MarblePaintingSubState.h"
 
-class PlayPhasesControl;
+class PlayPhaseReports;
 
 class StartMarblePaintingStepButtonView : public eng::ComponentOf<StartMarblePaintingStepButtonView> {
  public:
@@ -14,7 +14,7 @@ class StartMarblePaintingStepButtonView : public eng::ComponentOf<StartMarblePai
 
   MarblePaintingSubState stepToStart = MarblePaintingSubState::None;
   eng::GameObject* stencilPanel = nullptr;
-  PlayPhasesControl* _playPhasesControl = nullptr;
+  PlayPhaseReports* _playPhasesControl = nullptr;
 
   static inline eng::Event<MarblePaintingSubState> RequestMarblePaintingStep;
 

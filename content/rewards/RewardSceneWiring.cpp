@@ -5,6 +5,7 @@
 #include "content/scenes/MainScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "level/PlayPhasesControl.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/ItemUnlockState.h"
 #include "rewards/RewardPhasesControl.h"

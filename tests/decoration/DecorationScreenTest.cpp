@@ -4,8 +4,8 @@
 #include <set>
 
 #include "decoration/DecorationPathSlot.h"
-#include "engine/ui/Button.h"
 #include "decoration/StencilPeelView.h"
+#include "engine/ui/Button.h"
 #include "DecorationFixture.h"
 #include "services/AbTest.h"
 

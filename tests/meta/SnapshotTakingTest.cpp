@@ -10,8 +10,8 @@
 
 #include "bot/AutoPlayer.h"
 #include "engine/render/ScreenCapture.h"
-#include "level/PhaseCheat.h"
 #include "engine/render/Texture.h"
+#include "level/PhaseCheat.h"
 #include "services/CollectionSnapshots.h"
 #include "services/ImagePreview.h"
 #include "services/ScreenShotHandler.h"
