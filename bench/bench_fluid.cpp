@@ -18,7 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/WorkerPool.h"
 #include "marble/Fluid.h"
-#include "marble/FluidSolver.h"
+#include "marble/fluid/FluidSolver.h"
 #include "marble/MarblePaintingController.h"
 
 namespace {
@@ -82,6 +82,8 @@ void RunFrames(benchmark::State& state, FluidBackend backend, int threads, bool 
 void BM_FluidFrameScalarBaseline(benchmark::State& state) { RunFrames(state, FluidBackend::Scalar, 1); }
 void BM_FluidFrameOneCore(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, 1); }
 void BM_FluidFrameAllCores(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, 0); }
+// A pool of this many threads, the caller included, as the game once used (four).
+void BM_FluidFrameThreads(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, int(state.range(0))); }
 void BM_FluidFrameOneCoreEverySweep(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, 1, false); }
 
 // Both versions frame by frame on the same input, timed separately; the ratio of their medians.
@@ -114,8 +116,8 @@ void BM_FluidScalarToFastRatio(benchmark::State& state) {
   state.counters["ratio"] = f > 0 ? s / f : 0;
 }
 
-// The game's stirring frame: the Fluid component with its own worker threads (up to four), the
-// needle circling in the water, and the colours written into the surface texture that the water
+// The game's stirring frame: the Fluid component (on the calling thread alone), the needle
+// circling in the water, and the colours written into the surface texture that the water
 // material shows (the renderer then uploads it once).
 void BM_StirringFrame(benchmark::State& state) {
   eng::RuntimeSettings settings;
@@ -135,7 +137,7 @@ void BM_StirringFrame(benchmark::State& state) {
   Needle needle;
   for (auto _ : state) {
     fluid->_currentPosition = needle.Next().forceOrigin;
-    fluid->SimulateFrame(kFrame);
+    fluid->AdvanceFrame(kFrame);
     benchmark::DoNotOptimize(config->waterSurfaceTexture->data());
   }
 }
@@ -145,6 +147,7 @@ void BM_StirringFrame(benchmark::State& state) {
 BENCHMARK(BM_StirringFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameScalarBaseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameOneCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FluidFrameThreads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameAllCores)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameOneCoreEverySweep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidScalarToFastRatio)->Unit(benchmark::kMillisecond)->Iterations(200);

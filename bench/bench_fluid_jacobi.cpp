@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/DenormalsAsZero.h"
-#include "marble/FluidPasses.h"
-#include "marble/FluidSolver.h"
-#include "marble/LiftedJacobi.h"
+#include "marble/fluid/FluidPasses.h"
+#include "marble/fluid/FluidSolver.h"
+#include "marble/fluid/LiftedJacobi.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <vector>
 
-#include "marble/FastAdvection.h"
-#include "marble/FluidPasses.h"
+#include "marble/fluid/SimdPath.h"
+#include "marble/fluid/FluidPasses.h"
 
 namespace {
 
@@ -115,13 +115,13 @@ void BM_AdvectColorFast(benchmark::State& state) {
 // The portable build on the stirred bowl (what processors without AVX2 run).
 template <bool Paint>
 void BM_AdvectPortable(benchmark::State& state) {
-  const StableFluids::AdvectionBuild active = StableFluids::ActiveAdvectionBuild();
-  StableFluids::SelectAdvectionBuild(StableFluids::AdvectionBuild::Portable);
+  const StableFluids::SimdPath active = StableFluids::ActiveSimdPath();
+  StableFluids::SelectSimdPath(StableFluids::SimdPath::Portable);
   if (Paint)
     RunAdvectColor<FastPasses>(state, Surface(Flow::StirredBowl));
   else
     RunAdvectVelocity<FastPasses>(state, Surface(Flow::StirredBowl));
-  StableFluids::SelectAdvectionBuild(active);
+  StableFluids::SelectSimdPath(active);
 }
 
 }  // namespace

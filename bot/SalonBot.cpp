@@ -44,6 +44,7 @@ bool SalonBot::Play(eng::Runtime& rt) {
   if (WaitingForVideo(rt)) return false;
   for (const char* track : kTracks) {
     if (Tap(rt, std::string("btn_buy") + track)) {
+      rt.input().synthetic().Wait(kLookAtUpgradeFrames);
       mBought += (mBought.empty() ? "" : ", ") + std::string(track);
       Note("");
       return true;

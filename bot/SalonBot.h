@@ -14,6 +14,9 @@ class SalonBot {
  public:
   // Game seconds the bot waits for a video's reward before it moves on.
   static constexpr double kVideoTimeout = 15.0;
+  // After a purchase the bot watches the room change before the next tap, as a player does; a
+  // quicker second tap on the same button would be a double click, which buys once.
+  static constexpr int kLookAtUpgradeFrames = 40;
 
   // A new visit of the screen.
   void Begin(eng::Runtime& rt);

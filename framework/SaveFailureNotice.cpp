@@ -1,10 +1,21 @@
 #include "framework/SaveFailureNotice.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "framework/LocalizationManager.h"
 #include "services/DNVelaManager.h"
+
+SaveFailureNotice* SaveFailureNotice::instance() { return eng::OneInstance<SaveFailureNotice>::Get(); }
+
+void SaveFailureNotice::Awake() {
+  if (!eng::OneInstance<SaveFailureNotice>::Claim(this, eng::InstanceRule::KeepFirstObject)) return;
+  if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
+}
+
+void SaveFailureNotice::OnDestroy() { eng::OneInstance<SaveFailureNotice>::Release(this); }
 
 void SaveFailureNotice::Update() {
   eng::Preferences& prefs = runtime().prefs();

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "marble/FluidPasses.h"
+#include "marble/fluid/FluidPasses.h"
 #include "marble/MarblePaintingController.h"
 #include "marble/StiringController.h"
 
@@ -33,7 +32,6 @@ void Fluid::Awake() {
 
 void Fluid::OnDestroy() {
   solver_.Release();
-  pool_.reset();
 }
 
 int Fluid::ResolutionY(int resolution, int screenWidth, int screenHeight) {
@@ -52,11 +50,6 @@ void Fluid::OnSimulationStart() {
   const eng::Input& input = runtime().input();
   solver_.Allocate(n, 1.0f / float(ResolutionY(n, input.screenWidth(), input.screenHeight())));
   solver_.SetViscosity(config->viscosity);
-  if (!pool_) {
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
-    pool_ = std::make_unique<eng::WorkerPool>(threads);
-  }
-  solver_.SetPool(pool_.get());
   std::vector<eng::Color> colors(size_t(n) * n, config->initialColor);
   if (const auto& surface = config->waterSurfaceTexture) {
     for (int j = 0; j < std::min(n, surface->height()); ++j)
@@ -67,26 +60,44 @@ void Fluid::OnSimulationStart() {
   }
   solver_.SetColors(colors);
   seconds_ = 0;
+  unstepped_ = 0;
   _previousPosition = _currentPosition;
   _canSimulate = true;
 }
 
 void Fluid::Update() {
-  if (_canSimulate) SimulateFrame(time().deltaTime);
+  if (_canSimulate) AdvanceFrame(time().deltaTime);
 }
 
-void Fluid::SimulateFrame(float dt) {
-  if (!solver_.allocated() || !config || !(dt > 0.0f)) return;
-  seconds_ += dt;
+int Fluid::AdvanceFrame(float frameTime) {
+  if (!solver_.allocated() || !config || !(frameTime > 0.0f)) return 0;
+  // A tenth of a step of slack: the clock of a 60 Hz display jitters around the step.
+  constexpr double kSlack = 0.1;
+  unstepped_ += double(frameTime) / double(kStep);
+  int steps = int(std::floor(unstepped_ + kSlack));
+  if (steps > kMaxStepsPerFrame) {
+    steps = kMaxStepsPerFrame;
+    unstepped_ = double(steps);  // the rest of a long frame is dropped, not owed
+  }
+  if (steps <= 0) return 0;
+  unstepped_ -= double(steps);
+  const glm::vec2 from = _previousPosition, to = _currentPosition;
+  for (int k = 1; k <= steps; ++k) Step(glm::mix(from, to, float(k - 1) / float(steps)), glm::mix(from, to, float(k) / float(steps)));
+  _previousPosition = to;
+  UploadColors();
+  return steps;
+}
+
+// One step with the needle going from `from` to `to`.
+void Fluid::Step(glm::vec2 from, glm::vec2 to) {
+  seconds_ += double(kStep);
   FluidStepInput in;
   in.time = float(seconds_);
-  in.deltaTime = dt;
-  in.forceOrigin = _currentPosition;
-  in.forceExponent = config->exponent * dt;
-  in.forceVector = _isStiring ? (_currentPosition - _previousPosition) * config->stirForce * dt : glm::vec2(0.0f);
+  in.deltaTime = kStep;
+  in.forceOrigin = to;
+  in.forceExponent = config->exponent * kStep;
+  in.forceVector = _isStiring ? (to - from) * config->stirForce * kStep : glm::vec2(0.0f);
   solver_.Step(in);
-  _previousPosition = _currentPosition;
-  UploadColors();
 }
 
 void Fluid::UploadColors() {

@@ -16,6 +16,7 @@
 #include "rewards/RewardEvents.h"
 #include "rewards/RewardPhasesControl.h"
 #include "services/AbTest.h"
+#include "services/DNVelaManager.h"
 
 namespace {
 void Show(eng::GameObject* object, bool shown) {
@@ -76,6 +77,7 @@ void SpinWheelUi::OnEnable() {
   Show(skip_btn, false);
   Show(countinue_btn, false);
   mSpinning = false;
+  mSpunAgain = false;
   AbTest* flags = AbTest::inst();
   if (flags && flags->freepainting) {
     eng::Random& random = runtime().random();
@@ -147,12 +149,19 @@ eng::Coroutine SpinWheelUi::SpinAnimation(float duration, float target) {
 }
 
 eng::Coroutine SpinWheelUi::ShowReward() {
-  Show(spinAgain_btn, true);
+  // One second spin per visit, and only with a video ready to pay for it.
+  DNVelaManager* vela = DNVelaManager::instance();
+  const bool offerAgain = !mSpunAgain && vela && vela->CheckAdReady(SPIN_AGAIN_PLACEMENT);
+  Show(spinAgain_btn, offerAgain);
   Show(rewardCoinPopUp_panle, false);
   Show(rewardTicketPopup_panle, false);
-  reward_events::Send("rvImpression", kSpinAgain);
-  SetInteractable(spinAgain_btn, false);
-  if (spinAgain_btn && spinAgain_btn->transform().childCount() > 1) spinAgain_btn->transform().GetChild(1)->gameObject()->SetActive(true);
+  if (offerAgain) {
+    reward_events::Send("rvImpression", kSpinAgain);
+    SetInteractable(spinAgain_btn, false);
+    if (spinAgain_btn && spinAgain_btn->transform().childCount() > 1) {
+      spinAgain_btn->transform().GetChild(1)->gameObject()->SetActive(true);
+    }
+  }
   winAmount = 0;
   eng::Preferences& prefs = runtime().prefs();
   std::array<int, 3> counts{};
@@ -183,12 +192,25 @@ eng::Coroutine SpinWheelUi::ShowReward() {
 }
 
 void SpinWheelUi::OnSpinAgain() {
-  if (mSpinning) return;
+  if (mSpinning || mSpunAgain) return;
+  DNVelaManager* vela = DNVelaManager::instance();
+  if (!vela) {
+    eng::Debug::LogWarning("SpinWheelUi: no publisher facade, the second spin cannot be played for");
+    return;
+  }
   reward_events::Send("rvClicked", kSpinAgain);
-  reward_events::Send("rvWatched", kSpinAgain, 1);
-  Show(countinue_btn, false);
-  Show(skip_btn, false);
-  Spin();
+  eng::Handle<SpinWheelUi> self(this);
+  vela->OnShowAd(SPIN_AGAIN_PLACEMENT, [self] {
+    SpinWheelUi* ui = self.get();
+    // A second report of the same video spins nothing more.
+    if (!ui || !ui->isActiveAndEnabled() || ui->mSpinning || ui->mSpunAgain) return;
+    ui->mSpunAgain = true;
+    reward_events::Send("rvWatched", kSpinAgain, 1);
+    Show(ui->spinAgain_btn, false);
+    Show(ui->countinue_btn, false);
+    Show(ui->skip_btn, false);
+    ui->Spin();
+  });
 }
 
 void SpinWheelUi::Continue() {

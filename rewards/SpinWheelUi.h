@@ -31,6 +31,8 @@ class SpinWheelUi : public eng::ComponentOf<SpinWheelUi> {
   static constexpr float kRewardDelay = 1.0f;
   // The popup's way out shows this long after the prize.
   static constexpr float kWayOutDelay = 1.0f;
+  // "Spin again" is paid for with the reward screens' double-reward video, once per visit.
+  static constexpr const char* SPIN_AGAIN_PLACEMENT = "level_win_mfzs";
 
   RewardPhasesControl* _rewardPhasesControl = nullptr;
   std::vector<eng::GameObject*> prize;  // wheel order; child 0: the picture, named by ticket kind
@@ -62,11 +64,13 @@ class SpinWheelUi : public eng::ComponentOf<SpinWheelUi> {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void Spin();
+  // Plays the spin-again video; the second spin starts when it has been watched to the end.
   void OnSpinAgain();
   // The popup's continue and skip buttons: the wheel is done.
   void Continue();
 
   bool spinning() const { return mSpinning; }
+  bool spunAgain() const { return mSpunAgain; }
   // The wheel's rotation about its axis, 0..360.
   float restingAngle() const;
   // The ticket kind on a slot's picture, or -1 for a coin slot.
@@ -81,4 +85,5 @@ class SpinWheelUi : public eng::ComponentOf<SpinWheelUi> {
 
   float mAngle = 0.0f;  // unwrapped degrees
   bool mSpinning = false;
+  bool mSpunAgain = false;  // this visit's second spin has been paid for
 };

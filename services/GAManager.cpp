@@ -3,7 +3,9 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "services/ZephAnalyticsManager.h"
 
@@ -26,6 +28,13 @@ class GAManager::ErrorListener : public eng::LogSink {
   std::vector<eng::LogEntry> pending_;
 };
 
+GAManager* GAManager::instance() { return eng::OneInstance<GAManager>::Get(); }
+
+void GAManager::Awake() {
+  if (!eng::OneInstance<GAManager>::Claim(this, eng::InstanceRule::KeepFirstObject)) return;
+  if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
+}
+
 void GAManager::Update() {
   if (!listener_) Initialize();
 }
@@ -33,6 +42,7 @@ void GAManager::Update() {
 void GAManager::LateUpdate() { Flush(); }
 
 void GAManager::OnDestroy() {
+  eng::OneInstance<GAManager>::Release(this);
   if (!listener_) return;
   Flush();
   runtime().log().RemoveSink(listener_);

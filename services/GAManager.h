@@ -1,6 +1,7 @@
 #pragma once
 // Starts the analytics SDK on its first frame and reports every error or exception written to
-// the debug log as the design event "Exception" (warnings and plain lines send nothing).
+// the debug log as the design event "Exception" (warnings and plain lines send nothing). It is
+// made with the first scene and lives for the whole run; a second one takes its object with it.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,9 @@ class GAManager : public eng::ComponentOf<GAManager> {
   // A copy listens on its own once it runs.
   GAManager(const GAManager& other) : ComponentOf(other) {}
 
+  static GAManager* instance();
+
+  void Awake() override;
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;

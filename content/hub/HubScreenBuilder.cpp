@@ -119,7 +119,7 @@ void BuildRequestBubble(eng::GameObject* hub, HubUi& ui) {
 eng::GameObject* OfferButton(eng::GameObject* hub, const std::string& name, const std::string& caption,
                              eng::Color color, float y) {
   eng::Image* image = ui::Panel(hub, name, {kBottom, {680, 190}, {0, y}}, color, 76.0f);
-  image->gameObject()->AddComponent<eng::Button>();
+  image->gameObject()->AddComponent<eng::Button>()->repeatGuard = eng::Button::kDoubleClickGuard;
   eng::GameObject* b = image->gameObject();
   // A play triangle in a white disc: "watch a video".
   eng::Image* disc = ui::Circle(b, "VideoIcon", {kLeft, {110, 110}, {90, 0}}, kWhite);

@@ -85,6 +85,7 @@ eng::GameObject* SpawnPoint(eng::GameObject* parent, const ui::Place& place) {
 eng::Button* VideoButton(eng::GameObject* parent, const std::string& name, const std::string& key,
                          const ui::Place& place, eng::Color color) {
   eng::Button* button = ui::Button(parent, name, key, place, color, true, 58);
+  button->repeatGuard = eng::Button::kDoubleClickGuard;  // one video per press, even a double click
   eng::Image* icon = ui::Circle(button->gameObject(), "VideoIcon", {kLeft, {90, 90}, {70, 0}}, kWhite);
   icon->raycastTarget = false;
   ui::Label(icon->gameObject(), "Glyph", ">", 54, color, {kCenter, {60, 70}, {4, 0}}, true);

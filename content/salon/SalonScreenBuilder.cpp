@@ -63,7 +63,9 @@ eng::Button* HeldButton(eng::GameObject* row, const std::string& holderName, con
   eng::Image* holder = ui::Panel(row, holderName, {kRight, {260, 146}, {x, -8}}, kWhite, 56.0f);
   holder->raycastTarget = false;
   eng::Image* image = ui::Panel(holder->gameObject(), name, {kCenter, {244, 130}, {0, 0}}, color, 50.0f);
-  return image->gameObject()->AddComponent<eng::Button>();
+  auto* button = image->gameObject()->AddComponent<eng::Button>();
+  button->repeatGuard = eng::Button::kDoubleClickGuard;  // both spend: coins or the track's video
+  return button;
 }
 
 TrackRow BuildRow(eng::GameObject* sheet, const std::string& track, const std::string& titleKey, float y,

@@ -4,30 +4,15 @@
 
 namespace eng {
 
-namespace {
-// How long an idle worker polls for the next job before it sleeps: long enough to bridge the
-// gap between the passes of one frame, short enough not to burn a core between frames.
-constexpr int kSpinRounds = 20000;
-
-void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#else
-  std::this_thread::yield();
-#endif
-}
-}  // namespace
-
 WorkerPool::WorkerPool(int threads) {
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  for (int i = 1; i < threads; ++i) workers_.emplace_back([this, i] { WorkerLoop(i); });
+  for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { WorkerLoop(); });
 }
 
 WorkerPool::~WorkerPool() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
-    generation_.fetch_add(1);
   }
   wake_.notify_all();
   for (auto& t : workers_) t.join();
@@ -39,46 +24,49 @@ void WorkerPool::ParallelFor(int count, const std::function<void(int, int)>& bod
     body(0, count);
     return;
   }
+  Job job;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    body_ = &body;
-    count_ = count;
-    chunks_ = std::min(count, threadCount());
-    pending_.store(chunks_);
-    nextChunk_.store(0);
-    generation_.fetch_add(1, std::memory_order_release);
+    job = {job_.id + 1, &body, count, std::min(count, threadCount())};
+    job_ = job;
+    pending_.store(job.chunks);
+    ticket_.store(std::uint64_t(job.id) << 32);
   }
   wake_.notify_all();
-  RunChunks();
-  while (pending_.load(std::memory_order_acquire) > 0) CpuRelax();
+  RunChunks(job);
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [&] { return pending_.load(std::memory_order_acquire) == 0; });
 }
 
-void WorkerPool::RunChunks() {
+void WorkerPool::RunChunks(const Job& job) {
+  std::uint64_t ticket = ticket_.load();
   for (;;) {
-    const int chunk = nextChunk_.fetch_add(1);
-    const int chunks = chunks_.load();
-    if (chunk >= chunks) return;
-    const long long count = count_.load();
-    (*body_.load())(static_cast<int>(count * chunk / chunks), static_cast<int>(count * (chunk + 1) / chunks));
-    pending_.fetch_sub(1, std::memory_order_release);
+    const int chunk = static_cast<int>(ticket & 0xffffffffu);
+    if ((ticket >> 32) != job.id || chunk >= job.chunks) return;
+    if (!ticket_.compare_exchange_weak(ticket, ticket + 1)) continue;
+    const long long count = job.count;
+    (*job.body)(static_cast<int>(count * chunk / job.chunks), static_cast<int>(count * (chunk + 1) / job.chunks));
+    if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      // Under the lock, so the caller cannot miss it between its check and its wait.
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_.notify_one();
+    }
+    ticket = ticket_.load();
   }
 }
 
-void WorkerPool::WorkerLoop(int) {
-  std::uint64_t seen = 0;
+void WorkerPool::WorkerLoop() {
+  std::uint32_t seen = 0;
   for (;;) {
-    int spins = 0;
-    while (generation_.load(std::memory_order_acquire) == seen && spins < kSpinRounds) {
-      CpuRelax();
-      ++spins;
-    }
+    Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return generation_.load() != seen; });
-      seen = generation_.load();
+      wake_.wait(lock, [&] { return stopping_ || job_.id != seen; });
       if (stopping_) return;
+      job = job_;
+      seen = job.id;
     }
-    RunChunks();
+    RunChunks(job);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A small pool of worker threads for data-parallel loops on the main thread's behalf: the
 // caller splits a range into chunks, the workers and the caller run them, and the call returns
-// when every chunk is done. Meant for short, frequent loops (a few microseconds each), so idle
-// workers spin briefly before they sleep.
+// when every chunk is done. Nothing spins: idle workers sleep until a job comes, and the caller,
+// once its own chunks are done, sleeps until the last one ends, so a pool costs no processor time
+// between jobs (on a shared or battery-powered machine a spinning thread takes a core from
+// someone else).
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -29,21 +31,26 @@ class WorkerPool {
   void ParallelFor(int count, const std::function<void(int, int)>& body);
 
  private:
-  void WorkerLoop(int index);
-  void RunChunks();
+  // One ParallelFor call: what to run and over how many chunks.
+  struct Job {
+    std::uint32_t id = 0;
+    const std::function<void(int, int)>* body = nullptr;
+    int count = 0;
+    int chunks = 0;
+  };
+  void WorkerLoop();
+  void RunChunks(const Job& job);
 
   std::vector<std::thread> workers_;
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::atomic<std::uint64_t> generation_{0};
-  std::atomic<int> nextChunk_{1 << 30};
-  std::atomic<int> pending_{0};
+  std::condition_variable wake_;  // a job was opened (or the pool is stopping)
+  std::condition_variable done_;  // the last chunk of the job ended
+  Job job_;                       // the latest job, read under mutex_
   bool stopping_ = false;
-  // Written by the caller before a job is opened (nextChunk_ reset last), read by whoever runs
-  // a chunk; atomics because a late worker may look at them while the next job is set up.
-  std::atomic<const std::function<void(int, int)>*> body_{nullptr};
-  std::atomic<int> count_{0};
-  std::atomic<int> chunks_{0};
+  // The job's id in the high half and its next chunk in the low half: a worker that wakes late
+  // and still holds the previous job sees another id and takes no chunk of the new one.
+  std::atomic<std::uint64_t> ticket_{0};
+  std::atomic<int> pending_{0};  // chunks of the latest job not yet done
 };
 
 }  // namespace eng

@@ -21,6 +21,11 @@ bool Button::IsInteractable() const {
 
 void Button::Press() {
   if (!IsInteractable() || !gameObject()->activeInHierarchy()) return;
+  if (repeatGuard > 0.0f) {
+    const double now = time().unscaledTime;
+    if (now - lastActedAt_ < repeatGuard) return;
+    lastActedAt_ = now;
+  }
   // Handlers are game code: one that throws is logged and the game goes on, and whatever it
   // destroys (this button, its screen, the scene) goes at the end of the frame.
   World* world = gameObject()->scene() ? gameObject()->scene()->world() : nullptr;

@@ -24,6 +24,11 @@ class Button : public ComponentOf<Button>, public PointerHandler, public UiChang
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float fadeDuration = 0.1f;  // seconds, unscaled time
   float pressedScale = 0.95f; // 1: no shrink
+  // Seconds (unscaled) after a press that acted during which further presses are taken as part
+  // of it: a button that spends something acts once for a double click. 0: every press acts.
+  float repeatGuard = 0.0f;
+  // A double click takes about this long on the desktop's default settings.
+  static constexpr float kDoubleClickGuard = 0.5f;
 
   // Own flag and every canvas group above.
   bool IsInteractable() const;
@@ -60,6 +65,7 @@ class Button : public ComponentOf<Button>, public PointerHandler, public UiChang
   Color fadeTo_{1.0f, 1.0f, 1.0f, 1.0f};
   float fadeProgress_ = 1.0f;
   float scale_ = 1.0f;
+  double lastActedAt_ = -1.0e9;
 };
 
 }  // namespace eng

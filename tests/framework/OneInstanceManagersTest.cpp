@@ -13,6 +13,8 @@
 #include "framework/Services.h"
 #include "services/AbTest.h"
 #include "services/DNVelaManager.h"
+#include "services/GAManager.h"
+#include "services/SaveFailureNotice.h"
 #include "services/RemoteConfigHelper.h"
 #include "services/ZephManager.h"
 
@@ -104,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         Kind<RemoteConfigHelper, &RemoteConfigHelper::Instance>("RemoteConfigHelper", Keeps::FirstObject),
         Kind<DNVelaManager, &DNVelaManager::instance>("DNVelaManager", Keeps::Newest),
         Kind<PopupManager, &PopupManager::Instance>("PopupManager", Keeps::Newest),
-        Kind<Services, &Services::Instance>("Services", Keeps::Newest)),
+        Kind<Services, &Services::Instance>("Services", Keeps::Newest),
+        Kind<GAManager, &GAManager::instance>("GAManager", Keeps::FirstObject),
+        Kind<SaveFailureNotice, &SaveFailureNotice::instance>("SaveFailureNotice", Keeps::FirstObject)),
     [](const auto& info) { return info.param.name; });
 
 TEST(OneInstance, AFreshRunStartsWithoutTheLastRunsManagers) {

@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "marble/FastAdvection.h"
-#include "marble/FluidPasses.h"
+#include "marble/fluid/SimdPath.h"
+#include "marble/fluid/FluidPasses.h"
 
 namespace {
 
-using StableFluids::AdvectionBuild;
+using StableFluids::SimdPath;
 using StableFluids::ConstVelocityPlanes;
 using StableFluids::FastPasses;
 using StableFluids::PassFrame;
@@ -80,9 +80,9 @@ const Case kCases[] = {
     {"slow flow", 64, 0.3f, false},
 };
 
-std::vector<AdvectionBuild> Builds() {
-  std::vector<AdvectionBuild> builds = {AdvectionBuild::Portable};
-  if (StableFluids::SelectAdvectionBuild(AdvectionBuild::Avx2)) builds.push_back(AdvectionBuild::Avx2);
+std::vector<SimdPath> Builds() {
+  std::vector<SimdPath> builds = {SimdPath::Portable};
+  if (StableFluids::SelectSimdPath(SimdPath::Avx2)) builds.push_back(SimdPath::Avx2);
   return builds;
 }
 
@@ -90,17 +90,17 @@ class AdvectionPass : public testing::Test {
  protected:
   void TearDown() override {
     // Leave the passes as the processor would pick them for the tests that follow.
-    if (!StableFluids::SelectAdvectionBuild(AdvectionBuild::Avx2))
-      StableFluids::SelectAdvectionBuild(AdvectionBuild::Portable);
+    if (!StableFluids::SelectSimdPath(SimdPath::Avx2))
+      StableFluids::SelectSimdPath(SimdPath::Portable);
   }
 };
 
 TEST_F(AdvectionPass, VelocityMatchesTheReference) {
-  for (AdvectionBuild build : Builds()) {
-    ASSERT_TRUE(StableFluids::SelectAdvectionBuild(build));
-    ASSERT_EQ(StableFluids::ActiveAdvectionBuild(), build);
+  for (SimdPath build : Builds()) {
+    ASSERT_TRUE(StableFluids::SelectSimdPath(build));
+    ASSERT_EQ(StableFluids::ActiveSimdPath(), build);
     for (const Case& c : kCases) {
-      SCOPED_TRACE(testing::Message() << c.name << (build == AdvectionBuild::Avx2 ? ", AVX2" : ", portable"));
+      SCOPED_TRACE(testing::Message() << c.name << (build == SimdPath::Avx2 ? ", AVX2" : ", portable"));
       const Field field(c);
       const size_t cells = size_t(c.n) * size_t(c.n);
       std::vector<float> rx(cells), ry(cells), fx(cells, -1.0f), fy(cells, -1.0f);
@@ -118,10 +118,10 @@ TEST_F(AdvectionPass, VelocityMatchesTheReference) {
 }
 
 TEST_F(AdvectionPass, PaintMatchesTheReferenceAndStillWaterKeepsItsTexel) {
-  for (AdvectionBuild build : Builds()) {
-    ASSERT_TRUE(StableFluids::SelectAdvectionBuild(build));
+  for (SimdPath build : Builds()) {
+    ASSERT_TRUE(StableFluids::SelectSimdPath(build));
     for (const Case& c : kCases) {
-      SCOPED_TRACE(testing::Message() << c.name << (build == AdvectionBuild::Avx2 ? ", AVX2" : ", portable"));
+      SCOPED_TRACE(testing::Message() << c.name << (build == SimdPath::Avx2 ? ", AVX2" : ", portable"));
       const Field field(c);
       const size_t cells = size_t(c.n) * size_t(c.n);
       std::vector<float> reference(cells * 4), fast(cells * 4, -1.0f);
@@ -213,10 +213,10 @@ const StillCase kStillCases[] = {
 };
 
 TEST_F(AdvectionPass, StillWaterGivesTheReferenceBitsAndMovingCellsAmongItAreSampled) {
-  for (AdvectionBuild build : Builds()) {
-    ASSERT_TRUE(StableFluids::SelectAdvectionBuild(build));
+  for (SimdPath build : Builds()) {
+    ASSERT_TRUE(StableFluids::SelectSimdPath(build));
     for (const StillCase& c : kStillCases) {
-      SCOPED_TRACE(testing::Message() << c.name << (build == AdvectionBuild::Avx2 ? ", AVX2" : ", portable"));
+      SCOPED_TRACE(testing::Message() << c.name << (build == SimdPath::Avx2 ? ", AVX2" : ", portable"));
       const StillField field(c);
       const size_t cells = size_t(c.n) * size_t(c.n);
       std::vector<float> rx(cells), ry(cells), fx(cells, -1.0f), fy(cells, -1.0f);

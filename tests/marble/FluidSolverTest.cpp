@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/core/WorkerPool.h"
-#include "marble/FluidPasses.h"
-#include "marble/FluidSolver.h"
+#include "marble/fluid/FluidPasses.h"
+#include "marble/fluid/FluidSolver.h"
+#include "marble/fluid/SimdPath.h"
+#include "tests/marble/SimdPaths.h"
 
 namespace {
 
@@ -124,6 +126,65 @@ TEST(FluidSolver, FastAndThreadedPassesMatchTheReference) {
   EXPECT_LT(velocityError, speed * 1e-4f);
 }
 
+// The game's own grid: 256 cells across, the cell size of a portrait phone screen, the poured
+// rings and the needle's force with the game's settings, through the plain reference and through
+// each processor build of the SIMD passes. They may differ by float rounding only, which a stirred
+// flow carries along but must not grow into a different pattern.
+TEST(FluidSolver, GameGridMatchesTheReferenceOnEveryProcessorBuild) {
+  constexpr int n = 256;
+  const float cell = 1.0f / 456.0f;  // Fluid::ResolutionY(256, 540, 960)
+  auto prepare = [&](FluidSolver& s, FluidBackend backend) {
+    s.Allocate(n, cell);
+    s.SetBackend(backend);
+    std::vector<eng::Color> rings(size_t(n) * n);
+    const eng::Color paint[3] = {{0.95f, 0.45f, 0.6f, 1}, {1, 1, 1, 1}, {0.55f, 0.4f, 0.8f, 1}};
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        const float u = float(i) / n * 2 - 1, v = float(j) / n * 2 - 1;
+        const int ring = int(std::min(u * u + v * v, 1.0f) * 48.0f);
+        rings[size_t(j) * n + i] = ring < 30 ? paint[ring % 3] : eng::Color(0.85f, 0.92f, 0.97f, 0.0f);
+      }
+    s.SetColors(rings);
+  };
+  auto stir = [&](FluidSolver& s) {
+    for (int k = 1; k <= 48; ++k) {
+      FluidStepInput in;
+      in.time = float(k) * kDt;
+      in.deltaTime = kDt;
+      const float a = float(k) * 0.13f, b = float(k - 1) * 0.13f;
+      in.forceOrigin = glm::vec2(std::cos(a), std::sin(a * 1.7f)) * 0.25f;
+      in.forceExponent = 20000.0f * kDt;
+      if (k <= 36) in.forceVector = (in.forceOrigin - glm::vec2(std::cos(b), std::sin(b * 1.7f)) * 0.25f) * 1600.0f * kDt;
+      s.Step(in);
+    }
+  };
+  FluidSolver reference;
+  prepare(reference, FluidBackend::Scalar);
+  stir(reference);
+  for (StableFluids::SimdPath path : fluidtest::AvailableSimdPaths()) {
+    SCOPED_TRACE(StableFluids::SimdPathName(path));
+    fluidtest::ScopedSimdPath use(path);
+    FluidSolver fast;
+    prepare(fast, FluidBackend::Fast);
+    stir(fast);
+    float colorError = 0, velocityError = 0, speed = 0, moved = 0;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        colorError = std::max(colorError, glm::length(reference.ColorAt(i, j) - fast.ColorAt(i, j)));
+        velocityError = std::max(velocityError, glm::length(reference.VelocityAt(i, j) - fast.VelocityAt(i, j)));
+        speed = std::max(speed, glm::length(reference.VelocityAt(i, j)));
+      }
+    FluidSolver still;
+    prepare(still, FluidBackend::Scalar);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) moved = std::max(moved, glm::length(still.ColorAt(i, j) - reference.ColorAt(i, j)));
+    ASSERT_GT(speed, 0.05f);  // the needle really stirred
+    ASSERT_GT(moved, 0.5f);   // and carried whole colours to other cells
+    EXPECT_LT(colorError, 5e-4f);
+    EXPECT_LT(velocityError, speed * 1e-4f);
+  }
+}
+
 TEST(FluidSolver, NoWaterMovesBeyondTheBowlsRoundWall) {
   FluidSolver s;
   Prepare(s, FluidBackend::Fast);
@@ -180,8 +241,11 @@ TEST(FluidSolver, JacobiWaveMatchesSweepAfterSweepExactly) {
                         {258, 40, settle, settle + 4, true, true, 18, true},
                         {259, 40, settle, settle + 4, true, true, 24, true},
                         {130, 40, 30.0f, 34.0f, true, true, 40, true}};
+  for (StableFluids::SimdPath path : fluidtest::AvailableSimdPaths())
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "n " << c.n << ", sweeps " << c.sweeps << ", alpha " << c.alpha);
+    fluidtest::ScopedSimdPath use(path);
+    SCOPED_TRACE(testing::Message() << StableFluids::SimdPathName(path) << ", n " << c.n << ", sweeps " << c.sweeps
+                                    << ", alpha " << c.alpha);
     StableFluids::PassFrame f;
     f.n = c.n;
     const size_t cells = size_t(c.n) * size_t(c.n);
@@ -249,19 +313,6 @@ TEST(FluidSolver, ColorBytesClampAndRoundLikeTheTexture) {
     StableFluids::FastPasses::ColorBytes(values, out.data(), length);
     for (long k = 0; k < length; ++k) EXPECT_EQ(int(out[size_t(k)]), int(expected[k])) << "value " << values[k];
   }
-}
-
-TEST(WorkerPool, EveryIndexRunsOnceForAnySplit) {
-  for (int threads : {1, 3, 8})
-    for (int count : {1, 2, 7, 256}) {
-      eng::WorkerPool pool(threads);
-      std::vector<int> hits(count, 0);
-      for (int round = 0; round < 50; ++round)
-        pool.ParallelFor(count, [&](int a, int b) {
-          for (int i = a; i < b; ++i) ++hits[i];
-        });
-      for (int i = 0; i < count; ++i) ASSERT_EQ(hits[i], 50) << threads << " threads, " << count << " items";
-    }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "marble/FluidPasses.h"
-#include "marble/FluidSolver.h"
-#include "marble/LiftedJacobi.h"
+#include "marble/fluid/FluidPasses.h"
+#include "marble/fluid/FluidSolver.h"
+#include "marble/fluid/LiftedJacobi.h"
 
 namespace {
 

@@ -220,6 +220,91 @@ TEST_F(MarbleTest, StirringMovesThePaintOnlyWhileTheNeedleIsIn) {
   EXPECT_NE(surface(), baked);
 }
 
+// The fixture's scene on its own, for a test that builds several.
+struct MarbleScene : MarbleTest {
+  void TestBody() override {}
+  using MarbleTest::PourDrops;
+  using MarbleTest::rt;
+  using MarbleTest::set;
+  using MarbleTest::StartPouring;
+};
+
+// What a player sees of the stirred water inside the bowl: how colourful it is on average, and
+// how much of it is clean water (the colour the water has without paint).
+struct WaterLook {
+  double saturation = 0;
+  double clean = 0;
+};
+
+WaterLook LookOfTheWater(const eng::Texture& surface, eng::Color water) {
+  WaterLook look;
+  int cells = 0;
+  for (int j = 0; j < surface.height(); ++j)
+    for (int i = 0; i < surface.width(); ++i) {
+      const glm::vec2 p = (glm::vec2(i, j) + 0.5f) / glm::vec2(surface.width(), surface.height()) - 0.5f;
+      if (glm::length(p) > 0.47f) continue;
+      const eng::Color c = surface.GetPixel(i, j);
+      const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+      look.saturation += high > 0 ? (high - low) / high : 0;
+      const bool clean = std::abs(c.r - water.r) < 0.05f && std::abs(c.g - water.g) < 0.05f && std::abs(c.b - water.b) < 0.05f;
+      look.clean += clean ? 1 : 0;
+      ++cells;
+    }
+  look.saturation /= cells;
+  look.clean /= cells;
+  return look;
+}
+
+// The same finger path, sampled by the frames of 60, 30 and 15 frames a second, stirs the same
+// water: the fluid takes fixed steps however long a frame is. Each frame rate gets a fresh scene.
+TEST(MarbleFrameRate, TheSameStrokesStirTheSameWaterAtAnyFrameRate) {
+  struct Result {
+    int fps;
+    WaterLook poured, stirred;
+  };
+  std::vector<Result> results;
+  for (int fps : {60, 30, 15}) {
+    SCOPED_TRACE(testing::Message() << fps << " frames a second");
+    MarbleScene scene;
+    scene.StartPouring();
+    scene.PourDrops(6);
+    scene.set.finishPouring->Press();
+    scene.rt.RunFrames(2);
+    const eng::Color water = scene.set.config->initialColor;
+    const WaterLook poured = LookOfTheWater(*scene.set.config->waterSurfaceTexture, water);
+    // Hold the needle in, then two and a half seconds of loops and sweeps through the rings.
+    const float dt = 1.0f / float(fps);
+    auto finger = [](float t) {
+      const float a = t * 4.2f;
+      return glm::vec2(270, 480) + glm::vec2(std::cos(a) * 150.0f, std::sin(a * 1.5f) * 110.0f);
+    };
+    eng::SyntheticInput& input = scene.rt.input().synthetic();
+    input.Press(finger(0));
+    scene.rt.RunSeconds(0.5f, dt);
+    const int frames = int(std::lround(2.5f * float(fps)));
+    for (int k = 1; k <= frames; ++k) {
+      input.DragTo(finger(float(k) * dt), 1);
+      scene.rt.RunFrames(1, dt);
+    }
+    input.Release();
+    scene.rt.RunSeconds(1.0f, dt);
+    results.push_back({fps, poured, LookOfTheWater(*scene.set.config->waterSurfaceTexture, water)});
+  }
+  const Result& reference = results.front();
+  ASSERT_GT(std::abs(reference.stirred.saturation - reference.poured.saturation) +
+                std::abs(reference.stirred.clean - reference.poured.clean),
+            0.01)
+      << "the strokes changed nothing to compare";
+  for (const Result& r : results) {
+    SCOPED_TRACE(testing::Message() << r.fps << " frames a second");
+    // The poured rings are the same; after stirring, the colours keep their strength within 5 %
+    // and the clean water its share within 2 points of the bowl.
+    EXPECT_NEAR(r.poured.saturation, reference.poured.saturation, 1e-3);
+    EXPECT_NEAR(r.stirred.saturation, reference.stirred.saturation, 0.05 * reference.stirred.saturation);
+    EXPECT_NEAR(r.stirred.clean, reference.stirred.clean, 0.02);
+  }
+}
+
 TEST_F(MarbleTest, DipAppliesThePatternAtThreeSecondsAndEndsAtFour) {
   StartPouring();
   PourDrops(6);

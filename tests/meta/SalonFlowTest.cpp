@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "bot/SalonBot.h"
+#include "bot/ScreenReader.h"
 #include "content/GameContent.h"
 #include "engine/core/Assets.h"
 #include "engine/render/CameraBrain.h"
@@ -168,6 +169,35 @@ INSTANTIATE_TEST_SUITE_P(Table, SalonPriceTest,
                          [](const auto& info) {
                            return std::string(info.param.track) + "Level" + std::to_string(info.param.level);
                          });
+
+// A double click on a buy button (two taps 0.15 s apart) buys one level; a press after the
+// double click has passed buys the next one, at its own price, checked again.
+TEST_F(SalonTest, ADoubleClickOnABuyButtonBuysOneLevel) {
+  OpenSalon(5, 1040);
+  const auto at = bot::ButtonTouchPoint(rt, "btn_buyFloor");
+  ASSERT_TRUE(at.has_value());
+  auto& input = rt.input().synthetic();
+  input.Tap(*at);
+  input.Wait(9);
+  input.Tap(*at);
+  rt.RunFrames(16);
+  EXPECT_EQ(progress().FloorLevel(), 2);
+  EXPECT_EQ(progress().Currency(), 1040 - 70);
+  rt.RunSeconds(0.6f);
+  input.Tap(*at);
+  rt.RunFrames(4);
+  EXPECT_EQ(progress().FloorLevel(), 3);
+  EXPECT_EQ(progress().Currency(), 1040 - 70 - 350);
+  // Short of the next price the button goes and a tap where it was buys nothing.
+  progress().SetCurrency(100);
+  rt.RunFrames(2);
+  EXPECT_FALSE(Shown("btn_buyFloor"));
+  rt.RunSeconds(0.6f);
+  input.Tap(*at);
+  rt.RunFrames(4);
+  EXPECT_EQ(progress().FloorLevel(), 3);
+  EXPECT_EQ(progress().Currency(), 100);
+}
 
 TEST_F(SalonTest, TheLastInteriorLevelFinishesTheTrack) {
   progress().SetInteriorLevel(5);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "services/ServicesSettings.h"
+
 namespace {
 
 TEST_F(RewardsTest, TheWheelComesAtLevelFiveThenEveryFourthLevel) {
@@ -88,6 +90,55 @@ TEST_F(RewardsTest, ASpinStopsOnItsSlotPaysItsPrizeAndContinueEndsTheRewards) {
   ASSERT_TRUE(rt.RunUntil([&] { return ui->countinue_btn->activeInHierarchy(); }, 2.0f));
   Click(ui->countinue_btn);
   EXPECT_EQ(rewards()->currentPhaseState(), nullptr);
+}
+
+// "Spin again" plays the stand-in's rewarded video first; the second spin starts only when it
+// has been watched, pays like the first, and is offered once per visit of the wheel.
+TEST_F(RewardsTest, SpinAgainPlaysAVideoAndIsOfferedOncePerVisit) {
+  StartAt({4, 0});
+  AbTest::inst()->spinWheel = true;
+  ReachScoreOffer();
+  Click(scoring()->skip_btn);
+  ASSERT_TRUE(InReward<SpinWheelState>());
+  SpinWheelUi* ui = wheel();
+  const int coins = Coins();
+  const std::size_t before = sink->Named("rvImpression").size();
+  Click(ui->firstSpin_btn);
+  ASSERT_TRUE(rt.RunUntil([&] { return ui->countinue_btn->activeInHierarchy(); }, 12.0f));
+  const int first = SpinWheelUi::CoinsOf(ui->itemNumber);
+  ASSERT_TRUE(ui->spinAgain_btn->activeInHierarchy());
+  const std::size_t impressions = sink->Named("rvImpression").size();
+  EXPECT_EQ(impressions, before + 1);
+  Click(ui->spinAgain_btn);
+  Click(ui->spinAgain_btn);  // a double click
+  EXPECT_FALSE(ui->spinning());  // nothing turns before the video has played
+  EXPECT_EQ(sink->Named("rvClicked").size(), 1u);
+  EXPECT_TRUE(sink->Named("rvWatched").empty());
+  WatchVideo();
+  EXPECT_TRUE(ui->spinning());
+  EXPECT_EQ(sink->Named("rvWatched").size(), 1u);
+  ASSERT_TRUE(rt.RunUntil([&] { return ui->countinue_btn->activeInHierarchy(); }, 12.0f));
+  EXPECT_EQ(Coins(), coins + first + SpinWheelUi::CoinsOf(ui->itemNumber));
+  EXPECT_FALSE(ui->spinAgain_btn->activeInHierarchy());  // once per visit
+  EXPECT_EQ(sink->Named("rvImpression").size(), impressions);
+  ui->OnSpinAgain();
+  rt.RunSeconds(1.0f);
+  EXPECT_FALSE(ui->spinning());
+  EXPECT_EQ(sink->Named("rvClicked").size(), 1u);
+}
+
+TEST_F(RewardsTest, WithNoVideoReadyTheWheelOffersNoSecondSpin) {
+  StartAt({4, 0});
+  AbTest::inst()->spinWheel = true;
+  ReachScoreOffer();
+  Click(scoring()->skip_btn);
+  ServicesSettings::Current().rewardedVideosReady = false;
+  SpinWheelUi* ui = wheel();
+  const std::size_t before = sink->Named("rvImpression").size();
+  Click(ui->firstSpin_btn);
+  ASSERT_TRUE(rt.RunUntil([&] { return ui->countinue_btn->activeInHierarchy(); }, 12.0f));
+  EXPECT_FALSE(ui->spinAgain_btn->activeInHierarchy());
+  EXPECT_EQ(sink->Named("rvImpression").size(), before);
 }
 
 }  // namespace

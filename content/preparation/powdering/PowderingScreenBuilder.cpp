@@ -53,7 +53,8 @@ eng::GameObject* ItemTemplate(eng::GameObject* parent, const char* name) {
   lock->raycastTarget = false;
   eng::Text* day = ui::Label(obj, "UnlockLabel", "", 24, kWhite, {kTop, {128, 60}, {0, -34}}, true);
   day->alignment = eng::TextAnchor::MiddleCenter;
-  ui::Button(obj, "TryButton", "▶", {kBottom, {96, 52}, {0, 30}}, kMint, false, 34);
+  ui::Button(obj, "TryButton", "▶", {kBottom, {96, 52}, {0, 30}}, kMint, false, 34)->repeatGuard =
+      eng::Button::kDoubleClickGuard;  // a locked item is tried for one video per press
   // The halo of a glowing powder: shown (and moved behind the picture) on glowing items.
   eng::Image* halo = ui::Circle(obj, PowderingUiHandler::kGlowMarker, {kCenter, {128, 128}, {0, 8}}, kGlowHalo);
   halo->raycastTarget = false;

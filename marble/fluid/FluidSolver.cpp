@@ -1,4 +1,4 @@
-#include "marble/FluidSolver.h"
+#include "marble/fluid/FluidSolver.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,8 +8,8 @@
 
 #include "engine/core/DenormalsAsZero.h"
 #include "engine/core/WorkerPool.h"
-#include "marble/FluidPasses.h"
-#include "marble/LiftedJacobi.h"
+#include "marble/fluid/FluidPasses.h"
+#include "marble/fluid/LiftedJacobi.h"
 
 namespace StableFluids {
 

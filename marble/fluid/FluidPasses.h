@@ -7,7 +7,7 @@
 //
 // Two sets exist: ScalarPasses is the plain reference (one loop over every cell, nothing
 // vectorised), FastPasses does the same arithmetic with the rows' interiors in SIMD vectors
-// (AVX2 where the processor has it, picked at run time; portable vectors elsewhere).
+// (an AVX2 build where the processor has it, SimdPath.h; a portable build elsewhere).
 
 namespace StableFluids {
 

@@ -1,18 +1,16 @@
-// Jacobi sweeps on rows in the lifted order (see the header). The vectors are the compiler's
-// portable vector types; on x86 the sweeps are compiled twice, for AVX2 with FMA and for the
-// baseline, and the loader picks the clone the processor can run. Every cell's formula has one
-// multiply feeding one add, which the AVX2 clone fuses into one instruction in every copy of it.
-#pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
+// Jacobi sweeps on rows in the lifted order (see the header), in SIMD vectors (SimdVectors.h).
+// Every cell's formula has one multiply feeding one add: the AVX2 build fuses them into one
+// instruction (Isa::MulAdd), the portable build rounds twice.
 
-#include "marble/LiftedJacobi.h"
+#include "marble/fluid/LiftedJacobi.h"
 
-#include "marble/JacobiVectors.h"
+#include "marble/fluid/SimdVectors.h"
 
 namespace StableFluids {
 
 namespace {
 
-using namespace jacobi;
+using namespace simd;
 
 // Lane k of a row's first vector is cell k m, whose left neighbour is cell k m - 1: lane k - 1 of
 // the row's last vector. Cell 0 is its own left (the edge is clamped).
@@ -33,7 +31,7 @@ inline __attribute__((always_inline)) V8 RightOfLast(V8 first, V8 last) {
 // lies at a fixed offset from one of three base pointers, so the loop's bookkeeping is a single
 // add; rows r + 1 and r - K must then exist. With N = 0 the length is n and the rows beyond the
 // grid's edges are its edge rows. With Check, tells whether the last sweep changed any bits.
-template <int N, int K, bool Check>
+template <class Isa, int N, int K, bool Check>
 inline __attribute__((always_inline)) bool SweepChain(int n, const float* in, float* d0, float* d1, const float* rhs,
                                                        V8 vi, int r) {
   const long stride = N > 0 ? N : n, end = stride - 8;
@@ -51,9 +49,9 @@ inline __attribute__((always_inline)) bool SweepChain(int n, const float* in, fl
   }
   const float* const above = N > 0 ? centre[0] + N : Row(in, n, r + 1);
   I8 differs{};
-  // Inlined by force: a lambda the compiler keeps out of line is built without the clone's AVX2.
+  // Inlined by force: a lambda the compiler keeps out of line would be built without AVX2.
   auto cells = [&](int k, long o, V8 left, V8 right, V8 up) __attribute__((always_inline)) {
-    const V8 v = (left + right + Load(down[k] + o) + up) * vi + Load(b[k] + o);
+    const V8 v = Isa::MulAdd(left + right + Load(down[k] + o) + up, vi, Load(b[k] + o));
     if constexpr (Check) {
       if (k == K - 1) differs |= (I8)v ^ LoadBits(out[k] + o);
     }
@@ -77,11 +75,11 @@ inline __attribute__((always_inline)) bool SweepChain(int n, const float* in, fl
 }
 
 // One chain of K sweeps from sweep s at row j, telling its change when it ends the wave.
-template <int N, int K>
+template <class Isa, int N, int K>
 inline __attribute__((always_inline)) bool RunChain(int n, const float* in, float* const buffers[2], const float* rhs,
                                                      V8 vi, int s, int j, bool checkLast) {
-  if (checkLast) return SweepChain<N, K, true>(n, in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
-  SweepChain<N, K, false>(n, in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+  if (checkLast) return SweepChain<Isa, N, K, true>(n, in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
+  SweepChain<Isa, N, K, false>(n, in, buffers[s & 1], buffers[(s + 1) & 1], rhs, vi, j);
   return false;
 }
 
@@ -97,7 +95,7 @@ constexpr int kWaveSweeps = 8;
 // (rows of length N, away from the grid's edges) or pairs. Sweep s writes buffer s & 1 from the
 // other one (sweep 0 from x0). With check, returns whether the last sweep changed any bits (it
 // is always the last of its chain or pair).
-template <int N>
+template <class Isa, int N>
 inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* const buffers[2], const float* rhs,
                                                  V8 vi, int g0, int g1, bool check) {
   bool changed = false;
@@ -107,35 +105,37 @@ inline __attribute__((always_inline)) bool Wave(int n, const float* x0, float* c
       const float* in = s == 0 ? x0 : buffers[(s + 1) & 1];
       const int j = g0 + t - s;
       if (N > 0 && s + kChain - 1 <= s1 && ((s - g0) % kChain) == 0 && j + 1 <= n - 1 && j - kChain >= 0) {
-        changed |= RunChain<N, kChain>(n, in, buffers, rhs, vi, s, j, check && s + kChain - 1 == g1 - 1);
+        changed |= RunChain<Isa, N, kChain>(n, in, buffers, rhs, vi, s, j, check && s + kChain - 1 == g1 - 1);
         s += kChain - 1;
       } else if (s + 1 <= s1 && ((s - g0) & 1) == 0) {
-        changed |= RunChain<0, 2>(n, in, buffers, rhs, vi, s, j, check && s + 1 == g1 - 1);
+        changed |= RunChain<Isa, 0, 2>(n, in, buffers, rhs, vi, s, j, check && s + 1 == g1 - 1);
         ++s;
       } else {
-        changed |= RunChain<0, 1>(n, in, buffers, rhs, vi, s, j, check && s == g1 - 1);
+        changed |= RunChain<Isa, 0, 1>(n, in, buffers, rhs, vi, s, j, check && s == g1 - 1);
       }
     }
   }
   return changed;
 }
 
-FLUID_CLONES int LiftedSweeps(int n, const float* x0, float* x, float* scratch, const float* rhs, float beta, int sweeps,
+template <class Isa>
+FLUID_INLINE int LiftedSweepsBody(int n, const float* x0, float* x, float* scratch, const float* rhs, float beta, int sweeps,
                                bool stopAtFixedPoint) {
-  const V8 vi = V8{} + 1.0f / beta;
+  const V8 vi = Splat(1.0f / beta);
   float* const buffers[2] = {scratch, x};
   int done = 0;
   while (done < sweeps) {
     const int end = std::min(sweeps, done + kWaveSweeps);
     // Sweeps 0 and 1 overwrite no earlier sweep's result, so only a later sweep can tell.
     const bool check = stopAtFixedPoint && end - 1 >= 2;
-    const bool changed = n == kChainRowLength ? Wave<kChainRowLength>(n, x0, buffers, rhs, vi, done, end, check)
-                                              : Wave<0>(n, x0, buffers, rhs, vi, done, end, check);
+    const bool changed = n == kChainRowLength ? Wave<Isa, kChainRowLength>(n, x0, buffers, rhs, vi, done, end, check)
+                                              : Wave<Isa, 0>(n, x0, buffers, rhs, vi, done, end, check);
     done = end;
     if (check && !changed) break;
   }
   return done;
 }
+FLUID_BUILDS(LiftedSweeps, LiftedSweepsBody)
 
 // An 8 x 8 block: vector k of `in` (k = 0..7, `inStride` floats apart), times scale, becomes lane k
 // of the vectors of `out` (`outStride` apart).
@@ -167,9 +167,10 @@ inline __attribute__((always_inline)) void Transpose8(const float* in, int inStr
 // A row is an 8 x m table (cell k m + c at row k, column c) in the usual order and its transpose
 // in the lifted one, so both directions are a transpose: of 8 x 8 blocks where m allows. Lowering
 // scales by 1, which leaves every float as it is.
-FLUID_CLONES void LiftRows(int n, const float* in, float* out, int row0, int row1, bool lift, float scale) {
+template <class Isa>
+FLUID_INLINE void LiftRowsBody(int n, const float* in, float* out, int row0, int row1, bool lift, float scale) {
   const int m = n / 8;
-  const V8 vs = V8{} + scale;
+  const V8 vs = Splat(scale);
   for (int j = row0; j < row1; ++j) {
     const float* src = in + j * n;
     float* dst = out + j * n;
@@ -191,6 +192,7 @@ FLUID_CLONES void LiftRows(int n, const float* in, float* out, int row0, int row
       }
   }
 }
+FLUID_BUILDS(LiftRows, LiftRowsBody)
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "marble/FluidPasses.h"
+#include "marble/fluid/FluidPasses.h"
 
 #if defined(__GNUC__) && !defined(__clang__)
 #define FLUID_SCALAR __attribute__((optimize("no-tree-vectorize")))

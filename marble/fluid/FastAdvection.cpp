@@ -7,66 +7,36 @@
 // would leave the grid take the clamped path. Eight cells of still water at once (the bowl's
 // wall, and the whole bowl before the needle goes in) are copied, which gives the same bits.
 //
-// The arithmetic is written once with the compiler's portable vector types. On x86 it is built a
-// second time for AVX2 and FMA (x86-64-v3), picked once from the processor's features, so a
-// processor without AVX2 never runs an instruction it lacks; other processors build only the
-// portable version.
-#pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
+// The arithmetic is written once in the portable vectors of SimdVectors.h. On x86 the passes have
+// a second build for AVX2 (x86-64-v3) that picks the velocity's taps with in-register permutes;
+// the processor's path (SimdPath.h) decides which runs, so a processor without AVX2 never runs an
+// instruction it lacks.
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 
-#include "marble/FastAdvection.h"
-#include "marble/FluidPasses.h"
+#include "marble/fluid/FluidPasses.h"
+#include "marble/fluid/SimdPath.h"
+#include "marble/fluid/SimdVectors.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef FLUID_AVX2_BUILD
 #include <immintrin.h>
-#define FLUID_AVX2_BUILD 1
-#define FLUID_AVX2 __attribute__((target("arch=x86-64-v3")))
 #endif
-
-#define FLUID_INLINE inline __attribute__((always_inline))
 
 namespace StableFluids {
 
 namespace {
 
-typedef float V8 __attribute__((vector_size(32)));
-typedef int I8 __attribute__((vector_size(32)));
-typedef float V8u __attribute__((vector_size(32), aligned(4), may_alias));
-typedef float V4 __attribute__((vector_size(16)));
-typedef float V4u __attribute__((vector_size(16), aligned(4), may_alias));
-
-FLUID_INLINE V8 Load(const float* p) { return *reinterpret_cast<const V8u*>(p); }
-FLUID_INLINE V4 Load4(const float* p) { return *reinterpret_cast<const V4u*>(p); }
-FLUID_INLINE void Store4(float* p, V4 v) { *reinterpret_cast<V4u*>(p) = v; }
-// All lanes w (adding w to a zero vector would cost a real addition: 0 + -0 is +0).
-FLUID_INLINE V8 Splat(float w) { return V8{w, w, w, w, w, w, w, w}; }
-FLUID_INLINE V8 Min(V8 a, V8 b) { return a < b ? a : b; }
-FLUID_INLINE V8 Max(V8 a, V8 b) { return a > b ? a : b; }
-FLUID_INLINE V4 Min(V4 a, V4 b) { return a < b ? a : b; }
-FLUID_INLINE V4 Max(V4 a, V4 b) { return a > b ? a : b; }
-FLUID_INLINE V4 Low(V8 v) { return __builtin_shufflevector(v, v, 0, 1, 2, 3); }
-FLUID_INLINE V4 High(V8 v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7); }
-// Lanes 0-3 from a, 4-7 from b.
-FLUID_INLINE V8 Halves(V8 a, V8 b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 12, 13, 14, 15); }
-
-constexpr int kLanes = 8;
+using namespace simd;
 
 // Still water. A cell whose velocity is exactly zero traces back to itself: its paint sample
 // weighs only its own texel (the Catmull-Rom weights at 0 are 0, 1, 0, 0), and its velocity
 // sample is its own value, zero. Eight such cells are copied instead of sampled. The velocity
 // test asks for +0 bits: from +0 every bilinear step gives +0 back, while a -0 cell's sample
 // takes its sign from the neighbours, so it is sampled as usual.
-FLUID_INLINE bool AnyLane(I8 mask) {
-  typedef long long L4 __attribute__((vector_size(32)));
-  const L4 w = L4(mask);
-  return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
-}
-FLUID_INLINE bool AllStill(V8 ux, V8 uy) { return !AnyLane(~((ux == 0.0f) & (uy == 0.0f))); }
-FLUID_INLINE bool AllPositiveZero(V8 ux, V8 uy) { return !AnyLane(I8(ux) | I8(uy)); }
+FLUID_INLINE bool AllStill(V8 ux, V8 uy) { return !AnyBit(~((ux == 0.0f) & (uy == 0.0f))); }
+FLUID_INLINE bool AllPositiveZero(V8 ux, V8 uy) { return !AnyBit(I8(ux) | I8(uy)); }
 
 // Where eight cells of a row came from this frame, lane k for cell i + k: the back-traced point
 // clamped to the grid, the cell below-left of it (never the last row or column, so its right and
@@ -135,8 +105,6 @@ FLUID_INLINE void AdvectVelocityTail(int n, const float* ix, const float* iy, fl
   ox[c] = Bilinear(ix + y0 * n + x0, n, fx, fy);
   oy[c] = Bilinear(iy + y0 * n + x0, n, fx, fy);
 }
-
-typedef float V2u __attribute__((vector_size(8), aligned(4), may_alias));
 
 // Two pairs of adjacent floats as one vector of four.
 FLUID_INLINE V4 Pairs(const float* a, const float* b) {
@@ -503,7 +471,7 @@ FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const
       const V8 vx = Load(ux + c), vy = Load(uy + c);
       if (KeepStillPaint8(vx, vy, in + c * 4, out + c * 4)) continue;
       const PaintGroup g = PreparePaintGroup(n, grid, x, y, vx, vy);
-      if (!AnyLane(g.mode != kInside)) {  // the usual group: all eight inside, no lane to ask
+      if (!AnyBit(g.mode != kInside)) {  // the usual group: all eight inside, no lane to ask
         PaintInsidePair<Isa, 0>(n, in, out, g, c);
         PaintInsidePair<Isa, 2>(n, in, out, g, c);
         PaintInsidePair<Isa, 4>(n, in, out, g, c);
@@ -519,64 +487,15 @@ FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const
   }
 }
 
-// What differs between the builds in the paint's arithmetic: how one float from memory is spread
-// over a vector (without AVX2 the compiler's own way; with it a single broadcast load, where the
-// compiler would load the whole vector around the float and shuffle it).
-struct PortableIsa {
-  static FLUID_INLINE V8 Broadcast(const float* p) { return Splat(*p); }
-};
-
-void AdvectColorPortable(int n, const float* ux, const float* uy, const float* in, float* out, float cells, int row0,
-                         int row1) {
-  AdvectColorBody<PortableIsa>(n, ux, uy, in, out, cells, row0, row1);
-}
-
-#ifdef FLUID_AVX2_BUILD
-// The broadcast is written as the instruction itself: the passes are inlined into the AVX2
-// function from code built for any processor, which cannot call an AVX2 intrinsic.
-struct Avx2Isa {
-  static FLUID_INLINE V8 Broadcast(const float* p) {
-    V8 v;
-    asm("vbroadcastss %1, %0" : "=x"(v) : "m"(*p));
-    return v;
-  }
-};
-
-FLUID_AVX2 void AdvectColorAvx2(int n, const float* ux, const float* uy, const float* in, float* out, float cells,
-                                int row0, int row1) {
-  AdvectColorBody<Avx2Isa>(n, ux, uy, in, out, cells, row0, row1);
-}
-#endif
-
-// ---- Choosing the build ------------------------------------------------------------------------
-
-bool CanRunAvx2() {
-#ifdef FLUID_AVX2_BUILD
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#else
-  return false;
-#endif
-}
-
-std::atomic<AdvectionBuild>& Selected() {
-  static std::atomic<AdvectionBuild> build{CanRunAvx2() ? AdvectionBuild::Avx2 : AdvectionBuild::Portable};
-  return build;
-}
+// The paint's builds differ only in how one float from memory is spread over a vector
+// (Isa::Broadcast).
+FLUID_BUILDS(AdvectColorRows, AdvectColorBody)
 
 }  // namespace
 
-AdvectionBuild ActiveAdvectionBuild() { return Selected().load(std::memory_order_relaxed); }
-
-bool SelectAdvectionBuild(AdvectionBuild build) {
-  if (build == AdvectionBuild::Avx2 && !CanRunAvx2()) return false;
-  Selected().store(build, std::memory_order_relaxed);
-  return true;
-}
-
 void FastPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1) {
 #ifdef FLUID_AVX2_BUILD
-  if (ActiveAdvectionBuild() == AdvectionBuild::Avx2)
+  if (ActiveSimdPath() == SimdPath::Avx2)
     return AdvectVelocityAvx2(f.n, in.x, in.y, out.x, out.y, f.advectCells, row0, row1);
 #endif
   AdvectVelocityPortable(f.n, in.x, in.y, out.x, out.y, f.advectCells, row0, row1);
@@ -584,11 +503,7 @@ void FastPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, Velo
 
 void FastPasses::AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0,
                              int row1) {
-#ifdef FLUID_AVX2_BUILD
-  if (ActiveAdvectionBuild() == AdvectionBuild::Avx2)
-    return AdvectColorAvx2(f.n, u.x, u.y, in, out, f.advectCells, row0, row1);
-#endif
-  AdvectColorPortable(f.n, u.x, u.y, in, out, f.advectCells, row0, row1);
+  AdvectColorRows(f.n, u.x, u.y, in, out, f.advectCells, row0, row1);
 }
 
 }  // namespace StableFluids

@@ -1,10 +1,7 @@
-// The passes with each row's interior in SIMD vectors of eight floats. The vectors are the
-// compiler's portable vector types, so the same source builds for any processor; on x86 every
-// row loop is compiled twice, for AVX2 and for the baseline, and the loader picks the clone the
-// processor can run. The AVX2 clone is picked by the processor's features (x86-64-v3: AVX2, FMA),
-// not by its model, so AMD processors get it too. Results match the reference passes up to float
-// rounding.
-#pragma GCC diagnostic ignored "-Wpsabi"  // the vectors never cross a call that is not inlined
+// The passes with each row's interior in SIMD vectors of eight floats (SimdVectors.h): every row
+// loop has its AVX2 build and its portable one, picked by the processor's path. Nothing here asks
+// for a fused multiply-add, so both builds give the same bits; results match the reference passes
+// up to float rounding.
 
 #include <algorithm>
 #include <bit>
@@ -13,14 +10,14 @@
 #include <cstring>
 #include <vector>
 
-#include "marble/FluidPasses.h"
-#include "marble/JacobiVectors.h"
+#include "marble/fluid/FluidPasses.h"
+#include "marble/fluid/SimdVectors.h"
 
 namespace StableFluids {
 
 namespace {
 
-using namespace jacobi;
+using namespace simd;
 
 // Cells in a vector.
 constexpr int kBlock = 8;
@@ -122,11 +119,13 @@ inline __attribute__((always_inline)) std::uint64_t JacobiRowPair(int n, const f
   return report;
 }
 
-FLUID_CLONES void JacobiRows(int n, const float* x, const float* b, float* out, float alpha, float beta, int row0,
+template <class Isa>
+FLUID_INLINE void JacobiRowsBody(int n, const float* x, const float* b, float* out, float alpha, float beta, int row0,
                              int row1) {
   const float inv = 1.0f / beta;
   for (int j = row0; j < row1; ++j) JacobiRow<RowCheck::None>(n, x, b, out, alpha, inv, j);
 }
+FLUID_BUILDS(JacobiRows, JacobiRowsBody)
 
 // Sweeps per wave: the rows in flight of a few sweeps (two buffers and the right-hand side) fit
 // in the first-level cache; a longer wave spills them to the second level and runs slower.
@@ -392,7 +391,8 @@ inline __attribute__((always_inline)) int RunSettlingWave(int n, const float* x0
 // most of the grid keeps changing (the pressure) runs whole waves; one whose last sweep writes
 // back exactly the bits it overwrites (a fixed point, or the two-sweep cycle rounding sometimes
 // leaves) has come to rest the same way.
-FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, const float* b, float alpha, float beta,
+template <class Isa>
+FLUID_INLINE int JacobiWaveBody(int n, const float* x0, float* x, float* scratch, const float* b, float alpha, float beta,
                             int sweeps, bool stopAtFixedPoint) {
   const float inv = 1.0f / beta;
   float* const buffers[2] = {scratch, x};
@@ -424,8 +424,10 @@ FLUID_CLONES int JacobiWave(int n, const float* x0, float* x, float* scratch, co
   }
   return done;
 }
+FLUID_BUILDS(JacobiWave, JacobiWaveBody)
 
-FLUID_CLONES void DivergenceRows(int n, const float* wx, const float* wy, float* div, float h, int row0, int row1) {
+template <class Isa>
+FLUID_INLINE void DivergenceRowsBody(int n, const float* wx, const float* wy, float* div, float h, int row0, int row1) {
   const V8 vh = V8{} + h;
   for (int j = row0; j < row1; ++j) {
     const float* xc = wx + j * n;
@@ -440,8 +442,10 @@ FLUID_CLONES void DivergenceRows(int n, const float* wx, const float* wy, float*
     dc[n - 1] = ((xc[n - 1] - xc[n - 2]) + (yu[n - 1] - yd[n - 1])) * h;
   }
 }
+FLUID_BUILDS(DivergenceRows, DivergenceRowsBody)
 
-FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const float* p, float* ux, float* uy, float h,
+template <class Isa>
+FLUID_INLINE void ProjectRowsBody(int n, const float* wx, const float* wy, const float* p, float* ux, float* uy, float h,
                               int row0, int row1) {
   const V8 vh = V8{} + h;
   for (int j = row0; j < row1; ++j) {
@@ -477,9 +481,11 @@ FLUID_CLONES void ProjectRows(int n, const float* wx, const float* wy, const flo
     }
   }
 }
+FLUID_BUILDS(ProjectRows, ProjectRowsBody)
 
 // One row of the force spot: the columns' pushes times the row's falloff, added eight at a time.
-FLUID_CLONES void AddForceRow(float* ox, float* oy, const float* pushX, const float* pushY, float w, int count) {
+template <class Isa>
+FLUID_INLINE void AddForceRowBody(float* ox, float* oy, const float* pushX, const float* pushY, float w, int count) {
   const V8 vw = V8{} + w;
   int i = 0;
   for (; i + 8 <= count; i += 8) {
@@ -491,12 +497,10 @@ FLUID_CLONES void AddForceRow(float* ox, float* oy, const float* pushX, const fl
     oy[i] += pushY[i] * w;
   }
 }
+FLUID_BUILDS(AddForceRow, AddForceRowBody)
 
-typedef unsigned char B8 __attribute__((vector_size(8)));
-typedef unsigned char B8u __attribute__((vector_size(8), aligned(1), may_alias));
-typedef unsigned char B32 __attribute__((vector_size(32)));
-
-FLUID_CLONES void ColorBytesRun(const float* in, unsigned char* out, long count) {
+template <class Isa>
+FLUID_INLINE void ColorBytesRunBody(const float* in, unsigned char* out, long count) {
   const V8 zero{}, one = V8{} + 1.0f;
   long k = 0;
   for (; k + 8 <= count; k += 8) {
@@ -514,6 +518,7 @@ FLUID_CLONES void ColorBytesRun(const float* in, unsigned char* out, long count)
     out[k] = static_cast<unsigned char>(v * 255.0f + 0.5f);
   }
 }
+FLUID_BUILDS(ColorBytesRun, ColorBytesRunBody)
 
 }  // namespace
 
