@@ -66,6 +66,10 @@ const char* CommandLineUsage() {
          "  --replay FILE       play a recorded session back (headless or in the window) from\n"
          "                      the same progress, seed and language; ends on the same frame\n"
          "  --print-memory      with --autoplay: print the resident memory after every level\n"
+         "  --stats [N]         at exit (and every N seconds) print per screen or phase the\n"
+         "                      frames, median and 95th percentile frame time, draw calls,\n"
+         "                      texture uploads and the peak memory (F3 in the window shows\n"
+         "                      the same live)\n"
          "  --help              show this text\n";
 }
 
@@ -113,6 +117,18 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.replay)) return r;
     } else if (a == "--print-memory") {
       o.printMemory = true;
+    } else if (a == "--stats") {
+      o.stats = true;
+      // The period is optional: a following number is it, anything else is the next option.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+        double every = 0;
+        if (!ParseNumber<double>(args[i + 1], every, 0.1, 86400.0)) {
+          r.error = "--stats takes a number of seconds from 0.1 to 86400, not '" + args[i + 1] + "'";
+          return r;
+        }
+        o.statsEvery = every;
+        ++i;
+      }
     } else if (a == "--layered-nails") {
       if (!value(v)) return r;
       if (v != "on" && v != "off") {

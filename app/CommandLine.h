@@ -19,6 +19,8 @@ struct CommandLineOptions {
   std::string record;              // write the session (seed and every input event) to this file
   std::string replay;              // play a recorded session back, then exit
   bool printMemory = false;        // with --autoplay: the resident memory after every level
+  bool stats = false;              // frame times per screen or phase at exit
+  std::optional<double> statsEvery;  // --stats N: also every N seconds
   // Stands in for the remote value "layered_nails" (master-class customers) in the local
   // remote configuration: on = 1, off = 0; unset keeps the configured value.
   std::optional<bool> layeredNails;

@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHaptics.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Haptics.h"
 #include "engine/core/InputRecorder.h"
 #include "engine/core/InputReplayer.h"
@@ -52,14 +53,20 @@ void InstallDevices(eng::Runtime& runtime, bool headless) {
   runtime.openUrl = [](const std::string& url) { SystemBrowser::Open(url); };
 }
 
-// The process's resident memory in KiB (Linux), or -1 where it cannot be read.
-long ResidentKiB() {
+// A line of the process's status in KiB (Linux): "VmRSS:" resident now, "VmHWM:" its peak; -1
+// where it cannot be read.
+long StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::size_t n = std::char_traits<char>::length(field);
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.compare(0, n, field) == 0) return std::strtol(line.c_str() + n, nullptr, 10);
   }
   return -1;
+}
+
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -83,6 +90,7 @@ GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
 
 int GameApp::Run(const CommandLineOptions& commandLine) {
+  startedAt_ = SecondsNow();
   options_ = commandLine;
   if (!options_.replay.empty() && !LoadReplay()) return 2;
   settings_ = std::make_unique<eng::RuntimeSettings>(MakeSettings());
@@ -94,6 +102,7 @@ int GameApp::Run(const CommandLineOptions& commandLine) {
       options_.record.empty() ? std::nullopt
                               : ReadWholeFile(StoreFile(settings_->dataDir), eng::InputSession::kMaxStoreBytes);
   runtime_ = std::make_unique<eng::Runtime>(*settings_);
+  eng::FrameStats::Of(*runtime_).SetKeepHistory(options_.stats);
   if (!OpenPlatform()) return 1;
   BeginPlay();
   StartRecordingOrReplay(storeAtStart);
@@ -174,6 +183,7 @@ bool GameApp::RunFrame() {
   platform_->Render(*runtime_);
   if (recorder_) recorder_->FrameEnded(frame_, dt);
   ++frame_;
+  CountFrame();
   const bool autoplayEnded = autoplay_ && autoplay_->Tick();
   ReportMemory();
   if (autoplayEnded) return false;
@@ -183,7 +193,26 @@ bool GameApp::RunFrame() {
 void GameApp::ReportMemory() {
   if (!autoplay_ || !options_.printMemory || autoplay_->levelsDone() <= levelsReported_) return;
   levelsReported_ = autoplay_->levelsDone();
-  std::cout << "memory: level " << levelsReported_ << " resident " << ResidentKiB() << " KiB" << std::endl;
+  std::cout << "memory: level " << levelsReported_ << " resident " << StatusKiB("VmRSS:") << " KiB peak "
+            << StatusKiB("VmHWM:") << " KiB" << std::endl;
+}
+
+void GameApp::CountFrame() {
+  const double now = SecondsNow();
+  if (frame_ == 1) firstFrameAfter_ = now - startedAt_;
+  eng::FrameStats::Of(*runtime_).FrameEnded(frame_ == 1 ? firstFrameAfter_ : now - lastFrameEnd_);
+  lastFrameEnd_ = now;
+  if (options_.statsEvery && now - lastStatsPrint_ >= *options_.statsEvery) {
+    if (lastStatsPrint_ > 0) PrintStats();
+    lastStatsPrint_ = now;
+  }
+}
+
+void GameApp::PrintStats() const {
+  std::cout << "stats: " << frame_ << " frames, the first shown " << static_cast<long>(firstFrameAfter_ * 1000.0 + 0.5)
+            << " ms after start; resident " << StatusKiB("VmRSS:") << " KiB, peak " << StatusKiB("VmHWM:")
+            << " KiB; times in ms\n"
+            << eng::FrameStats::Of(*runtime_).Table() << std::flush;
 }
 
 int GameApp::ReplayExitCode() const {
@@ -196,6 +225,7 @@ int GameApp::ReplayExitCode() const {
 
 int GameApp::Finish() {
   int code = ReplayExitCode();
+  if (options_.stats) PrintStats();
   // The last frame's changes are already saved; this also covers a quit between frames.
   runtime_->prefs().Flush();
   if (autoplay_) {

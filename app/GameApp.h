@@ -40,6 +40,9 @@ class GameApp {
   bool RunFrame();
   // --print-memory: one line after every level the bot finishes.
   void ReportMemory();
+  // --stats: counts the frame that just ended; with a period, prints the table when it is due.
+  void CountFrame();
+  void PrintStats() const;
   // Saves, closes the devices and answers the process exit code.
   int Finish();
   int ReplayExitCode() const;
@@ -55,6 +58,7 @@ class GameApp {
   bool fixedStep_ = false;
   long frame_ = 0;
   int levelsReported_ = 0;
+  double startedAt_ = 0, firstFrameAfter_ = 0, lastFrameEnd_ = 0, lastStatsPrint_ = 0;
 };
 
 // $XDG_DATA_HOME/nailsalon, or ~/.local/share/nailsalon.

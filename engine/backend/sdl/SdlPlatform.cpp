@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ImageFile.h"
@@ -18,7 +19,17 @@
 namespace eng {
 
 namespace {
+// Multisampling where a GPU does it for little; a software rasteriser pays for every sample in
+// fragment work, so there 2 samples smooth the edges at a fraction of the cost of 4.
 constexpr int kSamples = 4;
+constexpr int kSoftwareSamples = 2;
+}  // namespace
+
+bool IsSoftwareRenderer(const std::string& rendererName) {
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"}) {
+    if (rendererName.find(soft) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<Platform> MakeSdlPlatform() { return std::make_unique<SdlPlatform>(); }
@@ -76,7 +87,8 @@ bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
   Debug::Log(std::string("OpenGL ") + (version ? version : "?") + " on " + (rendererName ? rendererName : "?"));
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 
-  renderer_ = std::make_unique<GlRenderer>(gles_, kSamples);
+  const int samples = IsSoftwareRenderer(rendererName ? rendererName : "") ? kSoftwareSamples : kSamples;
+  renderer_ = std::make_unique<GlRenderer>(gles_, samples);
   if (!renderer_->ok()) {
     Debug::LogError("The renderer's shaders did not build; the window cannot draw");
     Shutdown();
@@ -183,6 +195,8 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
         break;
       case SDL_KEYDOWN: {
         Key key;
+        // F3 is the window's own: it shows or hides the frame times.
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) overlay_.Toggle();
         if (!e.key.repeat && GameKey(e.key.keysym.sym, key)) {
           if (key == Key::F11) ToggleFullscreen();
           input.FeedKeyDown(key);
@@ -206,21 +220,30 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
 void SdlPlatform::Render(Runtime& runtime) {
   if (!window_ || !renderer_) return;
   const glm::ivec2 size = drawableSize();
+  FrameStats& stats = FrameStats::Of(runtime);
+  overlay_.Update(stats, static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency());
+  renderer_->overlay().Clear();
+  overlay_.AppendTo(renderer_->overlay(), size.x, size.y);
   renderer_->RenderFrame(runtime, size.x, size.y);
   renderer_->Present(size.x, size.y);
   SDL_GL_SwapWindow(window_);
-  PaceFrame(runtime.time().targetFrameRate);
+  const int uploads = renderer_->textureUploads();
+  const double paced = PaceFrame(runtime.time().targetFrameRate);
+  stats.AddRenderCounts(renderer_->drawCalls(), uploads - uploadsSeen_, paced);
+  uploadsSeen_ = uploads;
 }
 
 // Vsync may be refused or ignored (virtual displays); then the loop sleeps to its target rate.
-void SdlPlatform::PaceFrame(int targetFps) {
+double SdlPlatform::PaceFrame(int targetFps) {
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t before = SDL_GetPerformanceCounter();
   if (targetFps > 0) {
     const double target = 1.0 / targetFps;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / freq;
+    double elapsed = static_cast<double>(before - lastPresent_) / freq;
     if (elapsed < target - 0.001) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
   }
   lastPresent_ = SDL_GetPerformanceCounter();
+  return static_cast<double>(lastPresent_ - before) / freq;
 }
 
 float SdlPlatform::FrameDelta() {
