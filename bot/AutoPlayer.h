@@ -78,6 +78,7 @@ class AutoPlayer {
   double mLevelStart = 0.0;
   std::vector<std::string> mPhasesPlayed;
   PhaseBot* mCurrentPhase = nullptr;
+  FingerWatch mWatch;
   std::string mWaitingFor;
 };
 
