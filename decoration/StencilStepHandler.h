@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "framework/FiledNailReceiver.h"
 #include "progress/CustomerRequest.h"
 #include "progress/GameEnums.h"
 
@@ -24,7 +25,7 @@ class Texture;
 }  // namespace eng
 class CameraManager;
 
-class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
+class StencilStepHandler : public eng::ComponentOf<StencilStepHandler, FiledNailReceiver> {
  public:
   static constexpr int kShapeCount = 7;
   // Asset folders of the decoration.
@@ -81,6 +82,9 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
   // The close view over the nail (a virtual camera above the level's work views): live from the
   // colour choice or the first jewel shown until the design goes onto the whole hand.
   eng::GameObject* closeView = nullptr;
+  // The nail laid over the decorated one by free painting and master classes: while it shows,
+  // the design is its paint (or its revealed gradient) and that is what goes onto the fingers.
+  eng::GameObject* designNail = nullptr;
 
   void Awake() override;
   void OnEnable() override;
@@ -98,6 +102,8 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
   void SpawnAccessories(int index);
   void RemoveUsedNail();
   void GetReadyForStencil();
+  // The filed nail replaces the model on the table and is made ready for the stencils.
+  void TakeFiledNail(eng::GameObject* filedNail) override;
   // Removes the current stencil after `delay` seconds (unless it has gone already).
   void DestroyCurrentStencilLater(float delay);
   // Development cheat: the step reports the design finished.
@@ -108,6 +114,11 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
   std::shared_ptr<eng::Material> CopyColorMaterial(const std::string& name) const;
 
   void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  // The look of the painted design while the design nail shows; null otherwise.
+  std::shared_ptr<eng::Material> ShownDesign() const;
+  // A copy of a look whose pictures are copied too, so later painting leaves it as it is.
+  static std::shared_ptr<eng::Material> FrozenCopy(const eng::Material& look);
 
  private:
   void RemoveStencil();

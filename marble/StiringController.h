@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
-#include "marble/MarblePaintingSubState.h"
 #include "marble/StiringConfig.h"
+#include "progress/MarblePaintingSubState.h"
 
 class HapticsManager;
 class StiringToolView;
@@ -45,7 +45,7 @@ class StiringController : public eng::ComponentOf<StiringController> {
  private:
   void OnStepStarted(MarblePaintingSubState s);
   void OnStepFinished(MarblePaintingSubState s);
-  void MoveNeedle(glm::vec2 pointer, int screenHeight);
+  void MoveNeedle(glm::vec2 pointer);
   void LowerNeedle(bool held);
   eng::Coroutine Pulse();
 };

@@ -8,6 +8,7 @@
 #include "content/salon/SalonStageMeshes.h"
 #include "content/shaders/GameShaders.h"
 #include "content/ui/UiKit.h"
+#include "decoration/StencilStepHandler.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -23,8 +24,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "decoration/StencilStepHandler.h"
 #include "framework/CameraManager.h"
+#include "level/PlayPhasesControl.h"
 #include "marble/ChangeColorButtonView.h"
 #include "marble/CircleFluidsController.h"
 #include "marble/DippingController.h"
@@ -116,8 +117,6 @@ std::shared_ptr<PouringConfig> MakePouringConfig(GameObject* buttonTemplate) {
 
 std::shared_ptr<StiringConfig> MakeStiringConfig() {
   auto c = std::make_shared<StiringConfig>();
-  // The camera looks at the bowl from the player's side: dragging up moves the needle away.
-  c->moveSpeedY = -1.0f;
   c->heightChangeAnimation = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
   return c;
 }
