@@ -17,12 +17,6 @@
 #include "engine/render/Camera.h"
 #include "progress/Progress.h"
 
-namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
-
 bool PaintableController::LayeredMode() const {
   return Progress::Instance().IS_LayeredNails_LEVEL() && iscalulatingColorStep;
 }
@@ -182,6 +176,8 @@ void PaintableController::OnPaintingFinishRequested() {
       OnColorChanged.Invoke();
     }
     ShowMarker(0, 0, true);
+    // The stripes are done: the stripe tool leaves the nail to the reveal tool.
+    Show(layeredNailTool, false);
     RequestRevealStart.Invoke();
     return;
   }

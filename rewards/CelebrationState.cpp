@@ -16,9 +16,6 @@
 #include "services/DNVelaManager.h"
 
 namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 // The customer's reactions, one picked per level.
 constexpr const char* kReactionKeys[] = {"reward_reaction_1", "reward_reaction_2", "reward_reaction_3",
                                          "reward_reaction_4"};
@@ -33,6 +30,7 @@ void CelebrationState::Awake() {
 void CelebrationState::OnEnter() {
   mHandShown = false;
   Show(allFingersStep, true);
+  for (eng::GameObject* object : workTable) Show(object, false);
   Show(mCelebrationUi, true);
   Show(txt_response, false);
   Show(btn_next, false);
@@ -104,4 +102,5 @@ void CelebrationState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(coinsObj);
   remap(mainCamera);
   remap(vibration);
+  for (auto*& object : workTable) remap(object);
 }
