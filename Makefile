@@ -8,7 +8,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: setup build play test test-asan fuzz-build fuzz-short fuzz soak bench clean
+.PHONY: setup build play test test-asan fuzz-build fuzz-short fuzz soak bench bench-window clean
 
 setup:
 	@bash scripts/setup
@@ -68,6 +68,13 @@ test-asan: setup
 
 bench: build
 	./$(BUILD)/benchmarks
+
+# A recorded bot run replayed in a window under Xvfb: frame times per screen and phase, draw
+# calls, texture uploads and the peak memory (LEVELS, SEED; FRAMES=N replays only N frames).
+LEVELS ?= 8
+SEED ?= 1
+bench-window: build
+	bash bench/window.sh $(BUILD) $(LEVELS) $(SEED)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
