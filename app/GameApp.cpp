@@ -22,12 +22,15 @@
 #include "engine/core/InputRecorder.h"
 #include "engine/core/InputReplayer.h"
 #include "engine/core/InputSession.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WindowPlacement.h"
 #include "engine/render/RenderUpdateSystem.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
 #include "services/ServicesSettings.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/GameData.h"
 #include "level/PhaseCheat.h"
 #include "services/SystemBrowser.h"
 
@@ -134,18 +137,45 @@ eng::RuntimeSettings GameApp::MakeSettings() const {
 
 bool GameApp::OpenPlatform() {
   platform_ = options_.headless ? eng::MakeHeadlessPlatform() : eng::MakeSdlPlatform();
-  eng::PlatformOptions platformOptions;
-  platformOptions.title = game_identity::kWindowTitle;
-  platformOptions.preferGles = EnvOr(game_identity::kGlFlavourVariable, "") == "es";
-  if (!platform_->Init(*runtime_, platformOptions)) {
-    std::cerr << "nailsalon: the window couldn't be opened (see the log above); --headless runs without one\n";
+  if (!platform_->Init(*runtime_, WindowOptions())) {
+    std::cerr << "nailsalon: the window cannot open: " << platform_->initError() << "; --headless runs without one\n";
     return false;
   }
   InstallDevices(*runtime_, options_.headless);
   return true;
 }
 
+eng::PlatformOptions GameApp::WindowOptions() const {
+  eng::PlatformOptions o;
+  o.title = game_identity::kWindowTitle;
+  o.preferGles = EnvOr(game_identity::kGlFlavourVariable, "") == "es";
+  // A replay opens as a new window would and leaves the player's placement alone.
+  o.rememberPlacement = !player_ && options_.replay.empty();
+  if (o.rememberPlacement) {
+    std::string problem;
+    if (std::optional<eng::WindowPlacement> last = eng::WindowPlacement::Load(runtime_->prefs(), &problem)) {
+      o.width = last->size.x;
+      o.height = last->size.y;
+      o.position = last->position;
+      o.fullscreen = last->fullscreen;
+      o.maximized = last->maximized;
+      o.keepShape = false;
+    } else if (!problem.empty()) {
+      eng::Debug::LogWarning("The window's saved placement is unusable (" + problem + "); it opens at the default size");
+    }
+  }
+  if (options_.window) {
+    o.width = options_.window->width;
+    o.height = options_.window->height;
+    o.fullscreen = o.maximized = false;
+    o.keepShape = false;
+  }
+  if (options_.fullscreen) o.fullscreen = true;
+  return o;
+}
+
 void GameApp::BeginPlay() {
+  eng::Debug::Log("Game tables from " + GameDataDir().string());
   PhaseCheat::Set(options_.cheatPhases);
   // The command line's feature switches go into this run's local remote configuration.
   if (options_.spinWheel) ServicesSettings::Current().remoteConfig["spin_wheel"] = *options_.spinWheel ? "1" : "0";
@@ -238,5 +268,7 @@ int GameApp::Finish() {
   eng::AudioSystem::Uninstall(*runtime_);
   eng::Haptics::Install(nullptr);
   platform_->Shutdown();
+  // The window's placement, saved as it closed.
+  runtime_->prefs().Flush();
   return code;
 }

@@ -11,6 +11,7 @@ class InputRecorder;
 class InputReplayer;
 struct InputSession;
 class Platform;
+struct PlatformOptions;
 class Runtime;
 struct RuntimeSettings;
 }  // namespace eng
@@ -31,6 +32,9 @@ class GameApp {
   eng::RuntimeSettings MakeSettings() const;
   // The window (or the headless stand-in) and its devices; false when no window opens.
   bool OpenPlatform();
+  // The window as the last run left it (from the preferences store), unless the command line
+  // sets its size or full screen.
+  eng::PlatformOptions WindowOptions() const;
   // The game's content, its first state and, with --autoplay, the player bot.
   void BeginPlay();
   // --record writes what this run starts from; --replay feeds the recorded input.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "progress/GameData.h"
 
 using nlohmann::json;
 
@@ -83,7 +84,7 @@ ServicesSettings& ServicesSettings::Current() {
 }
 
 std::filesystem::path ServicesSettings::DefaultFile() {
-  return std::filesystem::path(NAILSALON_DATA_DIR) / "Config" / "services.json";
+  return GameDataDir() / "Config" / "services.json";
 }
 
 bool ServicesSettings::LoadFile(const std::filesystem::path& file) {

@@ -10,6 +10,7 @@
 
 #include "engine/backend/Platform.h"
 #include "engine/backend/sdl/StatsOverlay.h"
+#include "engine/core/WindowPlacement.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Window;
@@ -28,6 +29,7 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   bool Init(Runtime& runtime, const PlatformOptions& options) override;
+  std::string initError() const override { return initError_; }
   bool PumpEvents(Runtime& runtime) override;
   void Render(Runtime& runtime) override;
   float FrameDelta() override;
@@ -43,6 +45,9 @@ class SdlPlatform : public Platform {
   GlRenderer* renderer() { return renderer_.get(); }
 
  private:
+  bool ChooseVideoDriver();
+  WindowPlacement PlacementOnDisplays(const PlatformOptions& options) const;
+  void TrackPlacement();
   bool CreateWindowAndContext(const PlatformOptions& options, bool gles);
   glm::vec2 ToPixels(float windowX, float windowY) const;
   // Waits out the rest of the frame at the target rate; answers the seconds waited.
@@ -61,6 +66,9 @@ class SdlPlatform : public Platform {
   std::uint64_t lastPresent_ = 0;
   int uploadsSeen_ = 0;
   StatsOverlay overlay_;
+  std::string initError_;
+  WindowPlacement windowed_;  // where the window is, or returns to from full screen
+  bool rememberPlacement_ = false;
 };
 
 }  // namespace eng
