@@ -239,16 +239,14 @@ void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const
                         renderer->sortingOrder, distance});
     }
   }
-  // Opaque by queue, shader (fewer switches), then near to far (hidden pixels are not shaded);
-  // blended by queue, order, then far to near.
+  // Opaque by queue then shader (fewer switches); blended by queue, order, then far to near.
+  // Opaque draws of one shader keep the scene's order: a layer drawn over its base at the same
+  // depth (a design on a nail) must come after it, so they are not sorted near to far.
   std::stable_sort(draws_.begin(), draws_.end(), [](const DrawItem& a, const DrawItem& b) {
     const bool ta = a.queue >= 2500, tb = b.queue >= 2500;
     if (ta != tb) return !ta;
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (!ta) {
-      if (a.shader->order != b.shader->order) return a.shader->order < b.shader->order;
-      return a.distance < b.distance;
-    }
+    if (!ta) return a.shader->order < b.shader->order;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
   });
