@@ -19,6 +19,7 @@
 #include "framework/AudioController.h"
 #include "framework/HapticsManager.h"
 #include "framework/InputManager.h"
+#include "framework/ToolDragPlane.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -103,10 +104,12 @@ void Accessory::OnTouchPressed(glm::vec2 screen) {
   mDragging = true;
 }
 
-void Accessory::OnTouchDragged(glm::vec2 screen) {
+void Accessory::OnTouchDragged(glm::vec2 finger) {
   if (isTargetFound) return;
   eng::Camera* camera = eng::Camera::main();
   if (!camera) return;
+  // Carried to the screen's edge at most: the jewel never leaves the view.
+  const glm::vec2 screen = ToolDragPlane::InView(runtime().input(), finger);
   const glm::vec3 point = camera->ScreenToWorldPoint({screen.x, screen.y, screenPoint.z}) + offset;
   const glm::vec3 at = transform().position();
   transform().SetPosition({point.x, at.y, point.z});
