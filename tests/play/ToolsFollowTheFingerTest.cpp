@@ -43,15 +43,17 @@ const glm::vec2 kWayVectors[kWays] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // scr
 constexpr float kReach = 80.0f;
 constexpr float kFling = 900.0f;
 constexpr int kDragFrames = 20;
-constexpr float kCreep = 6.0f;
+constexpr float kCreep = 24.0f;
+// Frames the finger rests after its move before the tool is looked at: a tool may trail a little.
+constexpr int kSettleFrames = 20;
 
 struct ToolRow {
   const char* tool;  // as the bot names it
   unsigned follows;  // bit per way that the tool goes along with the finger
   bool centreFirst;  // a free tool is first dragged back the other way, so it has room to go
   int holdFrames;    // frames the finger rests before moving (the needle goes into the water)
-  bool creepFirst;   // the finger creeps a little while it rests: the polish brush paints only
-                     // under a moving finger and flies back to its rest when it stops
+  bool creepFirst;   // the finger creeps a little where it would rest: the polish brush paints
+                     // only under a moving finger and flies back to its rest when it stops
   bool flung;        // also dragged far past its work area
 };
 
@@ -212,8 +214,13 @@ class Player {
       }
       RunInput();
       const auto before = OnScreen(tool);
-      touch.DragTo(from + dir * kReach * scale, kDragFrames);
-      touch.Wait(8);
+      const glm::vec2 to = from + dir * kReach * scale;
+      touch.DragTo(to, kDragFrames);
+      if (row->creepFirst) {
+        touch.DragTo(to + dir * kCreep * scale, kSettleFrames);
+      } else {
+        touch.Wait(kSettleFrames);
+      }
       RunInput();
       const auto after = OnScreen(tool);
       Lift();
