@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decoration/AllFingersPosHandler.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Texture.h"
 #include "framework/CameraManager.h"
 #include "framework/InputManager.h"
-#include "preparation/AllFingersPosHandler.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -314,6 +314,13 @@ void StencilStepHandler::RemoveUsedNail() {
   Show(usedNail, false);
   // The filed nail stays until the next filing replaces it, but it leaves the table.
   Show(nailModel, false);
+}
+
+void StencilStepHandler::TakeFiledNail(eng::GameObject* filedNail) {
+  if (nailModel) eng::Destroy(nailModel);
+  nailModel = filedNail;
+  GetReadyForStencil();
+  if (nailParent) filedNail->transform().SetParent(nailParent, true);
 }
 
 void StencilStepHandler::GetReadyForStencil() {

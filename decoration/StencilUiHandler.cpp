@@ -22,9 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "level/PlayPhasesControl.h"
-#include "progress/AbTest.h"
+#include "framework/PlayPhaseReports.h"
 #include "progress/Progress.h"
+#include "services/AbTest.h"
 #include "services/EventParams.h"
 #include "services/ZephAnalyticsManager.h"
 

@@ -13,9 +13,9 @@
 #include "framework/GameFlow.h"
 #include "level/MissionEvents.h"
 #include "level/PlayPhasesControl.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardPhasesControl.h"
+#include "services/AbTest.h"
 #include "services/ZephAnalyticsManager.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "meta/CollectionSnapshots.h"
 #include "meta/MetaScreenLookup.h"
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"
+#include "services/CollectionSnapshots.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioController.h"
 #include "framework/HapticsManager.h"
-#include "level/PlayPhasesControl.h"
+#include "framework/PlayPhaseReports.h"
 #include "progress/Progress.h"
 #include "progress/ProgressUtils.h"
 #include "rewards/RewardEvents.h"

@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioController.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardEvents.h"
 #include "rewards/RewardPhasesControl.h"
+#include "services/AbTest.h"
 #include "services/DNVelaManager.h"
 
 namespace {

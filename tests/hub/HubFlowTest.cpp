@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "hub/Character.h"
-#include "hub/CharacterHandler.h"
 #include "engine/ui/Text.h"
 #include "framework/CameraManager.h"
 #include "framework/PopupManager.h"
-#include "tests/hub/HubTestSupport.h"
+#include "hub/Character.h"
+#include "hub/CharacterHandler.h"
 #include "hub/ItemsPopupUi.h"
 #include "level/GameplayState.h"
 #include "progress/ProgressUtils.h"
+#include "tests/hub/HubTestSupport.h"
 
 namespace hubtest {
 namespace {
