@@ -24,10 +24,6 @@ constexpr const char* kBrushMoveDelayTimer = "BrushMoveDelay";
 
 eng::Renderer* RendererOf(eng::GameObject* object) { return object ? object->GetComponent<eng::Renderer>() : nullptr; }
 
-void Show(eng::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 void DestroyAndClear(eng::GameObject*& object) {
   if (object) eng::Destroy(object);
   object = nullptr;

@@ -38,10 +38,6 @@ constexpr int kLastRandomColor = 18;
 constexpr float kGoToColorDelay = 0.1f;
 constexpr float kEndDelay = 1.0f;
 
-void Show(eng::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 std::optional<int> ParseId(const std::string& text) {
   int value = 0;
   const char* end = text.data() + text.size();

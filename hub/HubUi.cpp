@@ -18,10 +18,6 @@
 
 namespace {
 
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 eng::GameObject* ChildAt(eng::GameObject* object, int index) {
   if (!object || object->transform().childCount() <= index) return nullptr;
   return object->transform().GetChild(index)->gameObject();

@@ -36,10 +36,6 @@ void TintSkin(eng::GameObject* hand, const eng::Color& color) {
   }
 }
 
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void GameplayState::Awake() {

@@ -26,7 +26,6 @@ constexpr int kNailTab = 2;
 
 using meta_screen::Child;
 using meta_screen::ChildComponent;
-using meta_screen::Show;
 
 void SetProgress(eng::GameObject* block, int count, int total) {
   if (auto* text = ChildComponent<eng::Text>(block, "text")) {

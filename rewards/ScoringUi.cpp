@@ -22,9 +22,6 @@
 #include "services/DNVelaManager.h"
 
 namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void ShowImage(eng::Image* image, bool shown) {
   if (image) image->gameObject()->SetActive(shown);
 }

@@ -19,9 +19,6 @@
 #include "services/DNVelaManager.h"
 
 namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void SetInteractable(eng::GameObject* button, bool on) {
   if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr) b->interactable = on;
 }
