@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "meta/MetaScreenLookup.h"
 #include "progress/GameEnums.h"
+#include "progress/ItemPictures.h"
 #include "progress/Progress.h"
 #include "services/CollectionSnapshots.h"
 
@@ -62,7 +63,7 @@ void CollectionUi::BuildCatalogue() {
       entry->SetName(std::string("Powder_") + ToString(powder));
       entry->SetActive(true);
       if (auto* img = entry->GetComponent<eng::Image>()) {
-        img->sprite = assets.Load<eng::Sprite>(std::string(POWDER_SPRITE_PATH) + ToString(powder));
+        img->sprite = assets.Load<eng::Sprite>(item_pictures::PowderTin(powder));
       }
     }
   }
@@ -73,7 +74,7 @@ void CollectionUi::BuildCatalogue() {
       entry->SetName(std::string("Nail_") + ToString(shape));
       entry->SetActive(true);
       if (auto* img = ChildComponent<eng::Image>(entry, "img")) {
-        img->sprite = assets.Load<eng::Sprite>(std::string(NAIL_SPRITE_PATH) + ToString(shape));
+        img->sprite = assets.Load<eng::Sprite>(item_pictures::NailShapeImage(shape));
       }
     }
   }
