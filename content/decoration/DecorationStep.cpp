@@ -68,6 +68,8 @@ constexpr float kWaitingGap = 0.001f;
 // The brush hovers this far over the nail and presses this far per unit of its press height.
 constexpr float kBrushHover = 0.0035f;
 constexpr float kBrushPressUnit = 0.004f;
+// Once the colour is in, the brush rises this far off the nail as it runs on.
+constexpr float kBrushLiftPastColour = 0.012f;
 
 // The worked nail's size and curve, as the filing step builds it.
 struct NailBox {
@@ -261,7 +263,15 @@ std::shared_ptr<eng::AnimatorController> BottleMoves(float scale) {
 void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& nail, glm::vec3 bottleAt) {
   GameObject* rig = step.gameObject()->CreateChild("StencilBrushRig");
   const float hover = kBrushHover - nail.TopZ(0.5f, 0.5f);
-  rig->transform().SetPosition(frame->transform().TransformPoint({0.0f, 0.92f * nail.length, -hover}));
+  // The stroke runs from the tip down to the cuticle (down the screen in the work views) and the
+  // colour comes in behind the brush between 3 % and 55 % of it; after that the brush runs on
+  // past the cuticle, lifting off. Progress p puts the brush at nail fraction 1 - (p - 0.03) / 0.52.
+  const auto alongAt = [&](float progress) {
+    const float covered = (progress - StencilBrushPainter::_stencilStartProgress) /
+                          (StencilBrushPainter::_stencilEndProgress - StencilBrushPainter::_stencilStartProgress);
+    return frame->transform().TransformPoint({0.0f, (1.0f - covered) * nail.length, -hover});
+  };
+  rig->transform().SetPosition(alongAt(0.0f));
   rig->transform().SetRotation(frame->transform().rotation());
   step.stencilBrushParent = rig;
 
@@ -279,10 +289,11 @@ void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& n
 
   auto* painter = brush->AddComponent<StencilBrushPainter>();
   painter->_stencilStepHandler = &step;
-  // Down the screen is from the tip towards the cuticle in the work views.
-  painter->_startPosition = rig->transform().position();
-  painter->_endPosition = frame->transform().TransformPoint({0.0f, 0.1f * nail.length, -hover});
+  painter->_startPosition = alongAt(0.0f);
+  painter->_endPosition = alongAt(1.0f);
   painter->_heightAxis = frame->transform().TransformDirection({0.0f, 0.0f, -1.0f}) * kBrushPressUnit;
+  painter->_liftPastColour = frame->transform().TransformDirection({0.0f, 0.0f, -1.0f}) * kBrushLiftPastColour;
+  painter->_sensitivityFromView = true;
   painter->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Brush");
 
   // The bottle stands on the table beside the hand; its body takes the polish.
