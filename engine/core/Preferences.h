@@ -63,7 +63,7 @@ class Preferences {
   void Load();
   void Changed();
   void Write();
-  void KeepUnreadableStore();
+  void KeepUnreadableStore(const std::string& reason);
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
