@@ -180,7 +180,7 @@ TEST_F(GameFlowTest, NoVideoReadyShowsTheToastLine) {
   eng::GameObject* toast = rt.scenes().persistent().FindIncludingInactive("Toast");
   ASSERT_NE(toast, nullptr);
   EXPECT_TRUE(toast->activeSelf());
-  EXPECT_EQ(toast->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text, "沒有视频广告");
+  EXPECT_EQ(toast->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text, "No video is ready right now");
   rt.RunSeconds(1.5f);
   EXPECT_FALSE(toast->activeSelf());
 }
