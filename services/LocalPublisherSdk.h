@@ -63,6 +63,8 @@ class LocalPublisherSdk : public PublisherSdk {
   bool IsSupportExit() override;
   void OpenExitGame() override;
   void OpenMoreGame() override;
+  // Only with an address in the services settings: the local stand-in has no page of its own.
+  bool HasMoreGamePage() override;
 
   // Banner, message ad and floating icon: open or not, and where (when opened with an area).
   bool IsOpen(std::string_view placement) const;

@@ -52,6 +52,8 @@ class PublisherSdk {
   virtual bool IsSupportExit() = 0;
   virtual void OpenExitGame() = 0;
   virtual void OpenMoreGame() = 0;
+  // Whether there is a more-games page to open; the button is hidden without one.
+  virtual bool HasMoreGamePage() { return true; }
 
   // The SDK of the current run (a LocalPublisherSdk made on first use unless one was installed).
   static PublisherSdk& Current();

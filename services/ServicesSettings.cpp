@@ -82,9 +82,9 @@ ServicesSettings& ServicesSettings::Current() {
   return holder.settings;
 }
 
-std::filesystem::path ServicesSettings::DefaultFile() {
-  return std::filesystem::path(NAILSALON_DATA_DIR) / "Config" / "services.json";
-}
+std::filesystem::path ServicesSettings::DataFolder() { return NAILSALON_DATA_DIR; }
+
+std::filesystem::path ServicesSettings::DefaultFile() { return DataFolder() / "Config" / "services.json"; }
 
 bool ServicesSettings::LoadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
