@@ -7,8 +7,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: setup build play test test-asan fuzz-build fuzz-short fuzz soak bench clean
+.PHONY: setup build play test test-asan fuzz-build fuzz-short fuzz soak bench install package icons screenshots clean
 
 setup:
 	@bash scripts/setup
@@ -22,6 +24,23 @@ play: build
 
 test: build fuzz-short
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Installs the game by the desktop's conventions under PREFIX (bin/, share/nailsalon/, the menu
+# entry, icons, metainfo, man page); DESTDIR=/some/root stages it there instead.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# A Debian package of the same layout under /usr, with its library dependencies, in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The icon, rendered from the game's hand, in the hicolor sizes (desktop/icons/, committed).
+icons: build
+	bash scripts/make_icons.sh $(BUILD)
+
+# The README's pictures, taken from the real game in a virtual window (docs/screenshots/).
+screenshots: build
+	bash scripts/make_screenshots.sh $(BUILD)/nailsalon
 
 # The fuzz build: clang, libFuzzer, ASan and UBSan, in a folder of its own; only the fuzz
 # targets and what they link are built. fuzz-short (part of make test) fuzzes each target for a

@@ -37,7 +37,22 @@ bool IsLanguageCode(const std::string& code) {
   return end == std::string::npos || end + 1 < code.size();
 }
 
+// "WxH" with both sides in whole pixels a window can have.
+bool ParseWindowSize(const std::string& text, WindowSize& out) {
+  constexpr int kMinSide = 64, kMaxSide = 16384;
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  return ParseNumber<int>(text.substr(0, x), out.width, kMinSide, kMaxSide) &&
+         ParseNumber<int>(text.substr(x + 1), out.height, kMinSide, kMaxSide);
+}
+
 }  // namespace
+
+#ifndef NAILSALON_VERSION
+#define NAILSALON_VERSION "unknown"
+#endif
+
+std::string VersionLine() { return std::string("nailsalon ") + NAILSALON_VERSION; }
 
 const char* CommandLineUsage() {
   return "Usage: nailsalon [options]\n"
@@ -46,6 +61,9 @@ const char* CommandLineUsage() {
          "                      (default: $XDG_DATA_HOME/nailsalon or ~/.local/share/nailsalon)\n"
          "  --seed N            seed of the random numbers (default: from the clock)\n"
          "  --frames N          run N frames of 1/60 s, then exit\n"
+         "  --window WxH        open the window at this size (for example 540x960) instead of\n"
+         "                      the size and place remembered from the last run\n"
+         "  --fullscreen        open the window full screen (F11 switches back and forth)\n"
          "  --screenshot FILE   with --frames: write the last frame as PNG\n"
          "  --lang CODE         language: en, ja, zh (zh-CN, zh-Hans), ru; any case; others and\n"
          "                      Traditional Chinese (zh-TW, zh-Hant) read English\n"
@@ -66,6 +84,11 @@ const char* CommandLineUsage() {
          "  --replay FILE       play a recorded session back (headless or in the window) from\n"
          "                      the same progress, seed and language; ends on the same frame\n"
          "  --print-memory      with --autoplay: print the resident memory after every level\n"
+         "  --stats [N]         at exit (and every N seconds) print per screen or phase the\n"
+         "                      frames, median and 95th percentile frame time, draw calls,\n"
+         "                      texture uploads and the peak memory (F3 in the window shows\n"
+         "                      the same live)\n"
+         "  --version           print the version and exit\n"
          "  --help              show this text\n";
 }
 
@@ -87,6 +110,18 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--window") {
+      WindowSize size;
+      if (!value(v)) return r;
+      if (!ParseWindowSize(v, size)) {
+        r.error = "--window needs a size WxH of 64 to 16384 pixels a side (for example 540x960), not '" + v + "'";
+        return r;
+      }
+      o.window = size;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return r;
     } else if (a == "--lang") {
@@ -113,6 +148,18 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.replay)) return r;
     } else if (a == "--print-memory") {
       o.printMemory = true;
+    } else if (a == "--stats") {
+      o.stats = true;
+      // The period is optional: a following number is it, anything else is the next option.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+        double every = 0;
+        if (!ParseNumber<double>(args[i + 1], every, 0.1, 86400.0)) {
+          r.error = "--stats takes a number of seconds from 0.1 to 86400, not '" + args[i + 1] + "'";
+          return r;
+        }
+        o.statsEvery = every;
+        ++i;
+      }
     } else if (a == "--layered-nails") {
       if (!value(v)) return r;
       if (v != "on" && v != "off") {

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
 struct CommandLineOptions {
   bool headless = false;
   std::string dataDir;             // empty: the XDG data folder
@@ -19,10 +24,17 @@ struct CommandLineOptions {
   std::string record;              // write the session (seed and every input event) to this file
   std::string replay;              // play a recorded session back, then exit
   bool printMemory = false;        // with --autoplay: the resident memory after every level
+  bool stats = false;              // frame times per screen or phase at exit
+  std::optional<double> statsEvery;  // --stats N: also every N seconds
   // Stands in for the remote value "layered_nails" (master-class customers) in the local
   // remote configuration: on = 1, off = 0; unset keeps the configured value.
   std::optional<bool> layeredNails;
+  // The window's size (--window WxH) and full screen (--fullscreen) for this run, instead of
+  // the placement remembered from the last one.
+  std::optional<WindowSize> window;
+  bool fullscreen = false;
   bool help = false;
+  bool version = false;
 };
 
 struct CommandLineResult {
@@ -32,3 +44,5 @@ struct CommandLineResult {
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 const char* CommandLineUsage();
+// "nailsalon 1.0.0": what --version prints.
+std::string VersionLine();

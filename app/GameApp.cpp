@@ -17,16 +17,20 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHaptics.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Haptics.h"
 #include "engine/core/InputRecorder.h"
 #include "engine/core/InputReplayer.h"
 #include "engine/core/InputSession.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WindowPlacement.h"
 #include "engine/render/RenderUpdateSystem.h"
 #include "engine/backend/sdl/SdlFont.h"
 #include "engine/ui/Fonts.h"
 #include "services/ServicesSettings.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/GameData.h"
 #include "level/PhaseCheat.h"
 #include "services/SystemBrowser.h"
 
@@ -52,14 +56,20 @@ void InstallDevices(eng::Runtime& runtime, bool headless) {
   runtime.openUrl = [](const std::string& url) { SystemBrowser::Open(url); };
 }
 
-// The process's resident memory in KiB (Linux), or -1 where it cannot be read.
-long ResidentKiB() {
+// A line of the process's status in KiB (Linux): "VmRSS:" resident now, "VmHWM:" its peak; -1
+// where it cannot be read.
+long StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::size_t n = std::char_traits<char>::length(field);
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.compare(0, n, field) == 0) return std::strtol(line.c_str() + n, nullptr, 10);
   }
   return -1;
+}
+
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -83,6 +93,7 @@ GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
 
 int GameApp::Run(const CommandLineOptions& commandLine) {
+  startedAt_ = SecondsNow();
   options_ = commandLine;
   if (!options_.replay.empty() && !LoadReplay()) return 2;
   settings_ = std::make_unique<eng::RuntimeSettings>(MakeSettings());
@@ -101,6 +112,7 @@ int GameApp::Run(const CommandLineOptions& commandLine) {
       options_.record.empty() ? std::nullopt
                               : ReadWholeFile(StoreFile(settings_->dataDir), eng::InputSession::kMaxStoreBytes);
   runtime_ = std::make_unique<eng::Runtime>(*settings_);
+  eng::FrameStats::Of(*runtime_).SetKeepHistory(options_.stats);
   if (!OpenPlatform()) return 1;
   BeginPlay();
   StartRecordingOrReplay(storeAtStart);
@@ -131,18 +143,45 @@ eng::RuntimeSettings GameApp::MakeSettings() const {
 
 bool GameApp::OpenPlatform() {
   platform_ = options_.headless ? eng::MakeHeadlessPlatform() : eng::MakeSdlPlatform();
-  eng::PlatformOptions platformOptions;
-  platformOptions.title = game_identity::kWindowTitle;
-  platformOptions.preferGles = EnvOr(game_identity::kGlFlavourVariable, "") == "es";
-  if (!platform_->Init(*runtime_, platformOptions)) {
-    std::cerr << "nailsalon: the window couldn't be opened (see the log above); --headless runs without one\n";
+  if (!platform_->Init(*runtime_, WindowOptions())) {
+    std::cerr << "nailsalon: the window cannot open: " << platform_->initError() << "; --headless runs without one\n";
     return false;
   }
   InstallDevices(*runtime_, options_.headless);
   return true;
 }
 
+eng::PlatformOptions GameApp::WindowOptions() const {
+  eng::PlatformOptions o;
+  o.title = game_identity::kWindowTitle;
+  o.preferGles = EnvOr(game_identity::kGlFlavourVariable, "") == "es";
+  // A replay opens as a new window would and leaves the player's placement alone.
+  o.rememberPlacement = !player_ && options_.replay.empty();
+  if (o.rememberPlacement) {
+    std::string problem;
+    if (std::optional<eng::WindowPlacement> last = eng::WindowPlacement::Load(runtime_->prefs(), &problem)) {
+      o.width = last->size.x;
+      o.height = last->size.y;
+      o.position = last->position;
+      o.fullscreen = last->fullscreen;
+      o.maximized = last->maximized;
+      o.keepShape = false;
+    } else if (!problem.empty()) {
+      eng::Debug::LogWarning("The window's saved placement is unusable (" + problem + "); it opens at the default size");
+    }
+  }
+  if (options_.window) {
+    o.width = options_.window->width;
+    o.height = options_.window->height;
+    o.fullscreen = o.maximized = false;
+    o.keepShape = false;
+  }
+  if (options_.fullscreen) o.fullscreen = true;
+  return o;
+}
+
 void GameApp::BeginPlay() {
+  eng::Debug::Log("Game tables from " + GameDataDir().string());
   PhaseCheat::Set(options_.cheatPhases);
   // The command line's feature switches go into this run's local remote configuration.
   if (options_.spinWheel) ServicesSettings::Current().remoteConfig["spin_wheel"] = *options_.spinWheel ? "1" : "0";
@@ -181,6 +220,7 @@ bool GameApp::RunFrame() {
   platform_->Render(*runtime_);
   if (recorder_) recorder_->FrameEnded(frame_, dt);
   ++frame_;
+  CountFrame();
   const bool autoplayEnded = autoplay_ && autoplay_->Tick();
   ReportMemory();
   if (autoplayEnded) return false;
@@ -190,7 +230,26 @@ bool GameApp::RunFrame() {
 void GameApp::ReportMemory() {
   if (!autoplay_ || !options_.printMemory || autoplay_->levelsDone() <= levelsReported_) return;
   levelsReported_ = autoplay_->levelsDone();
-  std::cout << "memory: level " << levelsReported_ << " resident " << ResidentKiB() << " KiB" << std::endl;
+  std::cout << "memory: level " << levelsReported_ << " resident " << StatusKiB("VmRSS:") << " KiB peak "
+            << StatusKiB("VmHWM:") << " KiB" << std::endl;
+}
+
+void GameApp::CountFrame() {
+  const double now = SecondsNow();
+  if (frame_ == 1) firstFrameAfter_ = now - startedAt_;
+  eng::FrameStats::Of(*runtime_).FrameEnded(frame_ == 1 ? firstFrameAfter_ : now - lastFrameEnd_);
+  lastFrameEnd_ = now;
+  if (options_.statsEvery && now - lastStatsPrint_ >= *options_.statsEvery) {
+    if (lastStatsPrint_ > 0) PrintStats();
+    lastStatsPrint_ = now;
+  }
+}
+
+void GameApp::PrintStats() const {
+  std::cout << "stats: " << frame_ << " frames, the first shown " << static_cast<long>(firstFrameAfter_ * 1000.0 + 0.5)
+            << " ms after start; resident " << StatusKiB("VmRSS:") << " KiB, peak " << StatusKiB("VmHWM:")
+            << " KiB; times in ms\n"
+            << eng::FrameStats::Of(*runtime_).Table() << std::flush;
 }
 
 int GameApp::ReplayExitCode() const {
@@ -203,6 +262,7 @@ int GameApp::ReplayExitCode() const {
 
 int GameApp::Finish() {
   int code = ReplayExitCode();
+  if (options_.stats) PrintStats();
   // The last frame's changes are already saved; this also covers a quit between frames.
   runtime_->prefs().Flush();
   if (autoplay_) {
@@ -213,5 +273,7 @@ int GameApp::Finish() {
   eng::AudioSystem::Uninstall(*runtime_);
   eng::Haptics::Install(nullptr);
   platform_->Shutdown();
+  // The window's placement, saved as it closed.
+  runtime_->prefs().Flush();
   return code;
 }

@@ -11,6 +11,7 @@ class InputRecorder;
 class InputReplayer;
 struct InputSession;
 class Platform;
+struct PlatformOptions;
 class Runtime;
 struct RuntimeSettings;
 }  // namespace eng
@@ -31,6 +32,9 @@ class GameApp {
   eng::RuntimeSettings MakeSettings() const;
   // The window (or the headless stand-in) and its devices; false when no window opens.
   bool OpenPlatform();
+  // The window as the last run left it (from the preferences store), unless the command line
+  // sets its size or full screen.
+  eng::PlatformOptions WindowOptions() const;
   // The game's content, its first state and, with --autoplay, the player bot.
   void BeginPlay();
   // --record writes what this run starts from; --replay feeds the recorded input.
@@ -40,6 +44,9 @@ class GameApp {
   bool RunFrame();
   // --print-memory: one line after every level the bot finishes.
   void ReportMemory();
+  // --stats: counts the frame that just ended; with a period, prints the table when it is due.
+  void CountFrame();
+  void PrintStats() const;
   // Saves, closes the devices and answers the process exit code.
   int Finish();
   int ReplayExitCode() const;
@@ -55,6 +62,7 @@ class GameApp {
   bool fixedStep_ = false;
   long frame_ = 0;
   int levelsReported_ = 0;
+  double startedAt_ = 0, firstFrameAfter_ = 0, lastFrameEnd_ = 0, lastStatsPrint_ = 0;
 };
 
 // $XDG_DATA_HOME/nailsalon, or ~/.local/share/nailsalon.

@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     std::cerr << "nailsalon: " << parsed.error << '\n';
     return 2;
   }
+  if (parsed.options.version) {
+    std::cout << VersionLine() << '\n';
+    return 0;
+  }
   if (parsed.options.help) {
     std::cout << CommandLineUsage();
     return 0;

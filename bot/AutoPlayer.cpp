@@ -59,6 +59,14 @@ bool AutoPlayer::Tick() {
     Stop(0, "autoplay: 0 levels completed");
     return true;
   }
+  // The dragged tool is watched every frame, as a person's eye follows it.
+  if (mInLevel && mCurrentPhase) {
+    if (auto tool = mWatch.Look(mRt, mCurrentPhase->Dragged(mRt))) {
+      Stop(kExitStopped, std::string("autoplay: stopped at ") + mCurrentPhase->name() + ": " + *tool +
+                             " does not follow the finger");
+      return true;
+    }
+  }
   if (++mFrame % kLookEvery != 0) return false;
   const Screen screen = CurrentScreen();
   const bool enteredSalon = screen == Screen::Salon && mLastScreen != Screen::Salon;
@@ -91,6 +99,7 @@ void AutoPlayer::StartLevel() {
   mLevelStart = mRt.time().time;
   mPhasesPlayed.clear();
   mCurrentPhase = nullptr;
+  mWatch.Reset();
   mWaitingFor = "the first phase to begin";
   mRewards.Reset();
 }

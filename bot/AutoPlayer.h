@@ -40,6 +40,13 @@ class AutoPlayer {
   bool done() const { return mDone; }
   int levelsDone() const { return mLevelsDone; }
   int exitCode() const { return mExitCode; }
+  // The bot of one play phase, for tools that steer it (the decoration's next way); null if none.
+  template <class Bot>
+  Bot* phaseBot() const {
+    for (const auto& phase : mPhases)
+      if (auto* bot = dynamic_cast<Bot*>(phase.get())) return bot;
+    return nullptr;
+  }
 
  private:
   enum class Screen { Unknown, Hub, Level, Salon, Other };
@@ -78,6 +85,7 @@ class AutoPlayer {
   double mLevelStart = 0.0;
   std::vector<std::string> mPhasesPlayed;
   PhaseBot* mCurrentPhase = nullptr;
+  FingerWatch mWatch;
   std::string mWaitingFor;
 };
 

@@ -166,3 +166,14 @@ PhaseTurn DecorationBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
 }
 
 }  // namespace bot
+
+namespace bot {
+
+DraggedTool DecorationBot::Dragged(eng::Runtime& rt) {
+  if (eng::GameObject* needle = FindShown(rt, "NeedleHolder")) return {&needle->transform(), "marble needle"};
+  if (eng::GameObject* rig = FindShown(rt, "StencilBrushRig")) return {rig->transform().FindDeep("BrushTip"), "stencil brush"};
+  if (eng::GameObject* jewel = ShownJewel(rt)) return {&jewel->transform(), "accessory"};
+  return {};
+}
+
+}  // namespace bot

@@ -25,6 +25,7 @@ class DecorationBot : public PhaseBot {
   const char* panel() const override { return "DecorationPanel"; }
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
+  DraggedTool Dragged(eng::Runtime& rt) override;
 
   Way way() const { return mWay; }
   // The way the next decoration will take (tools and tests pick one).

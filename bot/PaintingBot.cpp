@@ -25,6 +25,8 @@ std::optional<glm::vec2> OnNail(eng::Runtime& rt, float x, float z) {
   return ProjectToScreen(rt, track->transform().TransformPoint({x, 0.0f, z}));
 }
 
+constexpr float kTrackEnd = 7.0f;
+
 // A stroke over the nail: a zigzag from near the cuticle to near the tip, `across` wide.
 std::vector<glm::vec2> Stroke(eng::Runtime& rt, float across, float offset) {
   std::vector<glm::vec2> path;
@@ -66,10 +68,13 @@ bool PaintingBot::DragTool(eng::Runtime& rt, const char* tool, float reach) {
   eng::GameObject* object = FindShown(rt, tool);
   if (!object) return false;
   auto from = ProjectToScreen(rt, object->transform().position());
-  if (!from) return false;
+  // The way the track runs on screen, from the cuticle to the tip: the finger drags along it.
+  auto cuticle = OnNail(rt, 0.0f, 0.0f), tip = OnNail(rt, 0.0f, kTrackEnd);
+  if (!from || !cuticle || !tip || glm::distance(*cuticle, *tip) < 1.0f) return false;
+  const glm::vec2 along = glm::normalize(*tip - *cuticle);
   const float height = static_cast<float>(rt.input().screenHeight());
   std::vector<glm::vec2> path;
-  for (int i = 0; i <= 12; ++i) path.push_back(*from - glm::vec2(0.0f, reach * height * static_cast<float>(i) / 12.0f));
+  for (int i = 0; i <= 12; ++i) path.push_back(*from + along * (reach * height * static_cast<float>(i) / 12.0f));
   rt.input().synthetic().Drag(path, 3);
   rt.input().synthetic().Wait(kPause);
   return true;
@@ -131,6 +136,22 @@ PhaseTurn PaintingBot::PaintLayers(eng::Runtime& rt) {
   }
   if (!DragTool(rt, "StripeTool", 0.35f)) return {true, "the stripe tool to come into view"};
   return {true, "the stripe to reach the tip"};
+}
+
+}  // namespace bot
+
+namespace bot {
+
+DraggedTool PaintingBot::Dragged(eng::Runtime& rt) {
+  static const struct {
+    const char* object;
+    const char* name;
+  } kTools[] = {{"RevealTool", "reveal tool"}, {"StripeTool", "stripe tool"}, {"BlurBrush", "blur brush"},
+                {"FreePaintingTool", "polish brush"}};
+  for (const auto& tool : kTools) {
+    if (eng::GameObject* object = FindShown(rt, tool.object)) return {&object->transform(), tool.name};
+  }
+  return {};
 }
 
 }  // namespace bot

@@ -16,6 +16,7 @@ class PaintingBot : public PhaseBot {
   const char* panel() const override { return "PaintableController"; }
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
+  DraggedTool Dragged(eng::Runtime& rt) override;
 
   // How far through the free-painting script the bot is (for tests).
   int stage() const { return mStage; }

@@ -3,6 +3,8 @@
 // sends touches through the synthetic input, as a finger would.
 #include <string>
 
+#include "bot/FingerWatch.h"
+
 namespace eng {
 class Runtime;
 }
@@ -28,6 +30,9 @@ class PhaseBot {
   // One look at the screen while the panel shows. `stepsFinishThemselves` is the development
   // cheat: each step reports itself complete, so the bot only has to wait.
   virtual PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) = 0;
+  // The tool the finger drags in this phase just now, as the screen shows it; none when the
+  // finger drags no tool (a file that rubs by itself, a choice on a panel).
+  virtual DraggedTool Dragged(eng::Runtime&) { return {}; }
 };
 
 }  // namespace bot

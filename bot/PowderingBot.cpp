@@ -25,8 +25,8 @@ constexpr float kFingerStepPixels = 4.0f;
 constexpr int kStrokeFrames = 4;
 // The sweep, in pixels of a 960-pixel-high screen.
 constexpr int kRows = 10;
-constexpr float kSweepWidth = 260.0f;
-constexpr float kSweepHeight = 440.0f;
+// The sweep over the outline's box on screen, as a share of its size.
+const glm::vec2 kSweepMargin{1.4f, 2.2f};
 // Share of the powderings in which the bot takes a glowing powder.
 constexpr float kGlowChance = 0.35f;
 
@@ -143,21 +143,31 @@ PhaseTurn PowderingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
 }
 
 void PowderingBot::PlanStrokes(eng::Runtime& rt) {
-  // Rows of strokes round the middle of the screen, wider and taller than the brush's travel:
-  // the holder keeps the brush over the nail, so the strokes sweep all of it, there and back.
-  const glm::vec2 centre(rt.input().screenWidth() * 0.5f, rt.input().screenHeight() * 0.45f);
-  const float scale = rt.input().screenHeight() / 960.0f;
+  // The finger takes the brush where it shows and sweeps rows over the nail's outline, a little
+  // wider and taller than it (the brush hangs above the nail, and the holder keeps it over the
+  // nail), there and back.
+  const std::vector<glm::vec2> outline = OutlineOnScreen(rt);
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const glm::vec2& p : outline) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const glm::vec2 centre = (lo + hi) * 0.5f;
+  const glm::vec2 half = (hi - lo) * kSweepMargin * 0.5f;
   mTargets.clear();
   mTarget = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (int r = 0; r <= kRows; ++r) {
-      const float y = (static_cast<float>(pass == 0 ? r : kRows - r) / kRows - 0.5f) * kSweepHeight * scale;
-      const float x = (r % 2 == 0 ? -0.5f : 0.5f) * kSweepWidth * scale;
+      const float y = (static_cast<float>(pass == 0 ? r : kRows - r) / kRows * 2.0f - 1.0f) * half.y;
+      const float x = (r % 2 == 0 ? -1.0f : 1.0f) * half.x;
       mTargets.push_back(centre + glm::vec2(x, y));
       mTargets.push_back(centre + glm::vec2(-x, y));
     }
   }
-  mFinger = centre;
+  eng::GameObject* rig = FindShown(rt, "BrushRig");
+  eng::Transform* bristles = rig ? rig->transform().FindDeep("Bristles") : nullptr;
+  const auto brush = bristles ? ProjectToScreen(rt, bristles->position()) : std::nullopt;
+  mFinger = brush ? *brush : centre;
 }
 
 PhaseTurn PowderingBot::Brush(eng::Runtime& rt) {
@@ -183,6 +193,15 @@ PhaseTurn PowderingBot::Brush(eng::Runtime& rt) {
   }
   touch.DragTo(mFinger, kStrokeFrames);
   return {true, "the acrylic to cover the outline" + BarText(rt)};
+}
+
+}  // namespace bot
+
+namespace bot {
+
+DraggedTool PowderingBot::Dragged(eng::Runtime& rt) {
+  eng::GameObject* rig = FindShown(rt, "BrushRig");
+  return {rig ? rig->transform().FindDeep("Bristles") : nullptr, "acrylic brush"};
 }
 
 }  // namespace bot

@@ -18,6 +18,7 @@ class PowderingBot : public PhaseBot {
   const char* panel() const override { return "PowderingPanel"; }
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
+  DraggedTool Dragged(eng::Runtime& rt) override;
 
  private:
   enum class Stage { Choosing, Probing, Shaping };

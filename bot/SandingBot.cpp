@@ -62,3 +62,12 @@ PhaseTurn SandingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
 }
 
 }  // namespace bot
+
+namespace bot {
+
+DraggedTool SandingBot::Dragged(eng::Runtime& rt) {
+  eng::GameObject* machine = FindShown(rt, "SandingMachine");
+  return {machine ? machine->transform().FindDeep("Tip") : nullptr, "sanding machine"};
+}
+
+}  // namespace bot

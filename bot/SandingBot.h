@@ -12,6 +12,7 @@ class SandingBot : public PhaseBot {
   // A player first watches the hint sweep over the nail for a moment.
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
+  DraggedTool Dragged(eng::Runtime& rt) override;
 };
 
 }  // namespace bot

@@ -36,10 +36,15 @@ void LayeredNailPaintableTool::ResetPosition() {
   if (tipRenderer) tipRenderer->SetBlendShapeWeight(0, 0.0f);
 }
 
-void LayeredNailPaintableTool::Move(glm::vec2 direction) {
+void LayeredNailPaintableTool::OnDraged(glm::vec2 dragDirection) {
   if (!isActiveAndEnabled() || _finished) return;
-  // Only the turned forward component counts: the stripe runs straight along the nail.
-  _currentPosition.z += paintable_track::TrackMove(direction).y;
+  Move(paintable_track::TrackMove(*this, dragDirection));
+}
+
+void LayeredNailPaintableTool::Move(glm::vec2 trackMove) {
+  if (!isActiveAndEnabled() || _finished) return;
+  // Only the move along the track counts: the stripe runs straight along the nail.
+  _currentPosition.z += trackMove.y;
 }
 
 void LayeredNailPaintableTool::OnDragStarted(glm::vec2) {

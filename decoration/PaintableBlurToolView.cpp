@@ -27,10 +27,14 @@ void PaintableBlurToolView::OnEnable() {
   RaycastPointsActivated.Invoke(blurRaycastStart, blurRaycastEnd);
 }
 
-void PaintableBlurToolView::Move(glm::vec2 direction) {
+void PaintableBlurToolView::OnDraged(glm::vec2 dragDirection) {
   if (!isActiveAndEnabled() || _finished) return;
-  const glm::vec2 move = paintable_track::TrackMove(direction);
-  _currentPosition += glm::vec3(move.x, 0.0f, move.y);
+  Move(paintable_track::TrackMove(*this, dragDirection));
+}
+
+void PaintableBlurToolView::Move(glm::vec2 trackMove) {
+  if (!isActiveAndEnabled() || _finished) return;
+  _currentPosition += glm::vec3(trackMove.x, 0.0f, trackMove.y);
 }
 
 void PaintableBlurToolView::Update() {

@@ -30,8 +30,9 @@ class PaintableBlurToolView : public eng::ComponentOf<PaintableBlurToolView> {
   void Update() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
-  void OnDraged(glm::vec2 dragDirection) { Move(dragDirection); }
-  void Move(glm::vec2 direction);
+  void OnDraged(glm::vec2 dragDirection);
+  // Pushes the tool by a move in its track's frame: x sideways, y along the track.
+  void Move(glm::vec2 trackMove);
   void OnDragStarted(glm::vec2) { _pressing = true; }
   void OnDragEnded(glm::vec2) { _pressing = false; }
   void OnBluringFinished() { _finished = true; }

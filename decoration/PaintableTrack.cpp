@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+#include "framework/ToolDragPlane.h"
+
 namespace paintable_track {
 
 float Clamp(float value, TrackBounds bounds, float dt) {
@@ -18,11 +22,9 @@ void ClampPosition(glm::vec3& local, TrackBounds horizontal, TrackBounds vertica
   local.z = Clamp(local.z, vertical, dt);
 }
 
-glm::vec2 TrackMove(glm::vec2 drag) {
-  const float a = glm::radians(-15.0f);
-  const float c = std::cos(a), s = std::sin(a);
-  // Turning by -15 degrees: (c dx - s dy, s dx + c dy) = (0.9659 dx + 0.2588 dy, -0.2588 dx + 0.9659 dy).
-  return kSensitivity * glm::vec2(c * drag.x - s * drag.y, s * drag.x + c * drag.y);
+glm::vec2 TrackMove(const eng::Component& tool, glm::vec2 drag) {
+  const glm::vec3 local = ToolDragPlane::LocalDeltaOfDrag(tool.runtime().input(), tool.transform(), drag);
+  return kSensitivity * glm::vec2(local.x, local.z);
 }
 
 }  // namespace paintable_track

@@ -128,7 +128,8 @@ void StencilBrushPainter::SetTipBend(float weight) {
 }
 
 void StencilBrushPainter::OnMouseDragStarted(glm::vec2) {
-  if (AudioController* audio = AudioController::instance()) audio->PlayAudio(audioClip);
+  // The bristles sound for as long as the finger strokes, however long that is.
+  if (AudioController* audio = AudioController::instance()) audio->PlayAudioLoop(audioClip);
   if (_stencilStepHandler) Show(_stencilStepHandler->tutorialHand, false);
   _pressing = true;
 }

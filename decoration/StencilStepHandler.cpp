@@ -1,5 +1,7 @@
 #include "decoration/StencilStepHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -243,14 +245,40 @@ void StencilStepHandler::ApplyMaterialOnNail(eng::GameObject* nailSet) {
   std::vector<std::shared_ptr<eng::Material>> base = first ? first->sharedMaterials()
                                                            : std::vector<std::shared_ptr<eng::Material>>{};
   if (base.size() < 2) base.resize(2);
+  // A painted design covers the nail's colour layer: the fingers wear the paint as it stands now
+  // (the painting nail is cleaned for the next level, the fingers keep theirs).
+  const std::shared_ptr<eng::Material> painted = ShownDesign();
+  const std::shared_ptr<eng::Material> layer = painted ? FrozenCopy(*painted) : nullptr;
   for (eng::Transform* child : nailSet->transform().children()) {
     eng::Renderer* renderer = RendererOf(child->gameObject());
     if (!renderer) continue;
     auto list = base;
     list[0] = from[0] ? std::make_shared<eng::Material>(*from[0]) : nullptr;
-    list[1] = from[1] ? std::make_shared<eng::Material>(*from[1]) : nullptr;
+    list[1] = layer ? layer : from[1] ? std::make_shared<eng::Material>(*from[1]) : nullptr;
     renderer->SetSharedMaterials(std::move(list));
   }
+}
+
+std::shared_ptr<eng::Material> StencilStepHandler::ShownDesign() const {
+  if (!designNail || !designNail->activeInHierarchy()) return nullptr;
+  eng::Renderer* renderer = RendererOf(designNail);
+  return renderer && renderer->enabled() ? renderer->sharedMaterial() : nullptr;
+}
+
+std::shared_ptr<eng::Material> StencilStepHandler::FrozenCopy(const eng::Material& look) {
+  auto copy = std::make_shared<eng::Material>(look);
+  for (const char* property : {"_MainTex", "_Gradient"}) {
+    const std::shared_ptr<eng::Texture> live = look.GetTexture(property);
+    if (!live) continue;
+    auto still = std::make_shared<eng::Texture>(live->width(), live->height());
+    std::copy(live->pixels().begin(), live->pixels().end(), still->data());
+    still->filter = live->filter;
+    still->wrap = live->wrap;
+    still->mipmaps = live->mipmaps;
+    still->MarkChanged();
+    copy->SetTexture(property, std::move(still));
+  }
+  return copy;
 }
 
 void StencilStepHandler::SpawnAccessories(int index) {
@@ -334,4 +362,5 @@ void StencilStepHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(accessory5);
   remap(usedNail);
   remap(closeView);
+  remap(designNail);
 }

@@ -81,6 +81,9 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
   // The close view over the nail (a virtual camera above the level's work views): live from the
   // colour choice or the first jewel shown until the design goes onto the whole hand.
   eng::GameObject* closeView = nullptr;
+  // The nail laid over the decorated one by free painting and master classes: while it shows,
+  // the design is its paint (or its revealed gradient) and that is what goes onto the fingers.
+  eng::GameObject* designNail = nullptr;
 
   void Awake() override;
   void OnEnable() override;
@@ -108,6 +111,11 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
   std::shared_ptr<eng::Material> CopyColorMaterial(const std::string& name) const;
 
   void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  // The look of the painted design while the design nail shows; null otherwise.
+  std::shared_ptr<eng::Material> ShownDesign() const;
+  // A copy of a look whose pictures are copied too, so later painting leaves it as it is.
+  static std::shared_ptr<eng::Material> FrozenCopy(const eng::Material& look);
 
  private:
   void RemoveStencil();

@@ -34,6 +34,11 @@ void TextureRevealStepController::OnRevealStarted() {
   } else {
     auto* renderer = nail->GetComponent<eng::Renderer>();
     if (renderer && revalMaterial) {
+      // The part not yet revealed keeps the nail's colour it had under the stripes.
+      if (const auto under = renderer->sharedMaterial(); under && under != revalMaterial) {
+        revalMaterial->SetMainColor(under->color());
+        revalMaterial->SetTexture("_BaseTex", under->GetTexture("_BaseTex"));
+      }
       // The stripes stay visible under the part not yet revealed.
       auto* paint = nail->GetComponent<eng::PaintableTexture>();
       if (paint && paint->texture()) revalMaterial->SetTexture("_MainTex", paint->texture());

@@ -57,10 +57,14 @@ void TextureRevealTool::OnEnable() {
   Show(splashColor, false);
 }
 
-void TextureRevealTool::Move(glm::vec2 direction) {
+void TextureRevealTool::OnDraged(glm::vec2 dragDirection) {
   if (!isActiveAndEnabled()) return;
-  const glm::vec2 move = paintable_track::TrackMove(direction);
-  _currentPosition += glm::vec3(move.x, 0.0f, move.y);
+  Move(paintable_track::TrackMove(*this, dragDirection));
+}
+
+void TextureRevealTool::Move(glm::vec2 trackMove) {
+  if (!isActiveAndEnabled()) return;
+  _currentPosition += glm::vec3(trackMove.x, 0.0f, trackMove.y);
 }
 
 void TextureRevealTool::OnDragStarted(glm::vec2) {

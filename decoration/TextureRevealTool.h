@@ -32,8 +32,9 @@ class TextureRevealTool : public eng::ComponentOf<TextureRevealTool> {
   void OnDestroy() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
-  void OnDraged(glm::vec2 dragDirection) { Move(dragDirection); }
-  void Move(glm::vec2 direction);
+  void OnDraged(glm::vec2 dragDirection);
+  // Pushes the tool by a move in its track's frame: x sideways, y along the track.
+  void Move(glm::vec2 trackMove);
   void OnDragStarted(glm::vec2);
   void OnDragEnded(glm::vec2);
 

@@ -37,13 +37,17 @@ void AudioController::UpdateSFX() {
   }
 }
 
-void AudioController::PlayOn(eng::AudioSource* source, std::shared_ptr<eng::AudioClip> clip) {
+void AudioController::PlayOn(eng::AudioSource* source, std::shared_ptr<eng::AudioClip> clip, bool loop) {
   if (!source || !Progress::Instance().SoundStatus()) return;
   source->clip = std::move(clip);
+  source->loop = loop;
   source->Play();
 }
 
 void AudioController::PlayAudio(std::shared_ptr<eng::AudioClip> audioClip) { PlayOn(audioSource1, std::move(audioClip)); }
+void AudioController::PlayAudioLoop(std::shared_ptr<eng::AudioClip> audioClip) {
+  PlayOn(audioSource1, std::move(audioClip), true);
+}
 void AudioController::PlayAudio2(std::shared_ptr<eng::AudioClip> audioClip) { PlayOn(audioSource2, std::move(audioClip)); }
 void AudioController::PlayAudio3(std::shared_ptr<eng::AudioClip> audioClip) { PlayOn(audioSource3, std::move(audioClip)); }
 

@@ -22,6 +22,9 @@ class AudioController : public eng::ComponentOf<AudioController> {
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void PlayAudio(std::shared_ptr<eng::AudioClip> audioClip);
+  // PlayAudio for a sound that lasts as long as the gesture making it (a brush stroke): the
+  // clip repeats on the first player until StopAudio() or PauseAudio().
+  void PlayAudioLoop(std::shared_ptr<eng::AudioClip> audioClip);
   void PlayAudio2(std::shared_ptr<eng::AudioClip> audioClip);
   void PlayAudio3(std::shared_ptr<eng::AudioClip> audioClip);
   void PauseAudio();
@@ -30,7 +33,7 @@ class AudioController : public eng::ComponentOf<AudioController> {
   void UpdateSFX();
 
  private:
-  void PlayOn(eng::AudioSource* source, std::shared_ptr<eng::AudioClip> clip);
+  void PlayOn(eng::AudioSource* source, std::shared_ptr<eng::AudioClip> clip, bool loop = false);
   bool subscribed_ = false;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
-#include "framework/GameData.h"
+#include "progress/GameData.h"
 #include "progress/ProgressUtils.h"
 
 LocalizationManager* LocalizationManager::instance() { return eng::OneInstance<LocalizationManager>::Get(); }

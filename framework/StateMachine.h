@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "framework/GameStates.h"
 #include "framework/State.h"
@@ -35,6 +36,8 @@ class StateMachine {
       throw std::out_of_range(std::string("StateMachine: no state registered for ") + EnumName(stateId));
     }
     mCurrentState = it->second;
+    // Frame times are counted under the state last entered (the innermost screen or phase).
+    eng::FrameStats::Of(mCurrentState->runtime()).SetSection(EnumName(stateId));
     mCurrentState->OnEnter();
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "decoration/PaintableController.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "framework/ConfirmationUi.h"
@@ -132,6 +133,10 @@ void PlayPhasesControl::SendAnalyticsEvent(std::string_view eventName, std::stri
   // Completion is sent from the phase's exit, after the counter has moved on.
   params.Set("miniLevelPosition", eventName == "toolMiniLevelCompleted" ? mCurrentPhaseNumber : mCurrentPhaseNumber + 1);
   ZephAnalyticsManager::LogCustomEvent(eventName, std::move(params));
+  // Each way of decorating draws differently: its frames are counted apart.
+  if (eventName == "toolMiniLevelStarted" && dynamic_cast<PolishingState*>(currentPhaseState())) {
+    eng::FrameStats::Of(runtime()).SetSection("Polishing/" + std::string(toolUsed));
+  }
 }
 
 void PlayPhasesControl::MissionStartEvent() {

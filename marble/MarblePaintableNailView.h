@@ -10,8 +10,9 @@
 #include "progress/GameEnums.h"
 
 namespace eng {
+class Material;
 class Renderer;
-}
+}  // namespace eng
 
 class MarblePaintableNailView : public eng::ComponentOf<MarblePaintableNailView> {
  public:
@@ -21,6 +22,11 @@ class MarblePaintableNailView : public eng::ComponentOf<MarblePaintableNailView>
   void Awake() override;
   // The colour a gradient powder gives the nail under the pattern.
   static eng::Color GradientPowderBaseColor(Powder powder);
+  static bool IsGradientPowder(Powder powder);
+  // The colour clean water leaves on a nail of this material and powder: the table's for a
+  // gradient powder, otherwise the colour the nail shows (main colour times its picture).
+  static eng::Color BaseColorOf(const eng::Material& material, Powder powder);
+  static eng::Color MeanColor(const eng::Texture& texture);
   // Puts the pattern on the nail (done for this nail when the pattern is ready).
   void ApplyPattern(std::shared_ptr<eng::Texture> texture);
 

@@ -5,6 +5,7 @@
 
 struct StiringConfig {
   float stiringStartDelay = 0.33f;  // s of holding before the needle is in the water
+  // The needle's move for the finger's move on the water as the camera shows it (1: under the finger).
   float moveSpeedX = 1.0f, moveSpeedY = 1.0f;
   float moveLimit = 0.5f;
   float moveMaxDistance = 0.5f;

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "framework/HapticsManager.h"
+#include "framework/ToolDragPlane.h"
 #include "marble/MarblePaintingController.h"
 #include "marble/StiringToolView.h"
 
@@ -39,16 +40,17 @@ void StiringController::Update() {
     if (tutorialHand3) tutorialHand3->SetActive(false);
   }
   const bool held = input.GetMouseButton();
-  if (held) MoveNeedle(input.mousePosition(), std::max(input.screenHeight(), 1));
+  if (held) MoveNeedle(input.mousePosition());
   LowerNeedle(held);
 }
 
-void StiringController::MoveNeedle(glm::vec2 pointer, int screenHeight) {
-  const glm::vec2 d = pointer - _previousMousePosition;
-  const float h = float(screenHeight), limit = config->moveLimit;
+void StiringController::MoveNeedle(glm::vec2 pointer) {
+  // The needle slides on the water, under the finger as the camera shows it.
+  const glm::vec3 d = tool ? ToolDragPlane::LocalDelta(tool->transform(), _previousMousePosition, pointer) : glm::vec3(0.0f);
+  const float limit = config->moveLimit;
   glm::vec3& p = _currentStiringPosition;
-  p.x = std::clamp(p.x + d.x * config->moveSpeedX / h, -limit, limit);
-  p.z = std::clamp(p.z + d.y * config->moveSpeedY / h, -limit, limit);
+  p.x = std::clamp(p.x + d.x * config->moveSpeedX, -limit, limit);
+  p.z = std::clamp(p.z + d.z * config->moveSpeedY, -limit, limit);
   const float distance = glm::length(p);
   if (distance > config->moveMaxDistance && distance > 0.0f) p *= config->moveMaxDistance / distance;
   _previousMousePosition = pointer;

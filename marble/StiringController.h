@@ -45,7 +45,7 @@ class StiringController : public eng::ComponentOf<StiringController> {
  private:
   void OnStepStarted(MarblePaintingSubState s);
   void OnStepFinished(MarblePaintingSubState s);
-  void MoveNeedle(glm::vec2 pointer, int screenHeight);
+  void MoveNeedle(glm::vec2 pointer);
   void LowerNeedle(bool held);
   eng::Coroutine Pulse();
 };

@@ -1,5 +1,6 @@
 #include "preparation/Brush.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -64,6 +65,17 @@ void Brush::Move(glm::vec2 currentScreenPos) {
   const glm::vec3 d = w - _lastPos;
   _lastPos = w;
   transform().Translate(glm::vec3(d.x, 0.0f, d.z) * _sensitivity, true);
+  KeepOnTheWorkArea();
+}
+
+void Brush::KeepOnTheWorkArea() {
+  eng::Transform* frame = transform().parent();
+  if (!frame || workHalfExtent.x <= 0.0f || workHalfExtent.y <= 0.0f) return;
+  const glm::vec3 tip = brushTip ? brushTip->position() : transform().position();
+  glm::vec3 local = frame->InverseTransformPoint(tip);
+  local.x = std::clamp(local.x, workCentre.x - workHalfExtent.x, workCentre.x + workHalfExtent.x);
+  local.z = std::clamp(local.z, workCentre.z - workHalfExtent.y, workCentre.z + workHalfExtent.y);
+  transform().SetPosition(transform().position() + frame->TransformPoint(local) - tip);
 }
 
 void Brush::EndMove(glm::vec2) {}

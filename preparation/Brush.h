@@ -27,6 +27,10 @@ class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
   // the finger. Without it the machine's own origin is used.
   eng::Transform* brushTip = nullptr;
   float _sensitivity = 1.0f;
+  // Where the tip may go, in the frame of the machine's parent: a box round the nail (x and z;
+  // an empty box leaves the machine free). The finger cannot push the machine off the work area.
+  glm::vec3 workCentre{0.0f};
+  glm::vec2 workHalfExtent{0.0f};
 
   void Awake() override;
   void Start() override;
@@ -48,6 +52,8 @@ class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
  private:
   // The point on the machine's horizontal plane under a screen point.
   glm::vec3 WorldUnder(glm::vec2 screen) const;
+  // Moves the machine back so that its tip is inside the work area.
+  void KeepOnTheWorkArea();
 
   glm::vec3 _lastPos{0.0f};
   float _camDist = 1.0f;

@@ -174,15 +174,18 @@ void FilingSystem::FinishFiling() {
   FILING_DONE = true;
 }
 
+// The rasp starts with the file's first movement (Move), not on the press: before the finger
+// moves the fixed step stops any sound again, so a sound started here would only stutter.
 void FilingSystem::StartMove(glm::vec2) {
   if (!enableFiling) return;
   if (tapAndHold) tapAndHold->SetActive(false);
-  PlayFilingSound();
 }
 
 void FilingSystem::Move(glm::vec2) {
   isFilerMoving = true;
-  if (!SoundPlaying()) PlayFilingSound();
+  // Only while the file really works: between passes (and while filing waits to be allowed)
+  // every fixed step stops the sound again, and starting it on every drag would stutter.
+  if (!SoundPlaying() && enableFiling && !filingDone) PlayFilingSound();
 }
 
 void FilingSystem::EndMove(glm::vec2) {
@@ -200,7 +203,6 @@ void FilingSystem::OnMusicPaused(bool paused) {
 void FilingSystem::Update() {
   if (!runtime().input().GetMouseButtonDown() || !enableFiling) return;
   if (tapAndHold) tapAndHold->SetActive(false);
-  if (SoundPlaying()) PlayFilingSound();
 }
 
 void FilingSystem::FixedUpdate() {

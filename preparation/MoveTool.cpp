@@ -1,29 +1,17 @@
 #include "preparation/MoveTool.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Runtime.h"
 #include "framework/InputManager.h"
+#include "framework/ToolDragPlane.h"
 #include "preparation/ManipulateNailBlob.h"
 
 namespace {
-
-// Pulls one coordinate back inside [lo, hi]: never more than the overshoot outside, and eased
-// back in when it is outside at all.
-float Contain(float value, float lo, float hi, float overshoot, float ease) {
-  if (value < lo - overshoot) {
-    value = lo - overshoot;
-  } else if (value > hi + overshoot) {
-    value = hi + overshoot;
-  }
-  if (value < lo) value = eng::mathf::Lerp(value, lo, ease);
-  if (value > hi) value = eng::mathf::Lerp(value, hi, ease);
-  return value;
-}
 
 float Between(float value, float lo, float hi) { return hi > lo ? eng::mathf::Clamp01((value - lo) / (hi - lo)) : 0.0f; }
 
@@ -39,21 +27,19 @@ void MoveTool::Awake() {
 
 void MoveTool::OnEnable() { _currentPosition = transform().localPosition; }
 
-void MoveTool::OnDraged(glm::vec2 delta) { Move(delta); }
-
-void MoveTool::Move(glm::vec2 delta) {
+void MoveTool::OnDraged(glm::vec2 delta) {
   if (_finished || !gameObject()->activeInHierarchy()) return;
-  const float angle = glm::radians(kDragTurnDegrees);
-  const float rx = delta.x * std::cos(angle) - delta.y * std::sin(angle);
-  const float ry = delta.x * std::sin(angle) + delta.y * std::cos(angle);
-  _currentPosition += glm::vec3(rx, 0.0f, ry) * _sensitivity;
+  Move(ToolDragPlane::LocalDeltaOfDrag(runtime().input(), transform(), delta));
+}
+
+void MoveTool::Move(glm::vec3 localDelta) {
+  if (_finished || !gameObject()->activeInHierarchy()) return;
+  _currentPosition.x = std::clamp(_currentPosition.x + localDelta.x * _sensitivity, _horizontalBounds.x, _horizontalBounds.y);
+  _currentPosition.z = std::clamp(_currentPosition.z + localDelta.z * _sensitivity, _verticalBounds.x, _verticalBounds.y);
 }
 
 void MoveTool::Update() {
   if (_finished) return;
-  const float ease = time().deltaTime * _dumpedSpeed;
-  _currentPosition.x = Contain(_currentPosition.x, _horizontalBounds.x, _horizontalBounds.y, _overshootAmount, ease);
-  _currentPosition.z = Contain(_currentPosition.z, _verticalBounds.x, _verticalBounds.y, _overshootAmount, ease);
   const float far = Between(_currentPosition.z, _verticalBounds.x, _verticalBounds.y);
   _currentPosition.y = _baseHeight - _moveDownAmount * far;
   NormalizedPositionChanged.Invoke(

@@ -1,6 +1,7 @@
 #pragma once
-// The brush holder of the powdering step: a drag slides the brush in its plane over the nail, it
-// may overshoot the edges a little and eases back, and it dips lower towards the far side.
+// The brush holder of the powdering step: a drag slides the brush in its plane over the nail so
+// that it follows the finger on screen; it stops at the edges of the nail (never springing back
+// against the finger) and dips lower towards the far side.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -13,13 +14,10 @@ class MoveTool : public eng::ComponentOf<MoveTool> {
   // Where the brush is inside its bounds, both components 0..1.
   static inline eng::Event<glm::vec2> NormalizedPositionChanged;
 
-  static constexpr float _overshootAmount = 0.3f;
-  static constexpr float _dumpedSpeed = 3.0f;
-  static constexpr float _sensitivity = 30.0f;
+  // How far the brush moves for the finger's move on screen: 1 keeps it under the finger.
+  static constexpr float _sensitivity = 1.0f;
   static constexpr float _moveDownAmount = 2.5f;
   static constexpr float _baseHeight = 18.5f;
-  // Drags are turned by this much so the stroke follows the finger's natural slant.
-  static constexpr float kDragTurnDegrees = -15.0f;
 
   // Hint animation; its animator boolean "fadeOut" hides it once the player drags.
   eng::GameObject* tutorialLoop = nullptr;
@@ -31,7 +29,8 @@ class MoveTool : public eng::ComponentOf<MoveTool> {
   void Update() override;
 
   void OnDraged(glm::vec2 delta);
-  void Move(glm::vec2 delta);
+  // Slides the brush by a move in its parent's frame (only x and z count).
+  void Move(glm::vec3 localDelta);
   void OnDragStarted(glm::vec2);
   void OnPowderingStarted(ManipulateNailBlob*) { _finished = false; }
   void OnPowderingFinished(ManipulateNailBlob*) { _finished = true; }

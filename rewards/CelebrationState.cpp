@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/ui/Text.h"
+#include "framework/AudioController.h"
 #include "framework/CameraManager.h"
 #include "framework/HapticsManager.h"
 #include "framework/LocalizationManager.h"
@@ -72,6 +73,7 @@ eng::Coroutine CelebrationState::WaitForCamera() {
   const double giveUpAt = time().time + kLongestCameraMove;
   while (brain && brain->isBlending() && time().time < giveUpAt) co_await eng::NextFrame{};
   mHandShown = true;
+  if (AudioController* audio = AudioController::instance(); audio && audioClip) audio->PlayAudio2(audioClip);
   eng::Debug::Log("ZP_DEBUG:: CelebrationState: the finished hand is in view");
   HandShown.Invoke();
 }

@@ -3,6 +3,9 @@
 // confetti falls, her reaction appears and pulses, and after two seconds the Next button leads
 // on (through the post-level interstitial). HandShown is raised once the hand is in full view,
 // when the camera has finished its move: the moment to photograph the nails.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "framework/State.h"
@@ -31,6 +34,7 @@ class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
   eng::GameObject* coinsObj = nullptr;
   eng::GameObject* mainCamera = nullptr;  // carries the camera brain
   HapticsManager* vibration = nullptr;
+  std::shared_ptr<eng::AudioClip> audioClip;  // the cheer as the finished hand comes into view
 
   void Awake() override;
   void OnEnter() override;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "progress/GameData.h"
 
 using nlohmann::json;
 
@@ -82,7 +83,7 @@ ServicesSettings& ServicesSettings::Current() {
   return holder.settings;
 }
 
-std::filesystem::path ServicesSettings::DataFolder() { return NAILSALON_DATA_DIR; }
+std::filesystem::path ServicesSettings::DataFolder() { return GameDataDir(); }
 
 std::filesystem::path ServicesSettings::DefaultFile() { return DataFolder() / "Config" / "services.json"; }
 

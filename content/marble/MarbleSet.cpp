@@ -116,8 +116,6 @@ std::shared_ptr<PouringConfig> MakePouringConfig(GameObject* buttonTemplate) {
 
 std::shared_ptr<StiringConfig> MakeStiringConfig() {
   auto c = std::make_shared<StiringConfig>();
-  // The camera looks at the bowl from the player's side: dragging up moves the needle away.
-  c->moveSpeedY = -1.0f;
   c->heightChangeAnimation = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
   return c;
 }

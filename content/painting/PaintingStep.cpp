@@ -33,6 +33,7 @@
 #include "decoration/PaintableStepController.h"
 #include "decoration/PaintableToolView.h"
 #include "decoration/PaintableUndoButtonView.h"
+#include "decoration/StencilStepHandler.h"
 #include "decoration/StencilUiHandler.h"
 #include "decoration/TextureRevealStepController.h"
 #include "decoration/TextureRevealTool.h"
@@ -45,7 +46,9 @@
 #include "engine/painting/SegmentPainter.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -94,8 +97,42 @@ NailFrame ReadNail(GameObject* standIn) {
   return f;
 }
 
+// The filed nail as the filing step hands it over: its frame and its filed size (the rough nail
+// the filing starts from is larger; its blend shapes carry it to the filed outline).
+NailFrame ReadFiledNail(GameObject& filed, const NailFrame& fallback) {
+  NailFrame f = fallback;
+  f.position = filed.transform().position();
+  f.rotation = filed.transform().rotation();
+  const glm::vec3 scale = filed.transform().lossyScale();
+  glm::vec3 size(0.0f);
+  if (auto* skinned = filed.GetComponent<eng::SkinnedMeshRenderer>(); skinned && skinned->sharedMesh()) {
+    eng::Mesh baked;
+    skinned->BakeMesh(baked);
+    baked.RecalculateBounds();
+    size = baked.bounds.size();
+  } else if (auto* plain = filed.GetComponent<eng::MeshRenderer>(); plain && plain->mesh) {
+    size = plain->mesh->bounds.size();
+  }
+  if (size.y > 0.0f) f.length = size.y * std::abs(scale.y);
+  if (size.x > 0.0f) f.width = size.x * std::abs(scale.x);
+  return f;
+}
+
+// The polish lies on the filed nail's own colour: its powder picture and colour.
+void WearPowderOf(GameObject* filed, eng::Material& polish) {
+  auto* renderer = filed ? filed->GetComponent<eng::Renderer>() : nullptr;
+  const auto base = renderer ? renderer->sharedMaterial() : nullptr;
+  if (!base) {
+    polish.SetMainColor(kBareNail);
+    polish.SetTexture("_BaseTex", nullptr);
+    return;
+  }
+  polish.SetMainColor(base->color());
+  polish.SetTexture("_BaseTex", base->GetTexture("_MainTex"));
+}
+
 // ---- The painted nail ----
-GameObject* BuildNail(GameObject* parent, const NailFrame& nail, PaintingStep& step) {
+GameObject* BuildNail(GameObject* parent, const NailFrame& nail, StencilStepHandler* decoration, PaintingStep& step) {
   step.nailParent = parent->CreateChild("PaintableNailParent");
   GameObject* obj = step.nailParent->CreateChild("PaintableNail");
   obj->transform().SetPosition(nail.position + nail.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
@@ -110,9 +147,16 @@ GameObject* BuildNail(GameObject* parent, const NailFrame& nail, PaintingStep& s
   paint->clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
   paint->SetSize(kPaintTextureSize, kPaintTextureSize);
   obj->AddComponent<eng::PaintableMesh>();
-  // The nail takes the shape chosen for this level before its texture is made.
-  PaintableController::RequestPaintingTexture.Add(obj, [renderer, length, width](int) {
-    renderer->mesh = MakeNailMesh(Progress::Instance().SelectedNailShape, length, width, HandModel::kNailCurvature);
+  // The nail takes the shape, size, place and colour of the filed nail before its texture is made.
+  PaintableController::RequestPaintingTexture.Add(obj, [obj, renderer, polish, nail, decoration](int) {
+    NailFrame frame = nail;
+    GameObject* filed = decoration ? decoration->nailModel : nullptr;
+    if (filed) frame = ReadFiledNail(*filed, nail);
+    obj->transform().SetPosition(frame.position + frame.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
+    obj->transform().SetRotation(frame.rotation);
+    renderer->mesh = MakeNailMesh(Progress::Instance().SelectedNailShape, frame.length * kNailGrow,
+                                  frame.width * kNailGrow, HandModel::kNailCurvature);
+    WearPowderOf(filed, *polish);
   });
   auto* view = obj->AddComponent<PaintableNailView>();
   view->polishMaterial = polish;
@@ -423,7 +467,9 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   }
   const NailFrame nail = ReadNail(place.standInNail);
   step.root = place.decorationStep->CreateChild("PaintingStep");
-  GameObject* nailObj = BuildNail(step.root, nail, step);
+  auto* decoration = place.decorationStep->GetComponent<StencilStepHandler>();
+  GameObject* nailObj = BuildNail(step.root, nail, decoration, step);
+  if (decoration) decoration->designNail = nailObj;
   BuildController(step.root, nailObj, step);
 
   // The track: from the cuticle (z = 0) to the tip (z = 7), +y out of the nail's top.

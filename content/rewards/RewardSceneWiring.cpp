@@ -3,7 +3,9 @@
 #include "content/rewards/RewardScreens.h"
 #include "content/salon/SalonStage.h"
 #include "content/scenes/MainScreens.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/ItemUnlockState.h"
@@ -35,6 +37,7 @@ void AddPhaseStates(eng::GameObject* object, const RewardScreens& s, const MainS
   celebration->allFingersStep = hand;
   celebration->coinsObj = screens.header;
   celebration->mainCamera = stage.mainCamera;
+  celebration->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Celebration");
   auto* scoring = object->AddComponent<ScoringState>();
   scoring->mConfirmationUi = screens.confirmation;
   scoring->mScoringUi = s.scoring;

@@ -1,5 +1,6 @@
 #include "content/sanding/SandingStep.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/hand/HandModel.h"
@@ -8,6 +9,7 @@
 #include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
 #include "content/sanding/SandingAssets.h"
+#include "content/sounds/SoundLevels.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -212,6 +214,10 @@ SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, flo
   const glm::vec3 away = glm::normalize(glm::vec3(0.55f, 0.75f, -0.35f));
   Machine machine = BuildMachine(out.step, nailTop + glm::vec3(kStartOffset, 0.0f, 0.0f), away);
   machine.brush->sandingHandler = handler;
+  // The tip stays over the nail and its near surroundings, where the machine starts too.
+  const float around = std::max(plate.width, plate.length) * kWorkAreaShare + kStartOffset;
+  machine.brush->workCentre = nailTop;
+  machine.brush->workHalfExtent = {around, around};
   handler->tool = &machine.root->transform();
   handler->machinePart1 = machine.body;
   handler->machinePart2 = machine.grip;
@@ -219,6 +225,7 @@ SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, flo
   auto* sound = machine.root->AddComponent<eng::AudioSource>();
   sound->clip = assets().Load<eng::AudioClip>("Sounds/Sanding");
   sound->loop = true;
+  sound->volume = sound_levels::kMachine;
   sound->playOnAwake = false;
   handler->audio_sandMachine = sound;
 

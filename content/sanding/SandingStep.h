@@ -20,6 +20,7 @@ inline constexpr float kSensitivity = 1.0f;       // the machine follows the fin
 inline constexpr float kTipRadius = 0.0045f;      // reach of the spinning bit around it
 inline constexpr float kTipReachDown = 0.009f;    // and below it, down the sides of the nail
 inline constexpr float kStartOffset = 0.016f;     // the machine waits this far right of the nail
+inline constexpr float kWorkAreaShare = 0.6f;     // the tip's work area: this much of the nail round it, and the start
 // The close view: where it looks from (world offset from the nail), its lens, and its rank
 // above the level's work view.
 inline constexpr glm::vec3 kCloseViewFrom{0.0f, 0.12f, 0.085f};

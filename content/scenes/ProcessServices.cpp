@@ -1,10 +1,12 @@
 #include "content/scenes/ProcessServices.h"
 
+#include "content/sounds/SoundLevels.h"
 #include "content/ui/ServicesCanvas.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "framework/AudioController.h"
+#include "framework/ButtonSounds.h"
 #include "framework/InputManager.h"
 #include "framework/LocalizationManager.h"
 #include "progress/AbTest.h"
@@ -26,12 +28,13 @@ void BuildAudio(eng::Scene& scene) {
     return source;
   };
   auto* controller = root->AddComponent<AudioController>();
-  controller->audioSource1 = player("Sfx1", 0.9f);
-  controller->audioSource2 = player("Sfx2", 0.9f);
-  controller->audioSource3 = player("Sfx3", 0.9f);
-  controller->backgrndAudioSource = player("Music", 0.45f);
+  controller->audioSource1 = player("Sfx1", sound_levels::kEffects);
+  controller->audioSource2 = player("Sfx2", sound_levels::kEffects);
+  controller->audioSource3 = player("Sfx3", sound_levels::kEffects);
+  controller->backgrndAudioSource = player("Music", sound_levels::kMusic);
   controller->backgrndAudioSource->loop = true;
   controller->backgrndAudioSource->clip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/BackgroundMusic");
+  root->AddComponent<ButtonSounds>()->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Button");
 }
 
 }  // namespace

@@ -12,12 +12,15 @@ uniform float _Glossiness;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform float uHasStripes;
+uniform sampler2D _BaseTex;
+uniform vec4 _BaseTex_ST;
 void main() {
   float v = vUv.y;
   vec4 gradient = texture(_Gradient, vec2(v * _Gradient_ST.x + _Gradient_ST.z, 0.5));
   // What lies under the part not yet revealed: the painted stripes over the nail colour.
   vec4 stripes = uHasStripes > 0.5 ? texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) : vec4(0.0);
-  vec3 under = stripes.rgb + _Color.rgb * (1.0 - clamp(stripes.a, 0.0, 1.0));
+  vec3 base = _Color.rgb * texture(_BaseTex, vUv * _BaseTex_ST.xy + _BaseTex_ST.zw).rgb;
+  vec3 under = stripes.rgb + base * (1.0 - clamp(stripes.a, 0.0, 1.0));
   // The tool is drawn back from the tip to the cuticle: the gradient shows from the tip down.
   const float edge = 0.05;
   float threshold = clamp(_Reveal, 0.0, 1.0) * (1.0 + edge);
@@ -40,8 +43,8 @@ eng::ShaderInfo GradientRevealShader::Info() {
   s.name = std::string(game_shaders::kGradientReveal);
   s.properties = {{K::Color, "_Color", 0.0f, eng::Color(1)}, {K::Texture, "_Gradient"},
                   {K::Float, "_Reveal", 0.0f},               {K::Float, "_Glossiness", 0.9f},
-                  {K::Texture, "_MainTex"}};
-  s.samplers = {{"_Gradient"}, {"_MainTex", eng::ShaderSampler::Fallback::White, "uHasStripes"}};
+                  {K::Texture, "_MainTex"},                  {K::Texture, "_BaseTex"}};
+  s.samplers = {{"_Gradient"}, {"_MainTex", eng::ShaderSampler::Fallback::White, "uHasStripes"}, {"_BaseTex", eng::ShaderSampler::Fallback::White, ""}};
   s.fragmentSource = kFragment;
   return s;
 }

@@ -23,6 +23,8 @@ const Partials kPluck{{1.0, 1.0f, 1.0}, {2.0, 0.3f, 0.5}, {3.0, 0.1f, 0.3}};
 constexpr float kSoftPeak = 0.4f;    // about -8 dBFS
 constexpr float kMediumPeak = 0.5f;  // about -6 dBFS
 constexpr float kBrightPeak = 0.6f;  // about -4.4 dBFS
+// Sounds that go on for as long as a tool works sit under the music (content/sounds/SoundLevels.h).
+constexpr float kToolPeak = 0.26f;  // about -11.7 dBFS
 
 SoundSynth Tap() {
   SoundSynth s(0.09, 1, 101);
@@ -34,39 +36,22 @@ SoundSynth Tap() {
   return s;
 }
 
-SoundSynth Click() {
-  SoundSynth s(0.06, 1, 102);
-  s.Add(Note{.duration = 0.06, .freq = 1800, .amp = 0.7f, .env = {0.001, 0.012, 0.015},
-             .partials = {{1.0, 1.0f, 1.0}, {2.7, 0.4f, 0.4}}});
-  s.Add(Noise{.duration = 0.012, .amp = 0.35f, .env = {0.0005, 0.003, 0.005}, .filter = Filter::Bandpass,
-              .freq = 5000, .q = 1.0});
-  s.NormalizePeak(kSoftPeak);
-  return s;
-}
-
-SoundSynth Whoosh() {
-  SoundSynth s(0.6, 1, 103);
-  s.Add(Noise{.duration = 0.6, .amp = 1.0f, .env = {0.24, 1e9, 0.32}, .filter = Filter::Bandpass, .freq = 350,
-              .freqEnd = 2600, .q = 1.2});
-  s.Add(Noise{.duration = 0.6, .amp = 0.4f, .env = {0.2, 1e9, 0.35}, .filter = Filter::Lowpass, .freq = 600,
-              .q = 0.7});
-  s.NormalizePeak(kSoftPeak);
-  return s;
-}
-
-// The sanding machine running: a motor hum with a gritty hiss, two seconds that repeat.
+// The sanding machine running: the whirr of a small motor spinning fast, the soft body of its
+// housing and the grit of the bit, two seconds that repeat. Every frequency makes a whole number
+// of turns in two seconds, so the tones wrap cleanly; the grit is crossfaded.
 SoundSynth Sanding() {
   constexpr double kLoop = 2.0;
-  SoundSynth hiss(kLoop + 0.3, 1, 104);
-  hiss.Add(Noise{.duration = kLoop + 0.3, .amp = 1.0f, .env = {0.0, 1e9, 0.0}, .filter = Filter::Bandpass,
-                 .freq = 2800, .q = 0.9, .tremoloHz = 30, .tremoloDepth = 0.5f, .tremoloSharpness = 2.0f});
-  hiss.CrossfadeLoop(kLoop, 0.3);
+  SoundSynth grit(kLoop + 0.3, 1, 104);
+  grit.Add(Noise{.duration = kLoop + 0.3, .amp = 1.0f, .env = {0.0, 1e9, 0.0}, .filter = Filter::Bandpass,
+                 .freq = 1900, .q = 0.8, .tremoloHz = 30, .tremoloDepth = 0.4f, .tremoloSharpness = 2.0f});
+  grit.Add(Noise{.duration = kLoop + 0.3, .amp = 0.5f, .env = {0.0, 1e9, 0.0}, .filter = Filter::Lowpass,
+                 .freq = 700, .q = 0.7});
+  grit.CrossfadeLoop(kLoop, 0.3);
   SoundSynth s(kLoop, 1);
-  // 110 Hz and its harmonics repeat a whole number of times in two seconds: the hum wraps cleanly.
-  Partials motor;
-  for (int k = 1; k <= 6; ++k) motor.push_back({static_cast<double>(k), 1.0f / k, 1.0});
-  s.Add(Note{.duration = kLoop, .freq = 110, .amp = 0.35f, .env = {0.0, 1e9, 0.0}, .partials = motor});
-  s.Mix(hiss, 0.0, 0.25f);
+  const Partials whirr{{1.0, 1.0f, 1.0}, {2.0, 0.35f, 1.0}, {3.0, 0.12f, 1.0}, {4.0, 0.05f, 1.0}};
+  s.Add(Note{.duration = kLoop, .freq = 330, .amp = 0.22f, .env = {0.0, 1e9, 0.0}, .partials = whirr});
+  s.Add(Note{.duration = kLoop, .freq = 110, .amp = 0.12f, .env = {0.0, 1e9, 0.0}});
+  s.Mix(grit, 0.0, 0.3f);
   s.NormalizePeak(kSoftPeak);
   return s;
 }
@@ -84,13 +69,29 @@ SoundSynth SandScratch(int variant) {
   return s;
 }
 
+// Soft bristles gliding over the nail for as long as the stroke lasts: a loop of 1.6 s whose
+// sway (12.5 Hz, 20 whole turns) and grain wrap without a seam.
 SoundSynth Brush() {
-  SoundSynth s(0.45, 1, 105);
-  s.Add(Noise{.duration = 0.45, .amp = 1.0f, .env = {0.07, 0.5, 0.18}, .filter = Filter::Lowpass, .freq = 1800,
-              .freqEnd = 1200, .q = 0.7, .tremoloHz = 13, .tremoloDepth = 0.25f});
-  s.Add(Noise{.duration = 0.45, .amp = 0.2f, .env = {0.06, 0.4, 0.2}, .filter = Filter::Bandpass, .freq = 3500,
+  constexpr double kLoop = 1.6;
+  SoundSynth s(kLoop + 0.3, 1, 105);
+  s.Add(Noise{.duration = kLoop + 0.3, .amp = 1.0f, .env = {0.0, 1e9, 0.0}, .filter = Filter::Lowpass, .freq = 1500,
+              .q = 0.7, .tremoloHz = 12.5, .tremoloDepth = 0.3f});
+  s.Add(Noise{.duration = kLoop + 0.3, .amp = 0.15f, .env = {0.0, 1e9, 0.0}, .filter = Filter::Bandpass,
+              .freq = 3000, .q = 1.5, .tremoloHz = 6.25, .tremoloDepth = 0.5f});
+  s.CrossfadeLoop(kLoop, 0.3);
+  s.NormalizePeak(kToolPeak);
+  return s;
+}
+
+// The wet acrylic pushed about by the brush: a soft, low swish that rises and settles.
+SoundSynth Shaping() {
+  SoundSynth s(0.7, 1, 126);
+  s.Add(Noise{.duration = 0.7, .amp = 1.0f, .env = {0.12, 1e9, 0.3}, .filter = Filter::Lowpass, .freq = 900,
+              .freqEnd = 450, .q = 1.1, .tremoloHz = 9, .tremoloDepth = 0.25f});
+  s.Add(Noise{.duration = 0.7, .amp = 0.12f, .env = {0.1, 0.3, 0.3}, .filter = Filter::Bandpass, .freq = 2200,
               .q = 2.0});
-  s.NormalizePeak(kSoftPeak);
+  s.Add(Note{.start = 0.05, .duration = 0.4, .freq = 190, .freqEnd = 130, .amp = 0.12f, .env = {0.05, 0.2, 0.15}});
+  s.NormalizePeak(kToolPeak);
   return s;
 }
 
@@ -103,13 +104,17 @@ SoundSynth Powder() {
   return s;
 }
 
+// One stroke of a file over acrylic: the teeth catch 18 times a second in a papery rasp whose
+// body sits in the middle of the range, with only a touch of the bright edge.
 SoundSynth FileRasp() {
   SoundSynth s(0.5, 1, 107);
-  s.Add(Noise{.duration = 0.5, .amp = 1.0f, .env = {0.03, 1e9, 0.12}, .filter = Filter::Bandpass, .freq = 4200,
-              .q = 2.5, .tremoloHz = 18, .tremoloDepth = 0.85f, .tremoloSharpness = 2.5f});
-  s.Add(Noise{.duration = 0.5, .amp = 0.3f, .env = {0.03, 1e9, 0.12}, .filter = Filter::Highpass, .freq = 6000,
+  s.Add(Noise{.duration = 0.5, .amp = 1.0f, .env = {0.03, 1e9, 0.12}, .filter = Filter::Bandpass, .freq = 2300,
+              .q = 1.3, .tremoloHz = 18, .tremoloDepth = 0.8f, .tremoloSharpness = 2.5f});
+  s.Add(Noise{.duration = 0.5, .amp = 0.35f, .env = {0.03, 1e9, 0.12}, .filter = Filter::Lowpass, .freq = 900,
+              .q = 0.7, .tremoloHz = 18, .tremoloDepth = 0.5f});
+  s.Add(Noise{.duration = 0.5, .amp = 0.06f, .env = {0.03, 1e9, 0.12}, .filter = Filter::Highpass, .freq = 6000,
               .q = 0.7});
-  s.NormalizePeak(kSoftPeak);
+  s.NormalizePeak(kToolPeak);
   return s;
 }
 
@@ -138,47 +143,34 @@ SoundSynth Star() {
   return s;
 }
 
-// Ta-ta-ta-taaa on a soft brass voice, a major chord with a cymbal swell.
-SoundSynth Fanfare() {
-  SoundSynth s(2.3, 2, 120);
-  Partials brass;
-  const float amps[] = {1.0f, 0.6f, 0.45f, 0.3f, 0.2f, 0.12f, 0.08f, 0.05f};
-  for (int k = 0; k < 8; ++k) brass.push_back({k + 1.0, amps[k], 1.0 / (1.0 + 0.25 * k)});
-  for (int i = 0; i < 3; ++i) {
-    s.Add(Note{.start = 0.16 * i, .duration = 0.15, .freq = MidiToHz(67), .amp = 0.35f, .env = {0.015, 0.5, 0.05},
-               .partials = brass});
-  }
-  const int chord[] = {72, 76, 79};
-  for (int i = 0; i < 3; ++i) {
-    s.Add(Note{.start = 0.48, .duration = 1.7, .freq = MidiToHz(chord[i]), .amp = 0.3f, .env = {0.03, 1.3, 0.5},
-               .partials = brass, .pan = -0.4f + 0.4f * i, .vibratoHz = 5.5, .vibratoDepth = 0.004});
-  }
-  s.Add(Note{.start = 0.48, .duration = 1.6, .freq = MidiToHz(96), .amp = 0.18f, .env = {0.002, 0.5, 0.5},
-             .partials = kBell});
-  s.Add(Note{.start = 0.48, .duration = 0.4, .freq = 75, .freqEnd = 45, .amp = 0.5f, .env = {0.002, 0.15, 0.1}});
-  s.Add(Noise{.start = 0.48, .duration = 1.7, .amp = 0.12f, .env = {0.01, 0.6, 0.6}, .filter = Filter::Highpass,
-              .freq = 5000, .q = 0.7});
-  s.NormalizePeak(kBrightPeak);
+// A button under the finger: a soft, rounded tock with a breath of a click on top.
+SoundSynth Button() {
+  SoundSynth s(0.08, 1, 127);
+  s.Add(Note{.duration = 0.08, .freq = 1250, .freqEnd = 820, .amp = 0.8f, .env = {0.001, 0.02, 0.03},
+             .partials = {{1.0, 1.0f, 1.0}, {1.5, 0.25f, 0.5}, {2.0, 0.1f, 0.4}}});
+  s.Add(Noise{.duration = 0.01, .amp = 0.2f, .env = {0.0005, 0.002, 0.005}, .filter = Filter::Bandpass,
+              .freq = 3000, .q = 1.2});
+  s.NormalizePeak(0.35f);
   return s;
 }
 
-// Ka-ching: the drawer's clunk, then the bell and a jingle of coins.
-SoundSynth CashRegister() {
-  SoundSynth s(1.0, 1, 121);
-  s.Add(Noise{.duration = 0.08, .amp = 0.6f, .env = {0.001, 0.025, 0.03}, .filter = Filter::Lowpass, .freq = 700,
-              .q = 0.7});
-  s.Add(Note{.duration = 0.1, .freq = 140, .freqEnd = 90, .amp = 0.45f, .env = {0.001, 0.03, 0.03}});
-  s.Add(Noise{.start = 0.03, .duration = 0.12, .amp = 0.25f, .env = {0.01, 0.06, 0.04}, .filter = Filter::Bandpass,
-              .freq = 1500, .q = 1.5, .tremoloHz = 60, .tremoloDepth = 0.6f, .tremoloSharpness = 2.0f});
-  const Partials ding{{1.0, 1.0f, 1.0}, {2.76, 0.4f, 0.5}, {5.4, 0.2f, 0.3}};
-  s.Add(Note{.start = 0.12, .duration = 0.85, .freq = MidiToHz(96), .amp = 0.6f, .env = {0.002, 0.3, 0.25},
-             .partials = ding});
-  s.Add(Note{.start = 0.12, .duration = 0.7, .freq = MidiToHz(100), .amp = 0.25f, .env = {0.002, 0.25, 0.25},
-             .partials = ding});
-  const double jingle[][2] = {{0.2, 3200}, {0.26, 4100}, {0.31, 3600}, {0.37, 4500}, {0.42, 3900}};
-  for (const auto& j : jingle) {
-    s.Add(Note{.start = j[0], .duration = 0.08, .freq = j[1], .amp = 0.12f, .env = {0.001, 0.025, 0.03}});
+// The finished hand shown off: "ta-daa" on plucked bells, a sparkle of confetti and a soft
+// shimmer, spread across the stereo field.
+SoundSynth Celebration() {
+  SoundSynth s(1.5, 2, 128);
+  s.Add(Note{.duration = 0.14, .freq = MidiToHz(79), .amp = 0.45f, .env = {0.002, 0.07, 0.04}, .partials = kPluck});
+  const int chord[] = {72, 76, 79, 84};
+  for (int i = 0; i < 4; ++i) {
+    s.Add(Note{.start = 0.12 + 0.02 * i, .duration = 1.3, .freq = MidiToHz(chord[i]), .amp = 0.3f,
+               .env = {0.004, 0.45, 0.4}, .partials = kBell, .pan = -0.45f + 0.3f * i});
   }
+  const double sparkles[][2] = {{0.2, 96}, {0.28, 100}, {0.35, 103}, {0.44, 98}, {0.52, 105}, {0.63, 101}, {0.75, 108}};
+  for (int i = 0; i < 7; ++i) {
+    s.Add(Note{.start = sparkles[i][0], .duration = 0.3, .freq = MidiToHz(sparkles[i][1]), .amp = 0.1f,
+               .env = {0.001, 0.08, 0.1}, .partials = kBell, .pan = i % 2 ? 0.6f : -0.6f});
+  }
+  s.Add(Noise{.start = 0.12, .duration = 1.2, .amp = 0.05f, .env = {0.1, 0.4, 0.5}, .filter = Filter::Highpass,
+              .freq = 7000, .q = 0.7});
   s.NormalizePeak(kMediumPeak);
   return s;
 }
@@ -242,20 +234,19 @@ struct Recipe {
 const std::map<std::string, Recipe, std::less<>>& Recipes() {
   static const std::map<std::string, Recipe, std::less<>> recipes{
       {"Tap", {false, Tap}},
-      {"Click", {false, Click}},
-      {"Whoosh", {false, Whoosh}},
       {"Sanding", {true, Sanding}},
       {"SandScratch1", {false, [] { return SandScratch(0); }}},
       {"SandScratch2", {false, [] { return SandScratch(1); }}},
       {"SandScratch3", {false, [] { return SandScratch(2); }}},
       {"SandScratch4", {false, [] { return SandScratch(3); }}},
-      {"Brush", {false, Brush}},
+      {"Brush", {true, Brush}},
+      {"Shaping", {false, Shaping}},
+      {"Button", {false, Button}},
+      {"Celebration", {false, Celebration}},
       {"Powder", {false, Powder}},
       {"File", {false, FileRasp}},
       {"Coin", {false, Coin}},
       {"Star", {false, Star}},
-      {"Fanfare", {false, Fanfare}},
-      {"CashRegister", {false, CashRegister}},
       {"WheelTick", {false, WheelTick}},
       {"Pop", {false, Pop}},
       {"ProgressFill", {true, ProgressFill}},

@@ -20,11 +20,25 @@ VoiceId HeadlessAudioDevice::Start(const std::shared_ptr<const AudioClip>& clip,
   }
   if (!(settings.pitch > 0.0f)) return 0;  // a stopped tape makes no sound and never ends
   const VoiceId id = ++next_;
-  voices_[id] = Voice{clip, settings, 0.0, false};
+  Voice voice{clip, settings, 0.0, false};
+  if (keepHistory_) {
+    voice.heard = history_.size();
+    history_.push_back({clip->name(), clock_, -1.0, settings.loop});
+  }
+  voices_[id] = std::move(voice);
   return id;
 }
 
-void HeadlessAudioDevice::Stop(VoiceId voice) { voices_.erase(voice); }
+void HeadlessAudioDevice::Ended(const Voice& voice) {
+  if (voice.heard < history_.size()) history_[voice.heard].end = clock_;
+}
+
+void HeadlessAudioDevice::Stop(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  Ended(it->second);
+  voices_.erase(it);
+}
 
 void HeadlessAudioDevice::SetPaused(VoiceId voice, bool paused) {
   auto it = voices_.find(voice);
@@ -45,6 +59,7 @@ double HeadlessAudioDevice::Position(VoiceId voice) const {
 
 void HeadlessAudioDevice::Advance(double seconds) {
   if (seconds <= 0.0) return;
+  clock_ += seconds;
   std::vector<VoiceId> ended;
   for (auto& [id, v] : voices_) {
     if (v.paused) continue;
@@ -58,9 +73,15 @@ void HeadlessAudioDevice::Advance(double seconds) {
       ended.push_back(id);
     }
   }
-  for (VoiceId id : ended) voices_.erase(id);
+  for (VoiceId id : ended) {
+    Ended(voices_[id]);
+    voices_.erase(id);
+  }
 }
 
-void HeadlessAudioDevice::StopAll() { voices_.clear(); }
+void HeadlessAudioDevice::StopAll() {
+  for (const auto& [id, voice] : voices_) Ended(voice);
+  voices_.clear();
+}
 
 }  // namespace eng

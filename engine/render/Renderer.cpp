@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {
@@ -68,13 +69,7 @@ Bounds Renderer::worldBounds() {
     out.center = glm::vec3(m[3]);
     return out;
   }
-  const Bounds& b = mesh->bounds;
-  out.center = glm::vec3(m * glm::vec4(b.center, 1.0f));
-  // Extents of the transformed box: sum of the absolute axis contributions.
-  glm::vec3 e(0.0f);
-  for (int axis = 0; axis < 3; ++axis) e += glm::abs(glm::vec3(m[axis])) * b.extents[axis];
-  out.extents = e;
-  return out;
+  return TransformBounds(mesh->bounds, m);
 }
 
 }  // namespace eng

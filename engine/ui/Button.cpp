@@ -29,10 +29,14 @@ void Button::Press() {
   // Handlers are game code: one that throws is logged and the game goes on, and whatever it
   // destroys (this button, its screen, the scene) goes at the end of the frame.
   World* world = gameObject()->scene() ? gameObject()->scene()->world() : nullptr;
-  if (world) {
-    world->Call(this, "click", [this] { onClick.Invoke(); });
-  } else {
+  auto click = [this] {
+    AnyClicked.Invoke();
     onClick.Invoke();
+  };
+  if (world) {
+    world->Call(this, "click", click);
+  } else {
+    click();
   }
 }
 

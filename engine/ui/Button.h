@@ -15,6 +15,10 @@ class Button : public ComponentOf<Button>, public PointerHandler, public UiChang
  public:
   enum class Transition { None, ColorTint };
 
+  // Raised for every button's click, before its own handlers: how a game gives all its buttons
+  // one tap sound.
+  static inline Event<> AnyClicked;
+
   bool interactable = true;
   Event<> onClick;
   Transition transition = Transition::ColorTint;

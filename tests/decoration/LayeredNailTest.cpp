@@ -39,12 +39,14 @@ struct MasterClass {
     rt.RunFrames(1);
   }
 
-  // Drags the finger by `dy` screen heights per frame until `done` or 120 frames.
+  // A touch that pushes the shown tool `along` its track every frame until `done` or 120
+  // frames (how the finger's move on screen becomes a move on the track is the cameras' part).
   template <class Done>
-  void Drag(float dy, Done done) {
+  void Drag(float along, Done done) {
     InputManager::MouseDragStarted.Invoke({270.0f, 480.0f});
     for (int i = 0; i < 120 && !done(); ++i) {
-      InputManager::MouseDragged.Invoke({0.0f, dy});
+      step.stripeTool->Move({0.0f, along});
+      step.revealTool->Move({0.0f, along});
       rt.RunFrames(1);
     }
     InputManager::MouseDragEnded.Invoke({270.0f, 480.0f});
@@ -82,7 +84,7 @@ TEST(LayeredNails, ThreeStripesInThreeColoursThenTheRevealEndsTheStep) {
     SCOPED_TRACE(k);
     PaintableColorChangeButtonView::ColorSelected.Invoke(picks[k]);
     m.rt.RunFrames(1);
-    m.Drag(0.03f, [&] { return m.stripesDone > k; });
+    m.Drag(0.9f, [&] { return m.stripesDone > k; });
     EXPECT_EQ(m.stripesDone, k + 1);
   }
   // Three bands side by side, in pick order across the nail.
@@ -100,9 +102,9 @@ TEST(LayeredNails, ThreeStripesInThreeColoursThenTheRevealEndsTheStep) {
   ExpectNear(sampler->texture()->GetPixel(255, 0), picks[0]->color);
   EXPECT_TRUE(m.step.revealTool->gameObject()->activeInHierarchy());
 
-  // Drawn back up the screen, the tool reveals the gradient and passes the cuticle.
+  // Drawn back towards the cuticle, the tool reveals the gradient and passes it.
   float lastReveal = 0.0f;
-  m.Drag(-0.01f, [&] {
+  m.Drag(-0.3f, [&] {
     EXPECT_GE(sampler->reveal, lastReveal);
     lastReveal = sampler->reveal;
     return m.finished > 0;
@@ -123,14 +125,14 @@ TEST(LayeredNailPaintableTool, RunsForwardOnlyAndCompletesPastTheEnd) {
   LayeredNailPaintableTool::RequestShowColorCanvas.Add(obj, [&] { ++completed; });
   rt.RunFrames(1);
 
-  InputManager::MouseDragged.Invoke({0.3f, 0.0f});  // sideways: only the turned part counts
+  tool->Move({3.0f, 0.0f});  // sideways: the stripe runs straight along the nail
   rt.RunFrames(1);
   EXPECT_FLOAT_EQ(obj->transform().localPosition.x, 0.0f);
-  InputManager::MouseDragged.Invoke({0.0f, 0.1f});  // 30 x 0.9659 x 0.1 forward
+  tool->Move({0.5f, 2.9f});
   rt.RunFrames(1);
   const float reached = obj->transform().localPosition.z;
   EXPECT_NEAR(reached, 2.9f, 0.01f);
-  InputManager::MouseDragged.Invoke({0.0f, -0.05f});  // back up the screen: undone
+  tool->Move({0.0f, -1.5f});  // back towards the cuticle: undone
   rt.RunFrames(1);
   EXPECT_FLOAT_EQ(obj->transform().localPosition.z, reached);
   InputManager::MouseDragEnded.Invoke({});  // letting go leaves it where it is
@@ -138,16 +140,16 @@ TEST(LayeredNailPaintableTool, RunsForwardOnlyAndCompletesPastTheEnd) {
   EXPECT_FLOAT_EQ(obj->transform().localPosition.z, reached);
 
   // Exactly at the end is not past it; a hair beyond is.
-  InputManager::MouseDragged.Invoke({0.0f, (7.0f - reached) / (30.0f * 0.96592583f)});
+  tool->Move({0.0f, 7.0f - reached});
   rt.RunFrames(1);
   EXPECT_EQ(completed, 0);
-  InputManager::MouseDragged.Invoke({0.0f, 0.01f});
+  tool->Move({0.0f, 0.3f});
   rt.RunFrames(1);
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(tool->finished());
   EXPECT_FLOAT_EQ(obj->transform().localPosition.z, 0.0f);
   // Finished, it waits for the next colour: no second completion from more drags.
-  InputManager::MouseDragged.Invoke({0.0f, 0.5f});
+  tool->Move({0.0f, 15.0f});
   rt.RunFrames(2);
   EXPECT_EQ(completed, 1);
   PaintableController::OnColorChanged.Invoke();

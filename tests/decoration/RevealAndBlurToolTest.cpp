@@ -64,17 +64,17 @@ TEST(TextureRevealTool, RevealWaitsForTheFirstTouchAndNeverGoesBack) {
   EXPECT_FLOAT_EQ(s.toolObj->transform().localPosition.z, 8.0f);  // Coffin
   EXPECT_FLOAT_EQ(s.tool->_verticalBounds.max, 8.0f);
   // Moved without a touch (a drag that began before the tool came out): nothing shows yet.
-  InputManager::MouseDragged.Invoke({0.0f, -0.05f});
+  s.tool->Move({0.0f, -1.5f});
   s.rt.RunFrames(5);
   EXPECT_LT(s.toolObj->transform().localPosition.z, 8.0f);
   EXPECT_FLOAT_EQ(s.sampler->reveal, 0.0f);
 
   InputManager::MouseDragStarted.Invoke({});
-  InputManager::MouseDragged.Invoke({0.0f, -0.05f});
+  s.tool->Move({0.0f, -1.5f});
   s.rt.RunFrames(1);
   const float shown = s.sampler->reveal;
   EXPECT_GT(shown, 0.0f);
-  InputManager::MouseDragged.Invoke({0.0f, 0.1f});  // down the screen: the tool does not come back
+  s.tool->Move({0.0f, 3.0f});  // back towards the tip: the tool does not come back
   s.rt.RunFrames(1);
   EXPECT_GE(s.sampler->reveal, shown);
   EXPECT_EQ(s.finishes, 0);
@@ -84,10 +84,10 @@ TEST(TextureRevealTool, EndsOnlyBelowTheCuticle) {
   RevealScene s;
   InputManager::MouseDragStarted.Invoke({});
   // To exactly z = 0: not past the end.
-  InputManager::MouseDragged.Invoke({0.0f, -8.0f / (30.0f * 0.96592583f)});
+  s.tool->Move({0.0f, -8.0f});
   s.rt.RunFrames(1);
   EXPECT_EQ(s.finishes, 0);
-  InputManager::MouseDragged.Invoke({0.0f, -0.005f});
+  s.tool->Move({0.0f, -0.15f});
   s.rt.RunFrames(1);
   EXPECT_EQ(s.finishes, 1);
   EXPECT_GT(s.sampler->reveal, 0.9f);
@@ -122,22 +122,22 @@ TEST(PaintableBlurToolView, AdvancesOnlyAndAsksToEndPastTheTip) {
   obj->SetActive(true);
   rt.RunFrames(1);
 
-  InputManager::MouseDragged.Invoke({0.2f, 0.0f});  // far to the side: held 0.3 past the bound
+  tool->Move({6.0f, 0.0f});  // far to the side: held 0.3 past the bound
   rt.RunFrames(1);
   EXPECT_LE(obj->transform().localPosition.x, 1.3f);
   EXPECT_GT(obj->transform().localPosition.x, 1.0f);
   rt.RunSeconds(3.0f);
   EXPECT_NEAR(obj->transform().localPosition.x, 1.0f, 0.01f);
 
-  InputManager::MouseDragged.Invoke({0.0f, 0.1f});
+  tool->Move({0.0f, 2.9f});
   rt.RunFrames(1);
   const float z = obj->transform().localPosition.z;
   EXPECT_GT(z, 2.0f);
-  InputManager::MouseDragged.Invoke({0.0f, -0.1f});
+  tool->Move({0.0f, -2.9f});
   rt.RunFrames(1);
   EXPECT_FLOAT_EQ(obj->transform().localPosition.z, z);
 
-  InputManager::MouseDragged.Invoke({0.0f, 0.3f});
+  tool->Move({0.0f, 9.0f});
   rt.RunFrames(1);
   EXPECT_EQ(asks, 1);
   // The pass ending stops the brush: no more asks.

@@ -13,7 +13,8 @@ if [ $code -ne 0 ]; then echo "FAIL: --headless --frames 60 exited $code"; cat "
 grep -q '"k":"progress"' "$scratch/data/preferences.jsonl" 2>/dev/null || { echo "FAIL: no saved progress after the run"; fail=1; }
 
 for args in "--frobnicate" "--frames" "--frames many" "--seed -3" "--autoplay many" "--screenshot x.png" \
-            "--lang x" "--lang ../en" "--lang zh_TW." "--lang zh--TW" "--layered-nails" "--layered-nails maybe"; do
+            "--lang x" "--lang ../en" "--lang zh_TW." "--lang zh--TW" "--layered-nails" "--layered-nails maybe" \
+            "--window" "--window 540" "--window 540x" "--window x960" "--window 10x10" "--window 540x960x2" "--window big"; do
   # shellcheck disable=SC2086
   "$bin" --headless $args > "$scratch/bad.txt" 2>&1
   code=$?
@@ -47,6 +48,23 @@ rc=$?
   && grep -q "Progress cannot be saved" "$scratch/folder-store.txt" && [ -d "$scratch/folder-store/preferences.jsonl/kept" ] \
   || { echo "FAIL: a folder as the store (exit $rc)"; fail=1; }
 
-"$bin" --help | grep -q -- "--data-dir" || { echo "FAIL: --help does not list the options"; fail=1; }
+for option in --data-dir --version --window --fullscreen; do
+  "$bin" --help | grep -q -- "$option" || { echo "FAIL: --help does not list $option"; fail=1; }
+done
+version=$("$bin" --version); code=$?
+[ $code -eq 0 ] && echo "$version" | grep -qx 'nailsalon [0-9]*\.[0-9]*\.[0-9]*' || { echo "FAIL: --version exited $code with '$version'"; fail=1; }
+
+# Without a display the window run says so in one line and fails, instead of running unseen.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --frames 5 --data-dir "$scratch/data" > "$scratch/nodisplay.txt" 2>&1
+code=$?
+if [ $code -eq 0 ] || [ "$(wc -l < "$scratch/nodisplay.txt")" -ne 1 ] || ! grep -q "no display.*--headless" "$scratch/nodisplay.txt"; then
+  echo "FAIL: without a display the game exited $code with:"; cat "$scratch/nodisplay.txt"; fail=1
+fi
+# A display that is not there: the same, naming it.
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9876 "$bin" --frames 5 --data-dir "$scratch/data" > "$scratch/gone.txt" 2>&1
+code=$?
+if [ $code -eq 0 ] || [ "$(wc -l < "$scratch/gone.txt")" -ne 1 ] || ! grep -q "':9876' cannot be reached" "$scratch/gone.txt"; then
+  echo "FAIL: with an unreachable display the game exited $code with:"; cat "$scratch/gone.txt"; fail=1
+fi
 [ $fail -eq 0 ] && echo "command line: all checks passed"
 exit $fail

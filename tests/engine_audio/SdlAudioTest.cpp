@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <numbers>
 #include <thread>
 
 #include "AudioTestSupport.h"
@@ -163,6 +170,68 @@ TEST(SdlAudioDevice, UninstallingTheAudioSystemClosesTheMixer) {
   EXPECT_EQ(eng::AudioSystem::Find(runtime), nullptr);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_NE(eng::SdlAudioDevice::Open(), nullptr);  // closed, so it opens again
+}
+
+// A slow, loud sine: its own samples change by under 0.004 from one to the next, so any bigger
+// step in what the card receives is a click made by the mixer.
+std::shared_ptr<eng::AudioClip> Hum(double seconds) {
+  const auto frames = static_cast<std::size_t>(seconds * eng::AudioClip::kDefaultFrequency);
+  std::vector<float> samples(frames);
+  for (std::size_t i = 0; i < frames; ++i) {
+    samples[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 50.0 * static_cast<double>(i) /
+                                                    eng::AudioClip::kDefaultFrequency));
+  }
+  return eng::AudioClip::FromFloat("hum", std::move(samples));
+}
+
+// What SDL's disk driver wrote: interleaved 16-bit stereo, as the device was opened.
+std::vector<std::int16_t> ReadCapture(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+float LargestStep(const std::vector<std::int16_t>& stereo) {
+  float largest = 0.0f;
+  for (std::size_t i = 2; i < stereo.size(); ++i) {
+    largest = std::max(largest, std::fabs(static_cast<float>(stereo[i] - stereo[i - 2])) / 32768.0f);
+  }
+  return largest;
+}
+
+// Stops, cuts (a source starting its clip again) and pauses reach the speaker as short ramps,
+// heard through SDL's disk driver, which writes exactly what the card would play.
+TEST(SdlAudioDevice, StopsCutsAndPausesRampDownInsteadOfClicking) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "fade_capture.raw";
+  std::filesystem::remove(file);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  UseDriver("disk");
+  auto device = eng::SdlAudioDevice::Open();
+  UseDriver("dummy");
+  if (!device) GTEST_SKIP() << "SDL_mixer could not open the disk audio driver on this machine";
+  eng::Runtime runtime;
+  eng::AudioSystem::Install(runtime, std::move(device));
+  eng::AudioSource* source = MakeSource(runtime, Hum(2.0));
+  source->loop = true;
+  // Moments that fall at different points of the wave, none near a zero crossing by design.
+  source->Play();
+  Advance(runtime, true, 0.113);
+  source->Play();  // the cut
+  Advance(runtime, true, 0.157);
+  source->Pause();
+  Advance(runtime, true, 0.1);
+  source->UnPause();
+  Advance(runtime, true, 0.131);
+  source->Stop();
+  Advance(runtime, true, 0.1);
+  eng::AudioSystem::Uninstall(runtime);  // closes the driver, which flushes the file
+
+  const std::vector<std::int16_t> capture = ReadCapture(file);
+  ASSERT_GT(capture.size(), 2u * 44100 / 4) << "the disk driver wrote too little to judge";
+  EXPECT_LT(LargestStep(capture), 0.02f);
+  std::filesystem::remove(file);
 }
 
 TEST(SdlAudioDevice, WithoutASoundDeviceTheGameCarriesOnSilently) {

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <ebur128.h>
+
+#include "content/sounds/SoundLevels.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Runtime.h"
+#include "tests/tools/LoudnessMeter.h"
 
 namespace {
 
@@ -18,11 +22,12 @@ struct Expected {
 };
 
 const Expected kSounds[] = {
-    {"Tap", false, 0.03, 0.2},          {"Click", false, 0.03, 0.2},     {"Whoosh", false, 0.3, 1.0},
+    {"Tap", false, 0.03, 0.2},
     {"Sanding", true, 1.0, 4.0},        {"SandScratch1", false, 0.08, 0.4}, {"SandScratch2", false, 0.08, 0.4},
-    {"SandScratch3", false, 0.08, 0.4}, {"SandScratch4", false, 0.08, 0.4}, {"Brush", false, 0.2, 1.0},
+    {"SandScratch3", false, 0.08, 0.4}, {"SandScratch4", false, 0.08, 0.4}, {"Brush", true, 1.0, 3.0},
+    {"Shaping", false, 0.3, 1.2},       {"Button", false, 0.03, 0.2},    {"Celebration", false, 0.8, 2.5},
     {"Powder", false, 0.2, 1.0},        {"File", false, 0.2, 1.0},       {"Coin", false, 0.2, 1.0},
-    {"Star", false, 0.3, 1.5},          {"Fanfare", false, 1.0, 4.0},    {"CashRegister", false, 0.4, 1.5},
+    {"Star", false, 0.3, 1.5},
     {"WheelTick", false, 0.02, 0.1},    {"Pop", false, 0.05, 0.3},       {"ProgressFill", true, 0.5, 3.0},
     {"Upgrade", false, 0.5, 2.0},       {"BackgroundMusic", true, 16.0, 32.0},
 };
@@ -98,6 +103,40 @@ TEST_F(SoundsTest, LoopsWrapWithoutAClickOrAJumpInLoudness) {
     const std::int64_t window = 44100 / 20;
     EXPECT_GT(Rms(*clip, 0, window), 0.2f * clip->Rms());
     EXPECT_GT(Rms(*clip, n - window, window), 0.2f * clip->Rms());
+  }
+}
+
+// Heard at the volumes the game plays them, the tools' sounds sit under the music, never far
+// above it (a player should not reach for the volume when sanding starts) nor lost below it, and
+// none of them is harsh: little of their energy lies above 8 kHz.
+TEST_F(SoundsTest, ToolSoundsSitJustUnderTheMusicAndAreNotHarsh) {
+  auto played = [&](const char* name, float gain) {
+    auto clip = runtime_.assets().Load<eng::AudioClip>(std::string("Sounds/") + name);
+    EXPECT_NE(clip, nullptr) << name;
+    return clip ? loudness::Repeated(*clip, gain, 30.0) : std::vector<float>{};
+  };
+  const std::vector<float> music = played("BackgroundMusic", sound_levels::kMusic);
+  const double musicLufs = loudness::Measure(music, 44100).integrated;
+  ASSERT_GT(musicLufs, -40.0);
+  struct Tool {
+    const char* name;
+    float gain;
+  };
+  const Tool tools[] = {{"Sanding", sound_levels::kMachine},
+                        {"File", sound_levels::kEffects},
+                        {"Brush", sound_levels::kEffects},
+                        {"Shaping", sound_levels::kEffects}};
+  for (const Tool& tool : tools) {
+    SCOPED_TRACE(tool.name);
+    const std::vector<float> alone = played(tool.name, tool.gain);
+    const loudness::Reading r = loudness::Measure(alone, 44100);
+    EXPECT_LE(r.integrated, musicLufs + 1.0);
+    EXPECT_GE(r.integrated, musicLufs - 10.0);
+    EXPECT_LT(r.highShare, 0.25);
+    // The music plays on under the tool: together they stay within a few LU of the music alone.
+    std::vector<float> together = music;
+    loudness::MixInto(together, alone);
+    EXPECT_LE(loudness::Measure(together, 44100).integrated, musicLufs + 3.0);
   }
 }
 

@@ -75,6 +75,27 @@ TEST_F(AudioControllerTest, EffectsPlayFromTheStartOnlyWhileSoundIsOn) {
   EXPECT_FALSE(controller->IsPlaying());
 }
 
+// A gesture's sound (the stencil brush) repeats until the gesture ends; the next ordinary
+// effect on the same player plays once again.
+TEST_F(AudioControllerTest, ALoopedEffectLastsUntilStoppedAndTheNextEffectPlaysOnce) {
+  auto stroke = Tone(0.5, "stroke");
+  controller->PlayAudioLoop(stroke);
+  rt.RunSeconds(2.0f);
+  EXPECT_TRUE(controller->IsPlaying());
+  controller->StopAudio();
+  EXPECT_FALSE(controller->IsPlaying());
+
+  controller->PlayAudioLoop(stroke);
+  controller->PlayAudio(Tone(0.5, "tap"));
+  rt.RunSeconds(0.7f);
+  EXPECT_FALSE(controller->IsPlaying());
+
+  Progress::Instance().SetSoundStatus(false);
+  controller->PlayAudioLoop(stroke);
+  EXPECT_FALSE(controller->IsPlaying());
+  Progress::Instance().SetSoundStatus(true);
+}
+
 TEST_F(AudioControllerTest, TheEffectsSettingStopsTheLoopAtOnceAndRestartsItFromTheBeginning) {
   EXPECT_TRUE(controller->backgrndAudioSource->isPlaying());
   rt.RunSeconds(2.0f);

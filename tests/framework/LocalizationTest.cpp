@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/core/Runtime.h"
-#include "framework/GameData.h"
+#include "progress/GameData.h"
 #include "framework/LocalizationManager.h"
 #include "tests/TestNames.h"
 

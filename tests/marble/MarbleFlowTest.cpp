@@ -56,6 +56,11 @@ class MarbleTest : public ::testing::Test {
     nail = rt.scene().CreateObject("Nail");
     nail->AddComponent<eng::MeshRenderer>(eng::MeshBuilder::Quad(), std::make_shared<eng::Material>("Standard"));
     nail->AddComponent<MarblePaintableNailView>();
+    // The view over the bowl, as in the salon: the needle follows the finger through it.
+    auto* cam = rt.scene().CreateObject("Camera");
+    cam->transform().localPosition = {0.0f, 0.44f, 0.17f};
+    cam->transform().LookAt({0.0f, 0.0f, 0.0f});
+    cam->AddComponent<eng::Camera>()->fieldOfView = 36.0f;
     start = HangMarbleStartButton(ui::Button(stencilPanel, "btn_marblePaint", "marble", {}, ui::palette::kPink),
                                   stencilPanel, nullptr);
     rt.RunFrames(2);
@@ -376,10 +381,6 @@ namespace {
 // The player bot marbles the water through touches only: six drops in several colours, circles
 // with the needle, the dip.
 TEST_F(MarbleTest, BotPoursSixColouredDropsStirsAndDips) {
-  auto* cam = rt.scene().CreateObject("Camera");
-  cam->transform().localPosition = {0.0f, 0.44f, 0.17f};
-  cam->transform().LookAt({0.0f, 0.0f, 0.0f});
-  cam->AddComponent<eng::Camera>()->fieldOfView = 36.0f;
   std::vector<eng::Color> poured;
   PouringController::RequestDroplet.Add(set.root, [&] {
     poured.push_back(set.root->GetComponent<PouringController>()->_currentColor);

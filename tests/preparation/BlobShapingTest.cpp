@@ -177,29 +177,28 @@ TEST_F(BlobTest, NearTheEndTheBlobFinishesItselfAndTheBrushStops) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(BlobTest, TheBrushHolderOvershootsItsBoundsALittleAndEasesBack) {
+TEST_F(BlobTest, TheBrushHolderStopsAtItsBoundsAndStaysThere) {
   eng::GameObject* holder = rt.scene().CreateObject("Tool");
   auto* tool = holder->AddComponent<MoveTool>();
   tool->_horizontalBounds = {-2.0f, 2.0f};
   tool->_verticalBounds = {0.0f, 4.0f};
   rt.RunFrames(1);
-  tool->Move({-1.0f, 0.0f});  // far past the edge
+  tool->Move({-10.0f, 0.0f, 0.0f});  // far past the edge
   rt.RunFrames(1);
-  const glm::vec3 p = holder->transform().localPosition;
-  EXPECT_GE(p.x, -2.0f - MoveTool::_overshootAmount - 1e-4f);
-  EXPECT_LE(p.x, -2.0f + 1e-4f);
-  EXPECT_LT(p.x, -2.0f);
+  EXPECT_FLOAT_EQ(holder->transform().localPosition.x, -2.0f);
+  // No spring back against the finger: it rests on the edge.
   rt.RunSeconds(3.0f);
-  EXPECT_NEAR(holder->transform().localPosition.x, -2.0f, 0.01f);
+  EXPECT_FLOAT_EQ(holder->transform().localPosition.x, -2.0f);
+  tool->Move({1.0f, 0.0f, 0.0f});
+  rt.RunFrames(1);
+  EXPECT_NEAR(holder->transform().localPosition.x, -1.0f, 1e-5f);
   // Near edge at the base height, far edge lowered.
-  tool->Move({0.0f, 1.0f});
-  rt.RunSeconds(3.0f);
-  const float nearY = holder->transform().localPosition.y;
-  tool->Move({0.0f, -1.0f});
-  rt.RunSeconds(3.0f);
-  const float farY = holder->transform().localPosition.y;
-  EXPECT_NEAR(std::max(nearY, farY), MoveTool::_baseHeight, 0.05f);
-  EXPECT_NEAR(std::min(nearY, farY), MoveTool::_baseHeight - MoveTool::_moveDownAmount, 0.05f);
+  tool->Move({0.0f, 0.0f, -10.0f});
+  rt.RunFrames(1);
+  EXPECT_NEAR(holder->transform().localPosition.y, MoveTool::_baseHeight, 1e-4f);
+  tool->Move({0.0f, 0.0f, 10.0f});
+  rt.RunFrames(1);
+  EXPECT_NEAR(holder->transform().localPosition.y, MoveTool::_baseHeight - MoveTool::_moveDownAmount, 1e-4f);
 }
 
 }  // namespace

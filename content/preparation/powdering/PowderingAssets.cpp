@@ -5,10 +5,12 @@
 #include <string>
 
 #include "content/hand/NailShapes.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
@@ -241,6 +243,7 @@ void AddBlob(eng::Assets& assets, NailShape shape) {
   root->AddComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(*keys.front()), PowderMaterial(Powder::Peach, false));
   root->AddComponent<eng::MeshCollider>(keys.front());
   auto* blob = root->AddComponent<ManipulateNailBlob>();
+  blob->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Shaping");
   blob->_probeTriangles = ProbeSurface(*keys.back(), kProbeGridStep);
   blob->_interpolatedMeshes = std::move(keys);
   // Tuned so a steady stroke shapes a nail in about six seconds and a hasty one makes the wet

@@ -10,7 +10,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
@@ -222,6 +224,7 @@ PowderStepHandler* Build(GameObject* parent, const HandModel& hand, float tableB
   eng::Transform& nailTransform = finger.nail->transform();
   const glm::vec3 nail = parent->transform().InverseTransformPoint(nailTransform.position());
   auto* handler = step->AddComponent<PowderStepHandler>();
+  handler->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Powder");
 
   auto* nailParent = step->CreateChild("NailParent");
   nailParent->transform().SetPosition(nailTransform.position());

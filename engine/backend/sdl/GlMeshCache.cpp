@@ -42,9 +42,12 @@ void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {
   const auto& col = mesh.colors();
   const auto& tan = mesh.tangents();
   scratch_.resize(n * kFloatsPerVertex);
+  glm::vec3 lo(pos[0]), hi(pos[0]);
   for (std::size_t i = 0; i < n; ++i) {
     float* v = &scratch_[i * kFloatsPerVertex];
     glm::vec3 p = pos[i];
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
     glm::vec3 no = i < nrm.size() ? nrm[i] : glm::vec3(0, 1, 0);
     glm::vec2 t = i < uv.size() ? uv[i] : glm::vec2(0.0f);
     glm::vec4 c = i < col.size() ? col[i] : glm::vec4(1.0f);
@@ -52,6 +55,7 @@ void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {
     const float all[kFloatsPerVertex] = {p.x, p.y, p.z, no.x, no.y, no.z, t.x, t.y, c.r, c.g, c.b, c.a, ta.x, ta.y, ta.z, ta.w};
     std::copy(all, all + kFloatsPerVertex, v);
   }
+  e.gl.bounds.SetMinMax(lo, hi);
   indexScratch_.clear();
   e.gl.submeshes.assign(static_cast<std::size_t>(mesh.subMeshCount()), {});
   for (int s = 0; s < mesh.subMeshCount(); ++s) {

@@ -19,6 +19,8 @@ struct GlMesh {
     GLsizei count = 0;  // 0: submesh not drawable
   };
   std::vector<Range> submeshes;
+  // Around the vertices as uploaded (a mesh's own bounds may lag behind code that moves them).
+  Bounds bounds;
 };
 
 class GlMeshCache {

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GlProgram.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -60,40 +61,54 @@ bool GlProgram::Build(const std::string& label, const std::string& vertex, const
     glDeleteProgram(program);
     return false;
   }
+  if (id_) glDeleteProgram(id_);
   id_ = program;
-  locations_.clear();
+  uniforms_.clear();
   return true;
 }
 
-GLint GlProgram::Location(std::string_view name) {
-  auto it = locations_.find(name);
-  if (it != locations_.end()) return it->second;
+GlProgram::Uniform& GlProgram::Entry(std::string_view name) {
+  auto it = uniforms_.find(name);
+  if (it != uniforms_.end()) return it->second;
   std::string key(name);
-  const GLint loc = glGetUniformLocation(id_, key.c_str());
-  locations_.emplace(std::move(key), loc);
-  return loc;
+  Uniform u;
+  u.location = glGetUniformLocation(id_, key.c_str());
+  return uniforms_.emplace(std::move(key), u).first->second;
+}
+
+GLint GlProgram::Location(std::string_view name) { return Entry(name).location; }
+
+GlProgram::Uniform* GlProgram::Changed(std::string_view name, const void* value, int floats) {
+  Uniform& u = Entry(name);
+  if (u.location < 0) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(floats) * sizeof(float);
+  if (u.size == floats && std::memcmp(u.last, value, bytes) == 0) return nullptr;
+  std::memcpy(u.last, value, bytes);
+  u.size = floats;
+  return &u;
 }
 
 void GlProgram::Set(std::string_view name, float v) {
-  if (GLint l = Location(name); l >= 0) glUniform1f(l, v);
+  if (Uniform* u = Changed(name, &v, 1)) glUniform1f(u->location, v);
 }
 void GlProgram::Set(std::string_view name, int v) {
-  if (GLint l = Location(name); l >= 0) glUniform1i(l, v);
+  // Kept as the int's bits: an int uniform and a float one never share a name.
+  if (Uniform* u = Changed(name, &v, 1)) glUniform1i(u->location, v);
 }
 void GlProgram::Set(std::string_view name, const glm::vec2& v) {
-  if (GLint l = Location(name); l >= 0) glUniform2fv(l, 1, glm::value_ptr(v));
+  if (Uniform* u = Changed(name, glm::value_ptr(v), 2)) glUniform2fv(u->location, 1, glm::value_ptr(v));
 }
 void GlProgram::Set(std::string_view name, const glm::vec3& v) {
-  if (GLint l = Location(name); l >= 0) glUniform3fv(l, 1, glm::value_ptr(v));
+  if (Uniform* u = Changed(name, glm::value_ptr(v), 3)) glUniform3fv(u->location, 1, glm::value_ptr(v));
 }
 void GlProgram::Set(std::string_view name, const glm::vec4& v) {
-  if (GLint l = Location(name); l >= 0) glUniform4fv(l, 1, glm::value_ptr(v));
+  if (Uniform* u = Changed(name, glm::value_ptr(v), 4)) glUniform4fv(u->location, 1, glm::value_ptr(v));
 }
 void GlProgram::Set(std::string_view name, const glm::mat3& m) {
-  if (GLint l = Location(name); l >= 0) glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(m));
+  if (Uniform* u = Changed(name, glm::value_ptr(m), 9)) glUniformMatrix3fv(u->location, 1, GL_FALSE, glm::value_ptr(m));
 }
 void GlProgram::Set(std::string_view name, const glm::mat4& m) {
-  if (GLint l = Location(name); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
+  if (Uniform* u = Changed(name, glm::value_ptr(m), 16)) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(m));
 }
 
 }  // namespace eng

@@ -16,6 +16,8 @@ void GlRenderer::RenderFrame(Runtime& runtime, int width, int height) {
   uiList_.Clear();
   if (auto* source = runtime.world().FindSystem<UiDrawSource>()) source->CollectDrawList(uiList_);
   ui_.Render(uiList_, target_.width(), target_.height());
+  uiDraws_ = ui_.drawCalls();  // the game's own; the overlay is not counted
+  if (!overlay_.batches.empty()) ui_.Render(overlay_, target_.width(), target_.height());
   target_.Resolve();
   drawn_ = true;
   // Freed meshes and textures give their GL copies back now and then.

@@ -31,19 +31,23 @@ class GlRenderer {
   int samples() const { return target_.samples(); }
   int frameWidth() const { return target_.width(); }
   int frameHeight() const { return target_.height(); }
-  int drawCalls() const { return scene_.drawCalls() + ui_.drawCalls(); }
+  int drawCalls() const { return scene_.drawCalls() + uiDraws_; }
   int textureUploads() const { return textures_.uploads(); }
+  // Drawn over the game's UI each frame (the frame-time display); the caller fills it.
+  UiDrawList& overlay() { return overlay_; }
 
  private:
   int wantedSamples_;
   bool drawn_ = false;
   std::uint64_t frames_ = 0;
+  int uiDraws_ = 0;
   GlTextureCache textures_;
   GlMeshCache meshes_;
   GlFrameTarget target_;
   GlSceneRenderer scene_;
   GlUiRenderer ui_;
   UiDrawList uiList_;
+  UiDrawList overlay_;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -54,6 +55,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 void GlSceneRenderer::Render(Runtime& runtime, int width, int height) {
   drawCalls_ = 0;
+  ForgetState();
   std::vector<Camera*> cameras;
   for (Camera* c : RenderRegistry::Of(runtime).cameras.items()) {
     if (c->IsDrawing()) cameras.push_back(c);
@@ -86,6 +88,7 @@ void GlSceneRenderer::Render(Runtime& runtime, int width, int height) {
   for (std::size_t i = 0; i < cameras.size(); ++i) RenderCamera(runtime, *cameras[i], width, height, i == 0);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlSceneRenderer::RenderCamera(Runtime& runtime, Camera& camera, int width, int height, bool first) {
@@ -112,12 +115,15 @@ void GlSceneRenderer::RenderCamera(Runtime& runtime, Camera& camera, int width, 
   ++pass_;  // camera changed: frame uniforms go again
 
   CollectDraws(runtime, camera, cameraPos);
+  // The clear set the depth mask, and mesh uploads bound their own vertex arrays.
+  state_.blend = -1;
+  state_.vao = ~0u;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   for (const DrawItem& item : draws_) DrawItem_(item);
-  glFrontFace(GL_CW);
+  SetFrontFace(GL_CW);
   DrawParticles(runtime, camera, view);
   glDepthMask(GL_TRUE);
   SetBlend(ShaderBlend::Opaque);
@@ -155,6 +161,7 @@ bool GlSceneRenderer::BuildProgram(ShaderProgram& entry, const ShaderInfo& shade
 
 void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const glm::vec3& cameraPos) {
   draws_.clear();
+  const Frustum frustum = Frustum::FromViewProjection(lighting_.viewProj);
   for (Renderer* renderer : RenderRegistry::Of(runtime).renderers.items()) {
     if (!renderer->IsVisible()) continue;
     const int layer = renderer->gameObject()->layer;
@@ -163,7 +170,9 @@ void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const
     const GlMesh* gl = meshes_.Get(mesh);
     if (!gl || gl->submeshes.empty()) continue;
     const glm::mat4 model = renderer->gameObject()->transform().localToWorldMatrix();
-    const float distance = glm::length(glm::vec3(model * glm::vec4(mesh->bounds.center, 1.0f)) - cameraPos);
+    const Bounds box = TransformBounds(gl->bounds, model);
+    const bool inView = frustum.Intersects(box);
+    const float distance = glm::length(box.center - cameraPos);
     const auto& materials = renderer->sharedMaterials();
     for (std::size_t slot = 0; slot < materials.size(); ++slot) {
       const Material* material = materials[slot].get();
@@ -173,6 +182,8 @@ void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const
       const GlMesh::Range range = gl->submeshes[sub];
       if (range.count == 0) continue;
       const ShaderInfo* shader = &ShaderFor(*material);
+      // Out of view is left out, unless the shader moves the vertices itself.
+      if (!inView && shader->vertexSource.empty()) continue;
       ShaderProgram& program = ProgramFor(*shader);
       ShaderBlend blend = shader->blend;
       // A shader that does not build draws as the default, with the default's properties.
@@ -183,20 +194,63 @@ void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const
                         renderer->sortingOrder, distance});
     }
   }
-  // Opaque by queue then shader (fewer switches); blended by queue, order, then far to near.
+  // Opaque by queue, shader (fewer switches), then near to far (hidden pixels are not shaded);
+  // blended by queue, order, then far to near.
   std::stable_sort(draws_.begin(), draws_.end(), [](const DrawItem& a, const DrawItem& b) {
     const bool ta = a.queue >= 2500, tb = b.queue >= 2500;
     if (ta != tb) return !ta;
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (!ta) return a.shader->order < b.shader->order;
+    if (!ta) {
+      if (a.shader->order != b.shader->order) return a.shader->order < b.shader->order;
+      return a.distance < b.distance;
+    }
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
   });
 }
 
+void GlSceneRenderer::ForgetState() { state_ = StateCache{}; }
+
+void GlSceneRenderer::BindTexture(int unit, GLuint texture) {
+  const bool cached = unit >= 0 && unit < static_cast<int>(std::size(state_.textures));
+  if (cached && state_.textures[unit] == texture) return;
+  if (state_.activeUnit != unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    state_.activeUnit = unit;
+  }
+  glBindTexture(GL_TEXTURE_2D, texture);
+  if (cached) state_.textures[unit] = texture;
+}
+
+GLuint GlSceneRenderer::TextureId(const std::shared_ptr<Texture>& texture, GLuint fallback) {
+  const int before = textures_.uploads();
+  const GLuint id = textures_.Get(texture, fallback);
+  // An upload binds the texture on the active unit.
+  if (textures_.uploads() != before && state_.activeUnit >= 0 &&
+      state_.activeUnit < static_cast<int>(std::size(state_.textures))) {
+    state_.textures[state_.activeUnit] = id;
+  }
+  return id;
+}
+
+void GlSceneRenderer::SetFrontFace(GLenum face) {
+  if (state_.frontFace == face) return;
+  glFrontFace(face);
+  state_.frontFace = face;
+}
+
+void GlSceneRenderer::BindVertexArray(GLuint vao) {
+  if (state_.vao == vao) return;
+  glBindVertexArray(vao);
+  state_.vao = vao;
+}
+
 GlProgram& GlSceneRenderer::UseProgram(ShaderProgram& entry) {
   GlProgram& p = entry.program;
-  p.Use();
+  if (state_.program != p.id()) {
+    p.Use();
+    state_.program = p.id();
+  }
   if (entry.frameStamp != pass_) {
     entry.frameStamp = pass_;
     p.Set("uViewProj", lighting_.viewProj);
@@ -224,16 +278,15 @@ void GlSceneRenderer::BindMaterial(GlProgram& program, const ShaderInfo& shader,
 
   int unit = 0;
   for (const ShaderSampler& s : shader.samplers) {
-    glActiveTexture(GL_TEXTURE0 + unit);
     program.Set(s.name, unit);
-    ++unit;
+    const int thisUnit = unit++;
     if (s.source == ShaderSampler::Source::ColorArray) {
-      glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetColorArrayTexture(s.name), textures_.white()));
+      BindTexture(thisUnit, TextureId(material.GetColorArrayTexture(s.name), textures_.white()));
       continue;
     }
     auto tex = material.GetTexture(s.name);
     const GLuint fallback = s.fallback == ShaderSampler::Fallback::FlatNormal ? textures_.flatNormal() : textures_.white();
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(tex, fallback));
+    BindTexture(thisUnit, TextureId(tex, fallback));
     const glm::vec2 scale = material.GetTextureScale(s.name), offset = material.GetTextureOffset(s.name);
     program.Set(s.name + "_ST", glm::vec4(scale, offset));
     if (!s.presenceFlag.empty()) program.Set(s.presenceFlag, tex ? 1.0f : 0.0f);
@@ -242,10 +295,11 @@ void GlSceneRenderer::BindMaterial(GlProgram& program, const ShaderInfo& shader,
     const bool on = material.IsKeywordEnabled(k.keyword) && (k.requiredTexture.empty() || material.GetTexture(k.requiredTexture));
     program.Set(k.uniform, on ? 1.0f : 0.0f);
   }
-  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlSceneRenderer::SetBlend(ShaderBlend blend) {
+  if (state_.blend == static_cast<int>(blend)) return;
+  state_.blend = static_cast<int>(blend);
   switch (blend) {
     case ShaderBlend::Opaque:
       glDisable(GL_BLEND);
@@ -272,9 +326,9 @@ void GlSceneRenderer::DrawItem_(const DrawItem& item) {
   const glm::mat3 linear(item.model);
   program.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
   // A mirrored object turns its triangles around.
-  glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+  SetFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
   BindMaterial(program, *item.shader, *item.material);
-  glBindVertexArray(item.mesh->vao);
+  BindVertexArray(item.mesh->vao);
   glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * sizeof(std::uint32_t)));
   ++drawCalls_;
@@ -300,9 +354,8 @@ void GlSceneRenderer::DrawParticles(Runtime& runtime, const Camera& camera, cons
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
   GlProgram& program = UseProgram(particleProgram_);
   glDisable(GL_CULL_FACE);
-  glBindVertexArray(particleVao_);
+  BindVertexArray(particleVao_);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-  glActiveTexture(GL_TEXTURE0);
   program.Set("uTexture", 0);
   for (const Batch& b : batches) {
     ParticleSystem& ps = *b.system;
@@ -324,11 +377,11 @@ void GlSceneRenderer::DrawParticles(Runtime& runtime, const Camera& camera, cons
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleScratch_.size() * sizeof(float)), particleScratch_.data(),
                  GL_STREAM_DRAW);
     SetBlend(ps.additive ? ShaderBlend::Additive : ShaderBlend::Alpha);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(ps.texture, textures_.softDot()));
+    BindTexture(0, TextureId(ps.texture, textures_.softDot()));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleScratch_.size() / kParticleFloats));
     ++drawCalls_;
   }
-  glBindVertexArray(0);
+  BindVertexArray(0);
   glEnable(GL_CULL_FACE);
 }
 

@@ -74,6 +74,14 @@ class GlSceneRenderer {
   GlProgram& UseProgram(ShaderProgram& entry);
   void BindMaterial(GlProgram& program, const ShaderInfo& shader, const Material& material);
   void SetBlend(ShaderBlend blend);
+  // GL state is set only when it changes; the cache is forgotten at the start of each frame,
+  // since the UI and the present pass change it in between.
+  void ForgetState();
+  void BindTexture(int unit, GLuint texture);
+  // The texture's GL name (uploaded first when it changed), keeping the bind cache true.
+  GLuint TextureId(const std::shared_ptr<Texture>& texture, GLuint fallback);
+  void SetFrontFace(GLenum face);
+  void BindVertexArray(GLuint vao);
 
   GlTextureCache& textures_;
   GlMeshCache& meshes_;
@@ -89,6 +97,14 @@ class GlSceneRenderer {
   std::vector<float> particleScratch_;
   int drawCalls_ = 0;
   bool ok_ = false;
+  struct StateCache {
+    GLuint program = ~0u;
+    int blend = -1;
+    GLenum frontFace = 0;
+    GLuint vao = ~0u;
+    int activeUnit = -1;
+    GLuint textures[8] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+  } state_;
 };
 
 }  // namespace eng

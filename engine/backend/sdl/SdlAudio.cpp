@@ -18,6 +18,10 @@ namespace {
 constexpr int kFrequency = AudioClip::kDefaultFrequency;
 constexpr int kBufferFrames = 1024;  // about 23 ms: low latency for taps, safe on slow machines
 constexpr int kMaxChannels = 128;
+// A stop, a cut or a pause ramps the voice down over this long instead of halting it mid-wave
+// (which clicks); a resume ramps it up again. Short enough that a tap cut by the next one still
+// sounds like a cut.
+constexpr double kFadeSeconds = 0.008;
 
 // SDL_mixer is one device per process.
 bool gOpen = false;
@@ -36,23 +40,56 @@ struct SdlAudioDevice::Chunk {
 };
 
 struct SdlAudioDevice::Channel {
+  // Why a channel is ramping down: to be halted (its voice is already gone) or paused.
+  enum class Ending { None, Stop, Pause };
+
   VoiceId voice = 0;
   std::shared_ptr<Chunk> chunk;
   double clipLength = 0.0;
   float pitch = 1.0f;
   bool loop = false;
-  // Frames the mixer has taken from this channel since the voice started; written on the audio
-  // thread by the position effect below.
+  Ending ending = Ending::None;  // game thread only
+  bool paused = false;          // held by the mixer after its fade-out
+  int outputChannels = 2;
+  float gainStep = 1.0f;  // per sample frame, so a full ramp takes kFadeSeconds
+  // The gain the game wants (1 or 0) and the gain the mixer has reached; the mixer moves one
+  // toward the other sample by sample.
+  std::atomic<float> target{1.0f};
+  std::atomic<float> gain{1.0f};
+  // Frames the mixer has taken from this channel since the voice started.
   std::atomic<std::int64_t> mixedFrames{0};
-  int bytesPerFrame = 4;
+
+  bool fadedOut() const { return target.load() == 0.0f && gain.load() == 0.0f; }
 };
 
 namespace {
 
-void CountMixedFrames(int /*chan*/, void* /*stream*/, int len, void* udata) {
-  auto* channel = static_cast<SdlAudioDevice::Channel*>(udata);
-  channel->mixedFrames.fetch_add(len / channel->bytesPerFrame, std::memory_order_relaxed);
+// The mixer's effect on every playing channel (audio thread): counts the frames played, for the
+// voice's position, and applies the fade ramp to the channel's copy of its samples.
+void MixChannel(int /*chan*/, void* stream, int len, void* udata) {
+  auto* ch = static_cast<SdlAudioDevice::Channel*>(udata);
+  const int frames = len / (ch->outputChannels * static_cast<int>(sizeof(std::int16_t)));
+  float gain = ch->gain.load(std::memory_order_relaxed);
+  const float target = ch->target.load(std::memory_order_relaxed);
+  if (gain == 1.0f && target == 1.0f) {
+    ch->mixedFrames.fetch_add(frames, std::memory_order_relaxed);
+    return;
+  }
+  auto* samples = static_cast<std::int16_t*>(stream);
+  std::int64_t heard = 0;  // frames after a fade-out has ended hold the voice where it was
+  for (int f = 0; f < frames; ++f) {
+    if (gain > 0.0f || target > 0.0f) ++heard;
+    gain = gain < target ? std::min(target, gain + ch->gainStep) : std::max(target, gain - ch->gainStep);
+    for (int c = 0; c < ch->outputChannels; ++c) {
+      std::int16_t& s = samples[f * ch->outputChannels + c];
+      s = static_cast<std::int16_t>(std::lround(s * gain));
+    }
+  }
+  ch->gain.store(gain, std::memory_order_relaxed);
+  ch->mixedFrames.fetch_add(heard, std::memory_order_relaxed);
 }
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
@@ -126,7 +163,9 @@ std::shared_ptr<SdlAudioDevice::Chunk> SdlAudioDevice::ChunkFor(const std::share
 
 int SdlAudioDevice::FreeChannel() {
   for (std::size_t i = 0; i < channels_.size(); ++i) {
-    if (!channels_[i]->voice || !Mix_Playing(static_cast<int>(i))) {
+    const Channel& ch = *channels_[i];
+    const bool idle = !ch.voice && ch.ending == Channel::Ending::None;
+    if (idle || !Mix_Playing(static_cast<int>(i))) {
       Release(static_cast<int>(i));
       return static_cast<int>(i);
     }
@@ -159,12 +198,15 @@ VoiceId SdlAudioDevice::Start(const std::shared_ptr<const AudioClip>& clip, cons
   ch.clipLength = clip->length();
   ch.pitch = settings.pitch;
   ch.loop = settings.loop;
-  ch.bytesPerFrame = outputChannels_ * static_cast<int>(sizeof(std::int16_t));
+  ch.outputChannels = outputChannels_;
+  ch.gainStep = static_cast<float>(1.0 / (kFadeSeconds * frequency_));
+  ch.target.store(1.0f);
+  ch.gain.store(1.0f);
   ch.mixedFrames.store(0);
   // The channel is idle, so the effect stays registered when playback starts; the mixer drops
   // it again when the channel finishes or is halted.
-  Mix_RegisterEffect(index, CountMixedFrames, nullptr, &ch);
-  Mix_Volume(index, static_cast<int>(std::lround(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_RegisterEffect(index, MixChannel, nullptr, &ch);
+  Mix_Volume(index, MixerVolume(settings.volume));
   if (Mix_PlayChannel(index, chunk->chunk, settings.loop ? -1 : 0) < 0) {
     Debug::LogError("Audio: cannot play '" + clip->name() + "' (" + Mix_GetError() + ")");
     Mix_UnregisterAllEffects(index);
@@ -187,28 +229,47 @@ void SdlAudioDevice::Release(int index) {
   if (ch.voice) voices_.erase(ch.voice);
   ch.voice = 0;
   ch.chunk.reset();
+  ch.ending = Channel::Ending::None;
+  ch.paused = false;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
   const int index = FindChannel(voice);
   if (index < 0) return;
-  Mix_HaltChannel(index);
-  Release(index);
+  Channel& ch = *channels_[index];
+  // The voice ends now for the game; its channel fades out and is halted on a later frame.
+  voices_.erase(voice);
+  ch.voice = 0;
+  if (ch.paused) {
+    Mix_HaltChannel(index);  // already silent
+    Release(index);
+    return;
+  }
+  ch.ending = Channel::Ending::Stop;
+  ch.target.store(0.0f);
 }
 
 void SdlAudioDevice::SetPaused(VoiceId voice, bool paused) {
   const int index = FindChannel(voice);
   if (index < 0) return;
+  Channel& ch = *channels_[index];
   if (paused) {
-    Mix_Pause(index);
-  } else {
+    if (ch.paused || ch.ending == Channel::Ending::Pause) return;
+    ch.ending = Channel::Ending::Pause;  // held once the ramp is down
+    ch.target.store(0.0f);
+    return;
+  }
+  if (ch.paused) {
+    ch.paused = false;
     Mix_Resume(index);
   }
+  ch.ending = Channel::Ending::None;
+  ch.target.store(1.0f);
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
   const int index = FindChannel(voice);
-  if (index >= 0) Mix_Volume(index, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (index >= 0) Mix_Volume(index, MixerVolume(volume));
 }
 
 bool SdlAudioDevice::IsActive(VoiceId voice) const {
@@ -225,9 +286,21 @@ double SdlAudioDevice::Position(VoiceId voice) const {
 }
 
 void SdlAudioDevice::Advance(double /*seconds*/) {
-  // The card plays in real time; here finished channels let go of their clips.
+  // The card plays in real time; here finished channels let go of their clips, and channels
+  // whose fade-out is over are halted or held.
   for (std::size_t i = 0; i < channels_.size(); ++i) {
-    if (channels_[i]->voice && !Mix_Playing(static_cast<int>(i))) Release(static_cast<int>(i));
+    Channel& ch = *channels_[i];
+    const int index = static_cast<int>(i);
+    if (!Mix_Playing(index)) {
+      if (ch.voice || ch.ending != Channel::Ending::None) Release(index);
+    } else if (ch.ending == Channel::Ending::Stop && ch.fadedOut()) {
+      Mix_HaltChannel(index);
+      Release(index);
+    } else if (ch.ending == Channel::Ending::Pause && ch.fadedOut()) {
+      Mix_Pause(index);
+      ch.paused = true;
+      ch.ending = Channel::Ending::None;
+    }
   }
   DropUnusedChunks();
 }

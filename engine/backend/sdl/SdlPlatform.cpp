@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderUpdateSystem.h"
@@ -18,7 +21,17 @@
 namespace eng {
 
 namespace {
+// Multisampling where a GPU does it for little; a software rasteriser pays for every sample in
+// fragment work, so there 2 samples smooth the edges at a fraction of the cost of 4.
 constexpr int kSamples = 4;
+constexpr int kSoftwareSamples = 2;
+}  // namespace
+
+bool IsSoftwareRenderer(const std::string& rendererName) {
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"}) {
+    if (rendererName.find(soft) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<Platform> MakeSdlPlatform() { return std::make_unique<SdlPlatform>(); }
@@ -36,9 +49,10 @@ bool SdlPlatform::CreateWindowAndContext(const PlatformOptions& options, bool gl
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                             std::max(1, options.height), flags);
+  if (windowed_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (windowed_.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  const glm::ivec2 at = windowed_.position.value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
+  window_ = SDL_CreateWindow(options.title.c_str(), at.x, at.y, std::max(1, windowed_.size.x), std::max(1, windowed_.size.y), flags);
   if (!window_) return false;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
@@ -50,25 +64,90 @@ bool SdlPlatform::CreateWindowAndContext(const PlatformOptions& options, bool gl
   return true;
 }
 
+// SDL falls back from one video driver to the next, down to ones that show nothing; the game
+// would then run unseen. Unless SDL_VIDEODRIVER names one (offscreen GL for tests), only the
+// session's own display is tried.
+bool SdlPlatform::ChooseVideoDriver() {
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (set("SDL_VIDEODRIVER")) return true;
+  if (set("DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, set("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    return true;
+  }
+  if (set("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    return true;
+  }
+  initError_ = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return false;
+}
+
+// The asked-for placement moved onto the displays present now (their usable areas, without
+// panels and docks).
+WindowPlacement SdlPlatform::PlacementOnDisplays(const PlatformOptions& options) const {
+  WindowPlacement wanted;
+  wanted.size = {options.width, options.height};
+  wanted.position = options.position;
+  wanted.fullscreen = options.fullscreen;
+  wanted.maximized = options.maximized;
+  std::vector<glm::ivec4> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  const WindowPlacement fitted = wanted.FittedTo(displays, options.keepShape);
+  if (options.position && fitted.position != options.position) {
+    Debug::Log("Window: the saved place " + std::to_string(options.position->x) + "," + std::to_string(options.position->y) +
+               " is off the displays; it opens at " + std::to_string(fitted.position->x) + "," +
+               std::to_string(fitted.position->y));
+  }
+  return fitted;
+}
+
+// The windowed size and place follow the player's moves; full screen and maximized keep the
+// ones the window returns to.
+void SdlPlatform::TrackPlacement() {
+  if (!window_) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  windowed_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  windowed_.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (windowed_.fullscreen || windowed_.maximized || (flags & SDL_WINDOW_MINIMIZED)) return;
+  glm::ivec2 pos, size;
+  SDL_GetWindowPosition(window_, &pos.x, &pos.y);
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  windowed_.position = pos;
+  windowed_.size = size;
+}
+
 bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
   runtime_ = &runtime;
+  initError_.clear();
+  rememberPlacement_ = false;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (!ChooseVideoDriver()) return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Debug::LogError(std::string("No window can be opened: ") + SDL_GetError());
+    const char* display = std::getenv("DISPLAY");
+    initError_ = std::string("the display ") + (display && *display ? std::string("'") + display + "' " : "") +
+                 "cannot be reached (" + SDL_GetError() + ")";
     return false;
   }
   sdlStarted_ = true;
+  windowed_ = PlacementOnDisplays(options);
   const bool esFirst = options.preferGles;
   if (!CreateWindowAndContext(options, esFirst)) {
     const std::string coreError = SDL_GetError();
     if (!CreateWindowAndContext(options, !esFirst)) {
-      Debug::LogError("No OpenGL 3.3 core or ES 3.0 context: " + coreError + " / " + SDL_GetError());
+      initError_ = "there is no OpenGL 3.3 core or ES 3.0 context (" + coreError + " / " + SDL_GetError() + ")";
       Shutdown();
       return false;
     }
   }
+  rememberPlacement_ = options.rememberPlacement;
   SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -76,9 +155,11 @@ bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
   Debug::Log(std::string("OpenGL ") + (version ? version : "?") + " on " + (rendererName ? rendererName : "?"));
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 
-  renderer_ = std::make_unique<GlRenderer>(gles_, kSamples);
+  const int samples = IsSoftwareRenderer(rendererName ? rendererName : "") ? kSoftwareSamples : kSamples;
+  renderer_ = std::make_unique<GlRenderer>(gles_, samples);
   if (!renderer_->ok()) {
-    Debug::LogError("The renderer's shaders did not build; the window cannot draw");
+    initError_ = "the renderer's shaders did not build";
+    rememberPlacement_ = false;
     Shutdown();
     return false;
   }
@@ -109,7 +190,11 @@ glm::vec2 SdlPlatform::ToPixels(float windowX, float windowY) const {
 void SdlPlatform::ToggleFullscreen() {
   if (!window_) return;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Debug::LogWarning(std::string("Window: full screen cannot change: ") + SDL_GetError());
+    return;
+  }
+  Debug::Log(full ? "Window: full screen off" : "Window: full screen on");
 }
 
 namespace {
@@ -145,6 +230,12 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
     switch (e.type) {
       case SDL_QUIT:
         open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          TrackPlacement();
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         // Touches arrive as finger events; SDL's mouse copies of them are skipped.
@@ -183,6 +274,8 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
         break;
       case SDL_KEYDOWN: {
         Key key;
+        // F3 is the window's own: it shows or hides the frame times.
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) overlay_.Toggle();
         if (!e.key.repeat && GameKey(e.key.keysym.sym, key)) {
           if (key == Key::F11) ToggleFullscreen();
           input.FeedKeyDown(key);
@@ -206,21 +299,30 @@ bool SdlPlatform::PumpEvents(Runtime& runtime) {
 void SdlPlatform::Render(Runtime& runtime) {
   if (!window_ || !renderer_) return;
   const glm::ivec2 size = drawableSize();
+  FrameStats& stats = FrameStats::Of(runtime);
+  overlay_.Update(stats, static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency());
+  renderer_->overlay().Clear();
+  overlay_.AppendTo(renderer_->overlay(), size.x, size.y);
   renderer_->RenderFrame(runtime, size.x, size.y);
   renderer_->Present(size.x, size.y);
   SDL_GL_SwapWindow(window_);
-  PaceFrame(runtime.time().targetFrameRate);
+  const int uploads = renderer_->textureUploads();
+  const double paced = PaceFrame(runtime.time().targetFrameRate);
+  stats.AddRenderCounts(renderer_->drawCalls(), uploads - uploadsSeen_, paced);
+  uploadsSeen_ = uploads;
 }
 
 // Vsync may be refused or ignored (virtual displays); then the loop sleeps to its target rate.
-void SdlPlatform::PaceFrame(int targetFps) {
+double SdlPlatform::PaceFrame(int targetFps) {
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t before = SDL_GetPerformanceCounter();
   if (targetFps > 0) {
     const double target = 1.0 / targetFps;
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / freq;
+    double elapsed = static_cast<double>(before - lastPresent_) / freq;
     if (elapsed < target - 0.001) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
   }
   lastPresent_ = SDL_GetPerformanceCounter();
+  return static_cast<double>(lastPresent_ - before) / freq;
 }
 
 float SdlPlatform::FrameDelta() {
@@ -254,6 +356,11 @@ void SdlPlatform::Shutdown() {
   if (runtime_) {
     if (auto* capture = runtime_->FindSingleton<ScreenCapture>()) capture->SetGrabber(nullptr);
   }
+  if (window_ && rememberPlacement_ && runtime_) {
+    TrackPlacement();
+    windowed_.Save(runtime_->prefs());
+  }
+  rememberPlacement_ = false;
   if (window_ && context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
   renderer_.reset();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));

@@ -4,10 +4,13 @@
 // renderer with screenshots.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/backend/Platform.h"
+#include "engine/backend/sdl/StatsOverlay.h"
+#include "engine/core/WindowPlacement.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Window;
@@ -15,6 +18,8 @@ struct SDL_Window;
 namespace eng {
 
 std::unique_ptr<Platform> MakeSdlPlatform();
+// A GL_RENDERER name of a rasteriser that runs on the CPU (Mesa's llvmpipe and the like).
+bool IsSoftwareRenderer(const std::string& rendererName);
 
 class GlRenderer;
 
@@ -24,6 +29,7 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   bool Init(Runtime& runtime, const PlatformOptions& options) override;
+  std::string initError() const override { return initError_; }
   bool PumpEvents(Runtime& runtime) override;
   void Render(Runtime& runtime) override;
   float FrameDelta() override;
@@ -39,9 +45,13 @@ class SdlPlatform : public Platform {
   GlRenderer* renderer() { return renderer_.get(); }
 
  private:
+  bool ChooseVideoDriver();
+  WindowPlacement PlacementOnDisplays(const PlatformOptions& options) const;
+  void TrackPlacement();
   bool CreateWindowAndContext(const PlatformOptions& options, bool gles);
   glm::vec2 ToPixels(float windowX, float windowY) const;
-  void PaceFrame(int targetFps);
+  // Waits out the rest of the frame at the target rate; answers the seconds waited.
+  double PaceFrame(int targetFps);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -54,6 +64,11 @@ class SdlPlatform : public Platform {
   bool fingerDown_ = false;
   std::uint64_t lastDelta_ = 0;
   std::uint64_t lastPresent_ = 0;
+  int uploadsSeen_ = 0;
+  StatsOverlay overlay_;
+  std::string initError_;
+  WindowPlacement windowed_;  // where the window is, or returns to from full screen
+  bool rememberPlacement_ = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,72 @@
+// Developer tool: the player bot plays levels in the real window, and one picture is saved for
+// every screen or phase the frame-time table counts (the first time each is entered, once its
+// view has settled), so the look can be compared before and after a change to the renderer.
+//
+//   phase_shots OUT_DIR DATA_DIR [LEVELS] [SEED]   (needs a display, e.g. xvfb-run -a)
+//
+// Frames are drawn only for the pictures: the bot plays at full speed in between, and the same
+// seed and levels give the same pictures.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "ShotWindow.h"
+#include "bot/AutoPlayer.h"
+#include "content/GameContent.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudio.h"
+#include "engine/core/FrameStats.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+constexpr int kSettleFrames = 100;  // cameras and panels have moved in by then
+}
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: phase_shots OUT_DIR DATA_DIR [LEVELS] [SEED]\n");
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  std::filesystem::create_directories(out);
+  eng::RuntimeSettings settings;
+  settings.logToStderr = false;
+  settings.dataDir = argv[2];
+  settings.seed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
+  settings.headless = false;
+  eng::Runtime rt(settings);
+  auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  if (!platform) return 1;
+  eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
+  InstallGameContent(rt);
+  StartGame(rt);
+  bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
+  eng::FrameStats& stats = eng::FrameStats::Of(rt);
+  std::set<std::string> taken;
+  std::string section = stats.section();
+  int inSection = 0, picture = 0;
+  for (long frame = 0; frame < 60L * 60 * 30 && !player.done(); ++frame) {
+    platform->PumpEvents(rt);
+    rt.Frame(1.0f / 60.0f);
+    if (player.Tick()) break;
+    if (stats.section() != section) {
+      section = stats.section();
+      inSection = 0;
+    }
+    if (++inSection != kSettleFrames || taken.count(section)) continue;
+    taken.insert(section);
+    platform->Render(rt);
+    std::string name = section;
+    for (char& c : name) c = c == '/' ? '_' : c;
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02d_", ++picture);
+    std::fflush(stdout);
+    shots::WriteShot(*platform, out / (prefix + name + ".png"));
+  }
+  eng::AudioSystem::Uninstall(rt);
+  platform->Shutdown();
+  return player.exitCode();
+}
