@@ -15,8 +15,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/GameFlow.h"
-#include "meta/CollectionSnapshots.h"
 #include "progress/Progress.h"
+#include "services/CollectionSnapshots.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,11 @@
 // The water surface's fluid at the game's resolution (256 x 256): one whole frame (advection,
-// 40 diffusion sweeps, force, divergence, 40 pressure sweeps, projection, colour advection) with
-// the needle circling in the water. Reported: the SIMD passes on one core and on every core, the
-// same on one core with every Jacobi sweep run (no stop where a solve has come to rest; the
-// results are the same bits), the plain reference passes, the reference-to-SIMD ratio measured
-// side by side, and the game's stirring frame (the simulation plus the copy of the colours into
-// the surface texture).
+// 40 diffusion sweeps, force, divergence, the pressure's sweeps and coarse-grid correction,
+// projection, colour advection) with the needle circling in the water. Reported: the SIMD passes
+// on one core, on pools of 2 and 4 threads and on every core, the same on one core with every
+// diffusion sweep run (no stop where the solve has come to rest; the results are the same bits),
+// the plain reference passes, the reference-to-SIMD ratio measured side by side, the divergence
+// the projection leaves, and the game's stirring frame (the simulation plus the copy of the
+// colours into the surface texture).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -86,6 +87,27 @@ void BM_FluidFrameAllCores(benchmark::State& state) { RunFrames(state, FluidBack
 void BM_FluidFrameThreads(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, int(state.range(0))); }
 void BM_FluidFrameOneCoreEverySweep(benchmark::State& state) { RunFrames(state, FluidBackend::Fast, 1, false); }
 
+// How well the projection does its job while the needle circles: after the timed frames, the
+// flow's root-mean-square divergence over its root-mean-square curl in the water (0 would be a
+// flow that moves paint around without squeezing it anywhere).
+void BM_FluidDivergenceToCurl(benchmark::State& state) {
+  FluidSolver solver;
+  Prepare(solver);
+  Needle needle;
+  double worst = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    solver.Step(needle.Next());
+    if (++frames % 10 == 0) {
+      state.PauseTiming();
+      worst = std::max(worst, solver.DivergenceToCurl());
+      state.ResumeTiming();
+    }
+  }
+  state.counters["div_to_curl_last"] = solver.DivergenceToCurl();
+  state.counters["div_to_curl_worst"] = worst;
+}
+
 // Both versions frame by frame on the same input, timed separately; the ratio of their medians.
 void BM_FluidScalarToFastRatio(benchmark::State& state) {
   FluidSolver scalar, fast;
@@ -150,4 +172,5 @@ BENCHMARK(BM_FluidFrameOneCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 BENCHMARK(BM_FluidFrameThreads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameAllCores)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FluidFrameOneCoreEverySweep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FluidDivergenceToCurl)->Unit(benchmark::kMillisecond)->Iterations(180);
 BENCHMARK(BM_FluidScalarToFastRatio)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -23,10 +23,6 @@
 
 namespace {
 
-void Show(eng::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 // The slot index of an accessory object: its name is its one-based number.
 int SlotIndexOf(const std::string& name) {
   try {

@@ -7,13 +7,13 @@
 namespace eng {
 class Button;
 }
-class PlayPhasesControl;
+class PlayPhaseReports;
 
 class LayeredNailStartButton : public eng::ComponentOf<LayeredNailStartButton> {
  public:
   static inline eng::Event<> PaintingStartRequested;
 
-  PlayPhasesControl* _playPhasesControl = nullptr;
+  PlayPhaseReports* _playPhasesControl = nullptr;
   eng::Button* _button = nullptr;
   eng::GameObject* stencilPanel = nullptr;
   eng::GameObject* colorStep = nullptr;

@@ -4,12 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "framework/InputManager.h"
 
-namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void PaintableBlurStepController::Awake() {
   PaintableController::RequestBluringStart.Add(this, [this] {
     Show(handTutorial, true);

@@ -17,12 +17,6 @@
 #include "engine/render/Camera.h"
 #include "progress/Progress.h"
 
-namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
-
 bool PaintableController::LayeredMode() const {
   return Progress::Instance().IS_LayeredNails_LEVEL() && iscalulatingColorStep;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "level/PlayPhasesControl.h"
+#include "framework/PlayPhaseReports.h"
 #include "progress/Progress.h"
 
 void PaintableStartButtonView::Awake() {

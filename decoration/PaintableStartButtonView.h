@@ -7,13 +7,13 @@
 namespace eng {
 class Button;
 }
-class PlayPhasesControl;
+class PlayPhaseReports;
 
 class PaintableStartButtonView : public eng::ComponentOf<PaintableStartButtonView> {
  public:
   static inline eng::Event<> PaintingStartRequested;
 
-  PlayPhasesControl* _playPhasesControl = nullptr;
+  PlayPhaseReports* _playPhasesControl = nullptr;
   eng::GameObject* paintableController = nullptr;
   eng::Button* _button = nullptr;
   eng::GameObject* stencilPanel = nullptr;

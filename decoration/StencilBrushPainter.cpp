@@ -19,12 +19,6 @@
 #include "framework/InputManager.h"
 #include "progress/Progress.h"
 
-namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-}  // namespace
-
 float StencilBrushPainter::DissolveAmount(float stencilProgress) {
   const float d = 1.0f - (stencilProgress - _stencilStartProgress) / (_stencilEndProgress - _stencilStartProgress);
   return std::clamp(d, 0.0f, 1.0f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decoration/AllFingersPosHandler.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Texture.h"
 #include "framework/CameraManager.h"
 #include "framework/InputManager.h"
-#include "preparation/AllFingersPosHandler.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -23,10 +23,6 @@ namespace {
 constexpr const char* kBrushMoveDelayTimer = "BrushMoveDelay";
 
 eng::Renderer* RendererOf(eng::GameObject* object) { return object ? object->GetComponent<eng::Renderer>() : nullptr; }
-
-void Show(eng::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 void DestroyAndClear(eng::GameObject*& object) {
   if (object) eng::Destroy(object);
@@ -314,6 +310,13 @@ void StencilStepHandler::RemoveUsedNail() {
   Show(usedNail, false);
   // The filed nail stays until the next filing replaces it, but it leaves the table.
   Show(nailModel, false);
+}
+
+void StencilStepHandler::TakeFiledNail(eng::GameObject* filedNail) {
+  if (nailModel) eng::Destroy(nailModel);
+  nailModel = filedNail;
+  GetReadyForStencil();
+  if (nailParent) filedNail->transform().SetParent(nailParent, true);
 }
 
 void StencilStepHandler::GetReadyForStencil() {

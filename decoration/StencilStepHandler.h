@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "framework/FiledNailReceiver.h"
 #include "progress/CustomerRequest.h"
 #include "progress/GameEnums.h"
 
@@ -24,7 +25,7 @@ class Texture;
 }  // namespace eng
 class CameraManager;
 
-class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
+class StencilStepHandler : public eng::ComponentOf<StencilStepHandler, FiledNailReceiver> {
  public:
   static constexpr int kShapeCount = 7;
   // Asset folders of the decoration.
@@ -101,6 +102,8 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler> {
   void SpawnAccessories(int index);
   void RemoveUsedNail();
   void GetReadyForStencil();
+  // The filed nail replaces the model on the table and is made ready for the stencils.
+  void TakeFiledNail(eng::GameObject* filedNail) override;
   // Removes the current stencil after `delay` seconds (unless it has gone already).
   void DestroyCurrentStencilLater(float delay);
   // Development cheat: the step reports the design finished.

@@ -22,9 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "level/PlayPhasesControl.h"
-#include "progress/AbTest.h"
+#include "framework/PlayPhaseReports.h"
 #include "progress/Progress.h"
+#include "services/AbTest.h"
 #include "services/EventParams.h"
 #include "services/ZephAnalyticsManager.h"
 
@@ -37,10 +37,6 @@ constexpr int kFirstRandomColor = 1;
 constexpr int kLastRandomColor = 18;
 constexpr float kGoToColorDelay = 0.1f;
 constexpr float kEndDelay = 1.0f;
-
-void Show(eng::GameObject* object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 std::optional<int> ParseId(const std::string& text) {
   int value = 0;

@@ -20,7 +20,7 @@ class Button;
 class Sprite;
 class Text;
 }  // namespace eng
-class PlayPhasesControl;
+class PlayPhaseReports;
 class StencilStepHandler;
 
 class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
@@ -35,7 +35,7 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   // Raised on layered-nail VIP levels: the layered-nail starter opens its painting.
   static inline eng::Event<> OpenLayeredNailRequested;
 
-  PlayPhasesControl* _playPhasesControl = nullptr;
+  PlayPhaseReports* _playPhasesControl = nullptr;
   StencilStepHandler* _stencilStepHandler = nullptr;
   eng::GameObject* panel_choices = nullptr;
   eng::GameObject* panel_pattern = nullptr;

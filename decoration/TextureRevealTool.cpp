@@ -8,12 +8,6 @@
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"
 
-namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
-
 float TextureRevealTool::StartDepth(std::string_view nailShape) {
   struct Row {
     std::string_view shape;

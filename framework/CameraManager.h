@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 
 class CameraManager : public eng::ComponentOf<CameraManager> {
  public:

@@ -1,28 +1,11 @@
 #include "framework/GameFlow.h"
 
 #include "engine/core/Runtime.h"
-#include "hub/HubState.h"
-#include "hub/ItemsState.h"
-#include "level/GameplayState.h"
-#include "meta/CollectionState.h"
-#include "meta/SalonState.h"
-#include "meta/SettingsState.h"
-#include "meta/ToolsState.h"
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
 #include "services/PayManager.h"
 
-void GameFlow::Awake() {
-  mStateMachine = StateMachine<GameState>({
-      {GameState::Play, GetComponent<GameplayState>()},
-      {GameState::Hub, GetComponent<HubState>()},
-      {GameState::Items, GetComponent<ItemsState>()},
-      {GameState::Salon, GetComponent<SalonState>()},
-      {GameState::Collection, GetComponent<CollectionState>()},
-      {GameState::Tools, GetComponent<ToolsState>()},
-      {GameState::Settings, GetComponent<SettingsState>()},
-  });
-}
+void GameFlow::RegisterState(GameState key, State* state) { mStateMachine.Register(key, state); }
 
 void GameFlow::Start() {
   Invoke("ShowHT", 1.0f, [this] { ShowHT(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The top of the game: the machine over the seven screens, the first screen chosen from the
-// saved level, the banner one second after start, and the back key.
+// saved level, the banner one second after start, and the back key. The scene registers each
+// screen under its key before the flow starts.
 #include "engine/core/Component.h"
 #include "framework/StateMachine.h"
 
@@ -9,11 +10,12 @@ class GameFlow : public eng::ComponentOf<GameFlow> {
   eng::GameObject* fadeIn = nullptr;
   int lastMilstone = 0;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
   void RemapReferences(const eng::ObjectRemap& remap) override { remap(fadeIn); }
 
+  // Two screens under one key is a programming error.
+  void RegisterState(GameState key, State* state);
   void _SwitchState(GameState gameState) { mStateMachine.SwitchState(gameState); }
   void ShowHT();
   void FadeInEffect();

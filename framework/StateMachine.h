@@ -18,10 +18,12 @@ class StateMachine {
   StateMachine() = default;
   // Registers the pairs in order. Two states under one key is a programming error.
   explicit StateMachine(std::initializer_list<std::pair<Key, State*>> stateDefinitions) {
-    for (auto& [key, state] : stateDefinitions) {
-      if (!mStates.emplace(key, state).second) {
-        throw std::logic_error(std::string("StateMachine: state registered twice: ") + EnumName(key));
-      }
+    for (auto& [key, state] : stateDefinitions) Register(key, state);
+  }
+
+  void Register(Key key, State* state) {
+    if (!mStates.emplace(key, state).second) {
+      throw std::logic_error(std::string("StateMachine: state registered twice: ") + EnumName(key));
     }
   }
 

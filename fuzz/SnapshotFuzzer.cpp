@@ -5,7 +5,7 @@
 
 #include "FuzzInput.h"
 #include "engine/render/Texture.h"
-#include "meta/CollectionSnapshots.h"
+#include "services/CollectionSnapshots.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const snapshots::Decoded decoded = snapshots::DecodePng(std::span<const std::uint8_t>(data, size));

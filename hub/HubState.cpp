@@ -20,10 +20,6 @@
 
 namespace {
 
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void ShowBadge(eng::GameObject* button, bool shown) {
   if (button && button->transform().childCount() > 0) button->transform().GetChild(0)->gameObject()->SetActive(shown);
 }

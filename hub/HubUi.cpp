@@ -11,16 +11,13 @@
 #include "framework/LocalizationManager.h"
 #include "framework/LocalizedText.h"
 #include "hub/CharacterHandler.h"
+#include "progress/ItemPictures.h"
 #include "progress/Progress.h"
 #include "progress/ProgressUtils.h"
 #include "services/DNVelaManager.h"
 #include "services/ZephAnalyticsManager.h"
 
 namespace {
-
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 eng::GameObject* ChildAt(eng::GameObject* object, int index) {
   if (!object || object->transform().childCount() <= index) return nullptr;
@@ -165,10 +162,10 @@ void HubUi::ShowRequest() {
     ShowPicture(image->gameObject()->GetComponent<eng::Image>(), path);
   };
   if (request.isNailInRequest) {
-    showPicture(nail, std::string(REQUEST_NAIL_PATH) + ToString(request.nailShape));
+    showPicture(nail, item_pictures::RequestNail(request.nailShape));
     if (powder) powder->gameObject()->SetActive(false);
   } else if (request.isPowderInRequest) {
-    showPicture(powder, std::string(POWDER_TIN_PATH) + ToString(request.powder));
+    showPicture(powder, item_pictures::PowderTin(request.powder));
     if (nail) nail->gameObject()->SetActive(false);
   }
 }
@@ -265,12 +262,12 @@ void HubUi::UpdateUnlockProgress() {
     name = ToString(info.nextItem.NailShape());
     Show(img_nextNailToUnlock ? img_nextNailToUnlock->gameObject() : nullptr, true);
     Show(img_nextTinToUnlock ? img_nextTinToUnlock->gameObject() : nullptr, false);
-    ShowPicture(img_nextNailToUnlock, NAIL_SHAPE_IMAGE_PATH + name);
+    ShowPicture(img_nextNailToUnlock, item_pictures::NailShapeImage(info.nextItem.NailShape()));
   } else if (info.nextItem.IsPowder()) {
     name = ToString(info.nextItem.Powder());
     Show(img_nextTinToUnlock ? img_nextTinToUnlock->gameObject() : nullptr, true);
     Show(img_nextNailToUnlock ? img_nextNailToUnlock->gameObject() : nullptr, false);
-    ShowPicture(img_nextTinToUnlock, POWDER_TIN_PATH + name);
+    ShowPicture(img_nextTinToUnlock, item_pictures::PowderTin(info.nextItem.Powder()));
   } else {
     return;
   }

@@ -20,9 +20,6 @@ class HubUi : public eng::ComponentOf<HubUi> {
   // The rewarded-video placement that starts a special customer's level.
   static constexpr const char* VIP_PLACEMENT = "mission_mfzs";
   // Where the request bubble and the next-unlock panel find their pictures (+ the value's name).
-  static constexpr const char* REQUEST_NAIL_PATH = "Prefab/CustomerRequestNails/";
-  static constexpr const char* POWDER_TIN_PATH = "Prefab/PowderTins/";
-  static constexpr const char* NAIL_SHAPE_IMAGE_PATH = "Prefab/NailShapeImages/";
   static constexpr float SHOW_HT_DELAY = 1.0f;
 
   eng::Event<> OnVipStarted;

@@ -13,9 +13,9 @@
 #include "framework/GameFlow.h"
 #include "level/MissionEvents.h"
 #include "level/PlayPhasesControl.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardPhasesControl.h"
+#include "services/AbTest.h"
 #include "services/ZephAnalyticsManager.h"
 
 namespace {
@@ -34,10 +34,6 @@ void TintSkin(eng::GameObject* hand, const eng::Color& color) {
     if (!skin || skin->name != "Skin" || !done.insert(skin.get()).second) continue;
     skin->SetMainColor(color);
   }
-}
-
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 }  // namespace

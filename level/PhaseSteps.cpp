@@ -23,8 +23,4 @@ void ResetProgressFiller(eng::GameObject* panel) {
   if (auto* image = filler->gameObject()->GetComponent<eng::Image>()) image->fillAmount = 0.0f;
 }
 
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace phase_steps

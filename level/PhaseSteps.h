@@ -13,7 +13,6 @@ void SetToolInput(bool on);
 void RaiseMiniLevel();
 // Empties the panel's "ProgressFiller" bar.
 void ResetProgressFiller(eng::GameObject* panel);
-void Show(eng::GameObject* object, bool shown);
 
 // Seconds between two completion polls of a phase.
 inline constexpr float kPollPeriod = 0.1f;

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
-#include "framework/State.h"
+#include "framework/PlayPhaseReports.h"
 #include "framework/StateMachine.h"
 
 class CameraManager;
 class ConfirmationUi;
 class PlayPhasesUi;
 
-class PlayPhasesControl : public eng::ComponentOf<PlayPhasesControl, State> {
+class PlayPhasesControl : public eng::ComponentOf<PlayPhasesControl, PlayPhaseReports> {
  public:
   static constexpr std::array<PlayPhase, 4> PHASES = {PlayPhase::Sanding, PlayPhase::Powdering, PlayPhase::Filling,
                                                       PlayPhase::Polishing};
@@ -28,9 +28,6 @@ class PlayPhasesControl : public eng::ComponentOf<PlayPhasesControl, State> {
   PlayPhasesUi* mPlayPhasesUi = nullptr;
   ConfirmationUi* mConfirmationUi = nullptr;
   CameraManager* cameraManager = nullptr;
-  // Request matches scored in this level (raised by the powdering screen, read by scoring).
-  int starRatingCounter = 0;
-
   void Awake() override;
   void OnDestroy() override;
   void OnEnter() override;
@@ -38,13 +35,13 @@ class PlayPhasesControl : public eng::ComponentOf<PlayPhasesControl, State> {
   bool OnBackButtonPressed() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
-  void _OnPhaseFinished();
+  void _OnPhaseFinished() override;
   void OnPaintStepFinished() { _OnPhaseFinished(); }
   void OnMarblePaintingStepFinished() { _OnPhaseFinished(); }
   void BeginNextPhase();
   void SetLevelProgressTabs();
   void StopPlay();
-  void SendAnalyticsEvent(std::string_view eventName, std::string_view toolUsed);
+  void SendAnalyticsEvent(std::string_view eventName, std::string_view toolUsed) override;
   void MissionStartEvent();
   void MissionStartEventVip();
 

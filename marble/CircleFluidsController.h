@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "marble/MarblePaintingConfig.h"
-#include "marble/MarblePaintingSubState.h"
 #include "marble/PouringConfig.h"
+#include "progress/MarblePaintingSubState.h"
 
 namespace eng {
 class Renderer;

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Texture.h"
-#include "marble/MarblePaintingSubState.h"
 #include "progress/GameEnums.h"
+#include "progress/MarblePaintingSubState.h"
 
 namespace eng {
 class Material;

@@ -3,7 +3,7 @@
 // the dip clip calls OnDipped at the moment of contact.
 #include "engine/animation/AnimationEventListener.h"
 #include "engine/core/Component.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 
 namespace eng {
 class Animator;

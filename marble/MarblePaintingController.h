@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Texture.h"
 #include "marble/MarblePaintingConfig.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 
 namespace eng {
 class Renderer;

@@ -2,7 +2,7 @@
 // A screen panel that belongs to one marble-painting step: fades in when the step starts and
 // out when it ends (0.2 s either way), taking touches only while open.
 #include "engine/core/Component.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 
 namespace eng {
 class CanvasGroup;

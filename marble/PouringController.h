@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "marble/MarblePaintingSubState.h"
 #include "marble/PouringConfig.h"
+#include "progress/MarblePaintingSubState.h"
 
 class HapticsManager;
 class PouringToolView;

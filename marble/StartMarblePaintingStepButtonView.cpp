@@ -7,7 +7,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "level/PlayPhasesControl.h"
+#include "framework/PlayPhaseReports.h"
 #include "progress/Progress.h"
 
 void StartMarblePaintingStepButtonView::Awake() {

@@ -3,9 +3,9 @@
 // (Pouring), the button that ends pouring (Stiring) and the one that ends stirring (Dipping).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "marble/MarblePaintingSubState.h"
+#include "progress/MarblePaintingSubState.h"
 
-class PlayPhasesControl;
+class PlayPhaseReports;
 
 class StartMarblePaintingStepButtonView : public eng::ComponentOf<StartMarblePaintingStepButtonView> {
  public:
@@ -14,7 +14,7 @@ class StartMarblePaintingStepButtonView : public eng::ComponentOf<StartMarblePai
 
   MarblePaintingSubState stepToStart = MarblePaintingSubState::None;
   eng::GameObject* stencilPanel = nullptr;
-  PlayPhasesControl* _playPhasesControl = nullptr;
+  PlayPhaseReports* _playPhasesControl = nullptr;
 
   static inline eng::Event<MarblePaintingSubState> RequestMarblePaintingStep;
 

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
-#include "marble/MarblePaintingSubState.h"
 #include "marble/StiringConfig.h"
+#include "progress/MarblePaintingSubState.h"
 
 class HapticsManager;
 class StiringToolView;

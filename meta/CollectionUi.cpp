@@ -12,10 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationManager.h"
-#include "meta/CollectionSnapshots.h"
 #include "meta/MetaScreenLookup.h"
 #include "progress/GameEnums.h"
+#include "progress/ItemPictures.h"
 #include "progress/Progress.h"
+#include "services/CollectionSnapshots.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,6 @@ constexpr int kNailTab = 2;
 
 using meta_screen::Child;
 using meta_screen::ChildComponent;
-using meta_screen::Show;
 
 void SetProgress(eng::GameObject* block, int count, int total) {
   if (auto* text = ChildComponent<eng::Text>(block, "text")) {
@@ -64,7 +64,7 @@ void CollectionUi::BuildCatalogue() {
       entry->SetName(std::string("Powder_") + ToString(powder));
       entry->SetActive(true);
       if (auto* img = entry->GetComponent<eng::Image>()) {
-        img->sprite = assets.Load<eng::Sprite>(std::string(POWDER_SPRITE_PATH) + ToString(powder));
+        img->sprite = assets.Load<eng::Sprite>(item_pictures::PowderTin(powder));
       }
     }
   }
@@ -75,7 +75,7 @@ void CollectionUi::BuildCatalogue() {
       entry->SetName(std::string("Nail_") + ToString(shape));
       entry->SetActive(true);
       if (auto* img = ChildComponent<eng::Image>(entry, "img")) {
-        img->sprite = assets.Load<eng::Sprite>(std::string(NAIL_SPRITE_PATH) + ToString(shape));
+        img->sprite = assets.Load<eng::Sprite>(item_pictures::NailShapeImage(shape));
       }
     }
   }

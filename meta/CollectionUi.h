@@ -20,8 +20,6 @@ class Sprite;
 
 class CollectionUi : public eng::ComponentOf<CollectionUi> {
  public:
-  static constexpr const char* POWDER_SPRITE_PATH = "Prefab/PowderTins/";
-  static constexpr const char* NAIL_SPRITE_PATH = "Prefab/NailShapeImages/";
   static constexpr float CONFIRMATION_SECONDS = 2.0f;
 
   eng::Event<> OnBackClicked;

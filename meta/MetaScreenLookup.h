@@ -6,10 +6,6 @@
 
 namespace meta_screen {
 
-inline void Show(eng::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 inline eng::GameObject* Child(eng::GameObject* o, const char* name) {
   if (!o) return nullptr;
   eng::Transform* t = o->transform().Find(name);

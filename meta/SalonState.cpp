@@ -18,10 +18,6 @@
 
 namespace {
 
-void Show(eng::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 void SetMaterial(eng::GameObject* o, const std::shared_ptr<eng::Material>& material) {
   if (!o) return;
   if (auto* renderer = o->GetComponent<eng::MeshRenderer>()) renderer->SetSharedMaterial(material);

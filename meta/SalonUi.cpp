@@ -29,10 +29,6 @@ constexpr float kArrowHalfPeriod = 0.45f;
 const eng::Color kTintWhite = eng::mathf::Rgb(255, 255, 255);
 const eng::Color kTintGray = eng::mathf::Rgb(150, 150, 150);
 
-void Show(eng::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 void Show(eng::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
 }

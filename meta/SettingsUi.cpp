@@ -12,10 +12,6 @@
 
 namespace {
 
-void Show(eng::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 void Show(eng::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
 }

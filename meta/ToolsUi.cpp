@@ -24,7 +24,6 @@ constexpr ToolsUi::Kind kKinds[] = {ToolsUi::Kind::Filer, ToolsUi::Kind::Sticker
 
 using meta_screen::Child;
 using meta_screen::ChildComponent;
-using meta_screen::Show;
 
 std::string ToolName(ToolsUi::Kind kind, int index) {
   switch (kind) {

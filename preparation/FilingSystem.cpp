@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "decoration/StencilStepHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "framework/AudioController.h"
 #include "framework/CameraManager.h"
+#include "framework/FiledNailReceiver.h"
 #include "framework/HapticsManager.h"
 #include "framework/InputManager.h"
 #include "preparation/FilingNailData.h"
@@ -309,13 +309,7 @@ bool FilingSystem::SoundPlaying() const {
 void FilingSystem::MoveToNextStep() {
   if (!nail) return;
   SetMarkerOut(false);
-  if (stencilStepHandler && skinnedMeshRenderer) {
-    if (stencilStepHandler->nailModel) eng::Destroy(stencilStepHandler->nailModel);
-    eng::GameObject* filed = skinnedMeshRenderer->gameObject();
-    stencilStepHandler->nailModel = filed;
-    stencilStepHandler->GetReadyForStencil();
-    if (stencilStepHandler->nailParent) filed->transform().SetParent(stencilStepHandler->nailParent, true);
-  }
+  if (stencilStepHandler && skinnedMeshRenderer) stencilStepHandler->TakeFiledNail(skinnedMeshRenderer->gameObject());
   eng::Destroy(nail);
   nail = nullptr;
   skinnedMeshRenderer = nullptr;

@@ -18,7 +18,7 @@ class CameraManager;
 class FilingNailData;
 class HapticsManager;
 class PowderStepHandler;
-class StencilStepHandler;
+class FiledNailReceiver;
 
 class FilingSystem : public eng::ComponentOf<FilingSystem> {
  public:
@@ -53,7 +53,7 @@ class FilingSystem : public eng::ComponentOf<FilingSystem> {
   int filing_step = 0;
   CameraManager* cameraManager = nullptr;
   eng::Transform* nailHolder = nullptr;
-  StencilStepHandler* stencilStepHandler = nullptr;
+  FiledNailReceiver* stencilStepHandler = nullptr;
   bool enableFiling = false;
   eng::GameObject* tapAndHold = nullptr;
   bool FILING_DONE = false;

@@ -15,10 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationManager.h"
-#include "level/PlayPhasesControl.h"
+#include "framework/PlayPhaseReports.h"
 #include "preparation/PowderStepHandler.h"
-#include "progress/AbTest.h"
+#include "progress/ItemPictures.h"
 #include "progress/Progress.h"
+#include "services/AbTest.h"
 #include "services/DNVelaManager.h"
 #include "services/ZephAnalyticsManager.h"
 #include "services/ZephManager.h"
@@ -137,13 +138,13 @@ void PowderingUiHandler::ShowRequest() {
     if (nail) nail->SetActive(true);
     if (powder) powder->SetActive(false);
     if (auto* img = nail ? nail->GetComponent<eng::Image>() : nullptr) {
-      img->sprite = assets.Load<eng::Sprite>(std::string("Prefab/CustomerRequestNails/") + ToString(request.nailShape));
+      img->sprite = assets.Load<eng::Sprite>(item_pictures::RequestNail(request.nailShape));
     }
   } else if (request.isPowderInRequest) {
     if (powder) powder->SetActive(true);
     if (nail) nail->SetActive(false);
     if (auto* img = powder ? powder->GetComponent<eng::Image>() : nullptr) {
-      img->sprite = assets.Load<eng::Sprite>(std::string("Prefab/PowderTins/") + ToString(request.powder));
+      img->sprite = assets.Load<eng::Sprite>(item_pictures::PowderTin(request.powder));
     }
     if (!GlowNormalProgress()) return;
     eng::Transform& bubble = customerRequestPanel->transform();
@@ -162,14 +163,15 @@ void PowderingUiHandler::VipLevel() {
   // Every shape and every powder is free for a VIP customer.
   ClearItems();
   for (int i = 0; i < NAIL_SHAPE_COUNT; ++i) {
-    const char* name = ToString(static_cast<NailShape>(i));
-    NewItem(pf_nailShape, nailShapeContentPanel, name, std::string("Prefab/NailShapeImages/") + name);
+    const auto shape = static_cast<NailShape>(i);
+    NewItem(pf_nailShape, nailShapeContentPanel, ToString(shape), item_pictures::NailShapeImage(shape));
   }
   // With glowing twins on, the six glow powders are offered only in their glowing form.
   const bool twins = GlowNormalProgress() && !Progress::Instance().IS_LayeredNails_LEVEL();
   for (int i = POWDER_COUNT - 1; i >= 0; --i) {
-    const char* name = ToString(static_cast<Powder>(i));
-    const std::string picture = std::string("Prefab/PowderTins/") + name;
+    const auto powder = static_cast<Powder>(i);
+    const char* name = ToString(powder);
+    const std::string picture = item_pictures::PowderTin(powder);
     eng::GameObject* plain = NewItem(pf_powder, contentPanel, name, picture);
     MoveMarkerFirst(plain);
     if (!twins || !plain) continue;
@@ -261,14 +263,13 @@ void PowderingUiHandler::OpenNailPanel() {
   if (vip) return;
   // The requested shape always comes first, and free.
   if (request.isNailInRequest) {
-    const char* name = ToString(request.nailShape);
-    NewItem(pf_nailShape, nailShapeContentPanel, name, std::string("Prefab/NailShapeImages/") + name);
+    NewItem(pf_nailShape, nailShapeContentPanel, ToString(request.nailShape), item_pictures::NailShapeImage(request.nailShape));
   }
   for (int i = 0; i < NAIL_SHAPE_COUNT; ++i) {
     const auto shape = static_cast<NailShape>(i);
     if (request.isNailInRequest && shape == request.nailShape) continue;
     const char* name = ToString(shape);
-    eng::GameObject* item = NewItem(pf_nailShape, nailShapeContentPanel, name, std::string("Prefab/NailShapeImages/") + name);
+    eng::GameObject* item = NewItem(pf_nailShape, nailShapeContentPanel, name, item_pictures::NailShapeImage(shape));
     if (progress.GetNailShapeStatus(shape) != ItemStatus::Locked) continue;
     Lock(item, progress.GetNailUnlockAtLevel(shape));
     SendAnalyticsEvent("rvImpression", "nailTry", name, "tryNail");
@@ -287,7 +288,7 @@ void PowderingUiHandler::OpenPowderPanel() {
   if (request.isPowderInRequest) {
     // The requested powder comes first and free; a requested glow powder is offered glowing.
     const char* name = ToString(request.powder);
-    eng::GameObject* item = NewItem(pf_powder, contentPanel, name, std::string("Prefab/PowderTins/") + name);
+    eng::GameObject* item = NewItem(pf_powder, contentPanel, name, item_pictures::PowderTin(request.powder));
     if (twins && IsGlowPowder(name)) MakeGlowTwin(item);
     MoveMarkerFirst(item);
   }
@@ -295,7 +296,7 @@ void PowderingUiHandler::OpenPowderPanel() {
     const auto powder = static_cast<Powder>(i);
     if (request.isPowderInRequest && powder == request.powder) continue;
     const char* name = ToString(powder);
-    const std::string picture = std::string("Prefab/PowderTins/") + name;
+    const std::string picture = item_pictures::PowderTin(powder);
     eng::GameObject* item = NewItem(pf_powder, contentPanel, name, picture);
     eng::GameObject* twin = twins ? NewItem(pf_powder, contentPanel, name, picture) : nullptr;
     MakeGlowTwin(twin);

@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "preparation/StepEndMessage.h"
 #include "engine/core/Mathf.h"
+#include "preparation/StepEndMessage.h"
 #include "progress/CustomerRequest.h"
 
 namespace eng {
 class Button;
 class Image;
 }  // namespace eng
-class PlayPhasesControl;
+class PlayPhaseReports;
 class PowderStepHandler;
 
 class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMessage> {
@@ -34,7 +34,7 @@ class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMe
   // The item stands for a glowing powder: its first part is the renamed halo.
   static bool IsGlowItem(const eng::GameObject* item);
 
-  PlayPhasesControl* _playPhasesControl = nullptr;
+  PlayPhaseReports* _playPhasesControl = nullptr;
   PowderStepHandler* powderStepHandler = nullptr;
   eng::GameObject* contentPanel = nullptr;
   eng::GameObject* pf_powder = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The enumerations that name the game's content. Their names double as asset names: screens load
-// pictures and prefabs at a folder plus the value's name ("Prefab/PowderTins/" + ToString(powder)),
+// pictures and prefabs at a folder plus the value's name (item_pictures::PowderTin(powder)),
 // so ToString gives exactly the enumerator's spelling and the Parse functions read it back.
 // Values are stored as 32-bit integers; tools are stored one-based in the saved record.
 #include <optional>

@@ -14,7 +14,6 @@
 #include "progress/Config.h"
 #include "progress/ProgressRanges.h"
 #include "progress/ProgressUtils.h"
-#include "services/DNVelaManager.h"
 
 namespace {
 
@@ -264,11 +263,15 @@ int Progress::GetUpgradePrice(int currentUpgradeLevel, std::span<const int> pric
 
 // --- Statuses and unlock days ---
 
-bool Progress::IsTestChannel() {
-  // The publisher decides the channel; before its facade exists nothing counts as a test channel.
-  DNVelaManager* vela = DNVelaManager::instance();
-  return vela && vela->GetChannel();
-}
+namespace {
+
+Progress::TestChannelQuery gTestChannelQuery = nullptr;
+
+}  // namespace
+
+void Progress::SetTestChannelQuery(TestChannelQuery query) { gTestChannelQuery = query; }
+
+bool Progress::IsTestChannel() { return gTestChannelQuery && gTestChannelQuery(); }
 
 namespace {
 

@@ -187,7 +187,10 @@ class Progress {
   int GetInstaLikes() const;
 
   // The test channels ("sucai", "common", as the publisher facade reports the channel) own every
-  // item and tool. False while there is no facade.
+  // item and tool. The facade, which knows the channel, hands in the question when it starts;
+  // until then nothing is a test channel.
+  using TestChannelQuery = bool (*)();
+  static void SetTestChannelQuery(TestChannelQuery query);
   static bool IsTestChannel();
 
  private:

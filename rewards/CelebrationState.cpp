@@ -16,9 +16,6 @@
 #include "services/DNVelaManager.h"
 
 namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 // The customer's reactions, one picked per level.
 constexpr const char* kReactionKeys[] = {"reward_reaction_1", "reward_reaction_2", "reward_reaction_3",
                                          "reward_reaction_4"};

@@ -8,12 +8,6 @@
 #include "rewards/RewardPhasesControl.h"
 #include "rewards/ScoringUi.h"
 
-namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void ScoringState::Awake() {
   mRewardPhasesControl = GetComponent<RewardPhasesControl>();
   Show(mScoringUi, false);

@@ -14,7 +14,8 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioController.h"
 #include "framework/HapticsManager.h"
-#include "level/PlayPhasesControl.h"
+#include "framework/PlayPhaseReports.h"
+#include "progress/ItemPictures.h"
 #include "progress/Progress.h"
 #include "progress/ProgressUtils.h"
 #include "rewards/RewardEvents.h"
@@ -22,9 +23,6 @@
 #include "services/DNVelaManager.h"
 
 namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void ShowImage(eng::Image* image, bool shown) {
   if (image) image->gameObject()->SetActive(shown);
 }
@@ -130,13 +128,13 @@ eng::Coroutine ScoringUi::FillBar() {
   if (info.nextItem.IsNailShape()) {
     const std::string name = ToString(info.nextItem.NailShape());
     SetText(txt_itemName, ProgressUtils::GetLocalisedName(name));
-    if (img_nail) img_nail->sprite = assets.Load<eng::Sprite>("Prefab/NailShapeImages/" + name);
+    if (img_nail) img_nail->sprite = assets.Load<eng::Sprite>(item_pictures::NailShapeImage(info.nextItem.NailShape()));
     ShowImage(img_nail, true);
     ShowImage(img_powder, false);
   } else {
     const std::string name = ToString(info.nextItem.Powder());
     SetText(txt_itemName, ProgressUtils::GetLocalisedName(name));
-    if (img_powder) img_powder->sprite = assets.Load<eng::Sprite>("Prefab/PowderTins/" + name);
+    if (img_powder) img_powder->sprite = assets.Load<eng::Sprite>(item_pictures::PowderTin(info.nextItem.Powder()));
     ShowImage(img_nail, false);
     ShowImage(img_powder, true);
   }

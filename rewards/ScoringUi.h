@@ -17,7 +17,7 @@ class Image;
 class Text;
 }  // namespace eng
 class HapticsManager;
-class PlayPhasesControl;
+class PlayPhaseReports;
 class RewardPhasesControl;
 
 class ScoringUi : public eng::ComponentOf<ScoringUi> {
@@ -41,7 +41,7 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   static constexpr float kOppoAdDelay = 1.25f;
   static constexpr float kOppoSkipDelay = 1.5f;
 
-  PlayPhasesControl* _playPhasesControl = nullptr;
+  PlayPhaseReports* _playPhasesControl = nullptr;
   RewardPhasesControl* _rewardPhasesControl = nullptr;
   bool isRewardClaimed = false;
 

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardPhasesControl.h"
+#include "services/AbTest.h"
 
 void SpinWheelState::Awake() {
   mRewardPhasesControl = GetComponent<RewardPhasesControl>();

@@ -12,16 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioController.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/RewardEvents.h"
 #include "rewards/RewardPhasesControl.h"
+#include "services/AbTest.h"
 #include "services/DNVelaManager.h"
 
 namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void SetInteractable(eng::GameObject* button, bool on) {
   if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr) b->interactable = on;
 }

@@ -16,9 +16,6 @@
 #include "services/DNVelaManager.h"
 
 namespace {
-void Show(eng::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 const reward_events::Award kJarTip{"coins", "coins", "endOfDayJarClaim"};
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/core/OneInstance.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "progress/Progress.h"
 #include "services/AdPlacements.h"
 
 namespace {
@@ -22,6 +23,11 @@ DNVelaManager* DNVelaManager::instance() { return eng::OneInstance<DNVelaManager
 void DNVelaManager::Awake() {
   // The newest facade is the one callers reach.
   eng::OneInstance<DNVelaManager>::Claim(this, eng::InstanceRule::TakeNewest);
+  // The saved progress unlocks everything in the test channels, which only the facade can tell.
+  Progress::SetTestChannelQuery([] {
+    DNVelaManager* vela = instance();
+    return vela && vela->GetChannel();
+  });
   // The facade outlives scene loads (only a root object can be kept).
   if (!transform().parent()) runtime().scenes().DontDestroyOnLoad(gameObject());
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/ScreenCapture.h"
-#include "meta/CollectionSnapshots.h"
+#include "services/CollectionSnapshots.h"
 
 namespace fs = std::filesystem;
 

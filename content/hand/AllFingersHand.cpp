@@ -5,11 +5,11 @@
 #include "content/customers/CustomerPalette.h"
 #include "content/hand/NailShapes.h"
 #include "content/salon/SalonTextures.h"
+#include "decoration/AllFingersPosHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "preparation/AllFingersPosHandler.h"
 #include "preparation/SparklePoint.h"
 
 namespace {

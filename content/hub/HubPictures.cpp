@@ -12,6 +12,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
 #include "progress/Config.h"
+#include "progress/ItemPictures.h"
 
 namespace {
 
@@ -226,12 +227,11 @@ void RegisterHubPictures(eng::Assets& assets) {
   // Each picture is drawn on first use and then kept by the asset store.
   for (NailShape shape : NailShapes::All()) {
     std::string name = ToString(shape);
-    assets.RegisterLoader("Prefab/CustomerRequestNails/" + name, [shape] { return MakeRequestNailSprite(shape); });
-    assets.RegisterLoader("Prefab/NailShapeImages/" + name, [shape] { return MakeNailShapeSprite(shape); });
+    assets.RegisterLoader(item_pictures::RequestNail(shape), [shape] { return MakeRequestNailSprite(shape); });
+    assets.RegisterLoader(item_pictures::NailShapeImage(shape), [shape] { return MakeNailShapeSprite(shape); });
   }
   for (int i = 0; i < POWDER_COUNT; ++i) {
     auto powder = static_cast<Powder>(i);
-    assets.RegisterLoader(std::string("Prefab/PowderTins/") + ToString(powder),
-                          [powder] { return MakePowderTinSprite(powder); });
+    assets.RegisterLoader(item_pictures::PowderTin(powder), [powder] { return MakePowderTinSprite(powder); });
   }
 }

@@ -59,6 +59,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/CameraManager.h"
+#include "level/PlayPhasesControl.h"
 #include "progress/Progress.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
+#include "level/PlayPhasesControl.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/ItemUnlockState.h"
 #include "rewards/RewardPhasesControl.h"

@@ -4,14 +4,14 @@
 #include "content/hub/HubMenuScreens.h"
 #include "content/hub/HubSceneWiring.h"
 #include "content/play/PlayLevel.h"
-#include "content/scenes/MainScreens.h"
-#include "content/scenes/ProcessServices.h"
 #include "content/salon/SalonSceneWiring.h"
 #include "content/salon/SalonStage.h"
-#include "framework/CameraManager.h"
+#include "content/scenes/MainScreens.h"
+#include "content/scenes/ProcessServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "framework/CameraManager.h"
 #include "framework/GameFlow.h"
 #include "framework/HapticsManager.h"
 #include "framework/Services.h"
@@ -28,14 +28,23 @@ namespace {
 GameFlow* BuildFlow(eng::Scene& scene, const MainScreens& screens, const SalonStage& stage,
                     CharacterHandler* customers) {
   auto* root = scene.CreateObject("GameFlow");
-  root->AddComponent<GameplayState>();
-  WireHubState(*root->AddComponent<HubState>(), screens, stage, customers);
+  auto* play = root->AddComponent<GameplayState>();
+  auto* hub = root->AddComponent<HubState>();
+  WireHubState(*hub, screens, stage, customers);
   auto* items = root->AddComponent<ItemsState>();
-  WireSalonState(*root->AddComponent<SalonState>(), screens, stage);
-  root->AddComponent<CollectionState>();
-  root->AddComponent<ToolsState>();
-  root->AddComponent<SettingsState>();
+  auto* salon = root->AddComponent<SalonState>();
+  WireSalonState(*salon, screens, stage);
+  auto* collection = root->AddComponent<CollectionState>();
+  auto* tools = root->AddComponent<ToolsState>();
+  auto* settings = root->AddComponent<SettingsState>();
   auto* flow = root->AddComponent<GameFlow>();
+  flow->RegisterState(GameState::Play, play);
+  flow->RegisterState(GameState::Hub, hub);
+  flow->RegisterState(GameState::Items, items);
+  flow->RegisterState(GameState::Salon, salon);
+  flow->RegisterState(GameState::Collection, collection);
+  flow->RegisterState(GameState::Tools, tools);
+  flow->RegisterState(GameState::Settings, settings);
   flow->fadeIn = screens.fadeIn;
   WireItemsState(*items, screens, *flow);
   WireMenuScreens(screens.hubScreen, root);

@@ -5,11 +5,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/LocalAdOverlayView.h"
 #include "services/BackgroundController.h"
 #include "services/DNVelaManager.h"
-#include "services/LocalAdOverlayView.h"
 
 using namespace ui::palette;
 using namespace ui::anchor;

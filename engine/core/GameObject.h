@@ -110,4 +110,9 @@ class GameObject : public Object {
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 
+// Shows or hides an object that may be missing: a scene reference left unset does nothing.
+inline void Show(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 }  // namespace eng

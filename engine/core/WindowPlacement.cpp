@@ -63,6 +63,13 @@ void WindowPlacement::Save(Preferences& prefs) const {
   prefs.SetInt(kMaximized, maximized ? 1 : 0);
 }
 
+float WindowPlacement::ScaleForDpi(float dpi) {
+  constexpr float kUsualDpi = 96.0f;
+  const float ratio = dpi / kUsualDpi;
+  if (!(ratio >= 1.5f)) return 1.0f;  // also NaN
+  return std::min(4.0f, std::round(ratio * 2.0f) / 2.0f);
+}
+
 WindowPlacement WindowPlacement::FittedTo(const std::vector<glm::ivec4>& displays, bool keepAspect) const {
   if (displays.empty()) return *this;
   const glm::ivec2 at = position.value_or(glm::ivec2(displays.front().x, displays.front().y));

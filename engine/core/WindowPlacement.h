@@ -34,6 +34,11 @@ struct WindowPlacement {
   // chose is clamped side by side. Unchanged when no display is known.
   WindowPlacement FittedTo(const std::vector<glm::ivec4>& displays, bool keepAspect) const;
 
+  // How much bigger than its size in pixels the first window opens on a display of `dpi` dots
+  // per inch, where the desktop leaves scaling to each program (X11): 1 up to 1.5 times the
+  // usual 96 dpi, then the nearest half step (2 at 192 dpi), at most 4. Unknown (0) is 1.
+  static float ScaleForDpi(float dpi);
+
   bool operator==(const WindowPlacement&) const = default;
 };
 

@@ -520,6 +520,86 @@ FLUID_INLINE void ColorBytesRunBody(const float* in, unsigned char* out, long co
 }
 FLUID_BUILDS(ColorBytesRun, ColorBytesRunBody)
 
+// The residual of two fine rows at a time, then each 2 x 2 block's mean: the rows' neighbouring
+// cells summed lane by lane, in the reference's order, so the result has its bits.
+template <class Isa>
+FLUID_INLINE void RestrictResidualBody(int n, const float* p, const float* b, float invH2, float* coarse) {
+  const int m = n / 2;
+  std::vector<float> rows(2 * size_t(n));
+  const V8 vh = Splat(invH2), four = Splat(4.0f);
+  for (int J = 0; J < m; ++J) {
+    for (int a = 0; a < 2; ++a) {
+      const int j = 2 * J + a;
+      const float* pc = p + j * n;
+      const float* pd = Row(p, n, j - 1);
+      const float* pu = Row(p, n, j + 1);
+      const float* bc = b + j * n;
+      float* r = rows.data() + a * n;
+      auto cell = [&](int i, int left, int right) {
+        r[i] = bc[i] - ((pc[left] + pc[right] + pd[i] + pu[i]) - 4.0f * pc[i]) * invH2;
+      };
+      cell(0, 0, 1);
+      int i = 1;
+      for (; i + kLanes <= n - 1; i += kLanes)
+        Store(r + i, Load(bc + i) - ((Load(pc + i - 1) + Load(pc + i + 1) + Load(pd + i) + Load(pu + i)) - four * Load(pc + i)) * vh);
+      for (; i < n - 1; ++i) cell(i, i - 1, i + 1);
+      cell(n - 1, n - 2, n - 1);
+    }
+    const float* r0 = rows.data();
+    const float* r1 = r0 + n;
+    float* out = coarse + J * m;
+    int I = 0;
+    for (; 2 * I + kLanes <= n; I += 4) {
+      const V8 top = Load(r0 + 2 * I), bottom = Load(r1 + 2 * I);
+      const V4 t = __builtin_shufflevector(top, top, 0, 2, 4, 6) + __builtin_shufflevector(top, top, 1, 3, 5, 7);
+      const V4 u = __builtin_shufflevector(bottom, bottom, 0, 2, 4, 6) + __builtin_shufflevector(bottom, bottom, 1, 3, 5, 7);
+      Store4(out + I, (t + u) * 0.25f);
+    }
+    for (; I < m; ++I) out[I] = ((r0[2 * I] + r0[2 * I + 1]) + (r1[2 * I] + r1[2 * I + 1])) * 0.25f;
+  }
+}
+FLUID_BUILDS(RestrictResidualRows, RestrictResidualBody)
+
+// Each fine row from its two nearest coarse rows, each of them first spread along the row (fine
+// cell 2I takes 3/4 of coarse cell I and 1/4 of I - 1, cell 2I + 1 of I + 1), in the reference's
+// order.
+template <class Isa>
+FLUID_INLINE void ProlongAddBody(int n, const float* coarse, float* p) {
+  const int m = n / 2;
+  std::vector<float> spread(2 * size_t(n));
+  auto spreadRow = [&](const float* c, float* out) {
+    auto one = [&](int i) {
+      const int I = i / 2, other = std::clamp(i % 2 == 0 ? I - 1 : I + 1, 0, m - 1);
+      out[i] = c[I] * 0.75f + c[other] * 0.25f;
+    };
+    one(0);
+    one(1);
+    int I = 1;
+    for (; I + 4 <= m - 1; I += 4) {
+      const V4 centre = Load4(c + I), left = Load4(c + I - 1), right = Load4(c + I + 1);
+      const V4 even = centre * 0.75f + left * 0.25f, odd = centre * 0.75f + right * 0.25f;
+      Store(out + 2 * I, __builtin_shufflevector(even, odd, 0, 4, 1, 5, 2, 6, 3, 7));
+    }
+    for (; I < m; ++I) {
+      one(2 * I);
+      one(2 * I + 1);
+    }
+  };
+  float* near = spread.data();
+  float* far = near + n;
+  const V8 three = Splat(0.75f), one = Splat(0.25f);
+  for (int j = 0; j < n; ++j) {
+    const int J = j / 2, other = std::clamp(j % 2 == 0 ? J - 1 : J + 1, 0, m - 1);
+    spreadRow(coarse + J * m, near);
+    spreadRow(coarse + other * m, far);
+    float* row = p + j * n;
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) Store(row + i, Load(row + i) + (Load(near + i) * three + Load(far + i) * one));
+    for (; i < n; ++i) row[i] += near[i] * 0.75f + far[i] * 0.25f;
+  }
+}
+FLUID_BUILDS(ProlongAddRows, ProlongAddBody)
+
 }  // namespace
 
 void FastPasses::ColorBytes(const float* in, unsigned char* out, long count) { ColorBytesRun(in, out, count); }
@@ -571,5 +651,11 @@ void FastPasses::Project(const PassFrame& f, ConstVelocityPlanes w, const float*
                          int row1) {
   ProjectRows(f.n, w.x, w.y, p, u.x, u.y, f.halfInvCell, row0, row1);
 }
+
+void FastPasses::RestrictResidual(int n, const float* p, const float* b, float invH2, float* coarse) {
+  RestrictResidualRows(n, p, b, invH2, coarse);
+}
+
+void FastPasses::ProlongAdd(int n, const float* coarse, float* p) { ProlongAddRows(n, coarse, p); }
 
 }  // namespace StableFluids

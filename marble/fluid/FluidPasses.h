@@ -69,6 +69,12 @@ struct ScalarPasses {
   // velocity, so paint stays in the bowl.
   static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
   static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
+  // The pressure's coarse-grid correction (multigrid) on an n x n grid, n even. The residual
+  // r = b - (sum of the four neighbours of p - 4 p) / h2 of the equation the pressure's Jacobi
+  // sweeps solve (edges clamped, as there), averaged over each 2 x 2 block into the n/2 grid.
+  static void RestrictResidual(int n, const float* p, const float* b, float invH2, float* coarse);
+  // p += the n/2 grid's values interpolated bilinearly between cell centres (edges clamped).
+  static void ProlongAdd(int n, const float* coarse, float* p);
 };
 
 struct FastPasses {
@@ -91,6 +97,8 @@ struct FastPasses {
   static void Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0, int row1);
   static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
   static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
+  static void RestrictResidual(int n, const float* p, const float* b, float invH2, float* coarse);
+  static void ProlongAdd(int n, const float* coarse, float* p);
   // The colour field as the surface texture's bytes: each float clamped to 0..1 (NaN reads as 0)
   // and rounded to the nearest of 0..255.
   static void ColorBytes(const float* in, unsigned char* out, long count);

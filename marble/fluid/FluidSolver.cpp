@@ -1,6 +1,7 @@
 #include "marble/fluid/FluidSolver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -47,6 +48,29 @@ void FluidSolver::Allocate(int resolution, float cellSize) {
   liftedPressureCurrent_ = false;
   color1_.assign(cells * 4, 0.0f);
   color2_.assign(cells * 4, 0.0f);
+  AllocateCoarseGrids();
+}
+
+// Halving while the grid splits into 2 x 2 blocks, down to 8 x 8.
+void FluidSolver::AllocateCoarseGrids() {
+  coarse_.clear();
+  size_t floats = 0;
+  for (int m = n_; m % 2 == 0 && m / 2 >= 8; m /= 2) {
+    CoarseGrid g;
+    g.n = m / 2;
+    g.cellSize = cellSize_ * float(n_ / g.n);
+    coarse_.push_back(g);
+    floats += 3 * size_t(g.n) * size_t(g.n);
+  }
+  coarsePlanes_.assign(floats, 0.0f);
+  float* at = coarsePlanes_.data();
+  for (CoarseGrid& g : coarse_) {
+    const size_t cells = size_t(g.n) * size_t(g.n);
+    g.residual = at;
+    g.correction = at + cells;
+    g.scratch = at + 2 * cells;
+    at += 3 * cells;
+  }
 }
 
 void FluidSolver::Release() {
@@ -56,6 +80,8 @@ void FluidSolver::Release() {
   p1_ = p2_ = nullptr;
   lifted_ = {};
   liftedPressureCurrent_ = false;
+  coarse_.clear();
+  std::vector<float>().swap(coarsePlanes_);
   std::vector<float>().swap(color1_);
   std::vector<float>().swap(color2_);
 }
@@ -90,6 +116,27 @@ float FluidSolver::Divergence(int i, int j) const {
   };
   return ((at(v1_.x, i + 1, j) - at(v1_.x, i - 1, j)) + (at(v1_.y, i, j + 1) - at(v1_.y, i, j - 1))) /
          (2.0f * cellSize_);
+}
+
+float FluidSolver::Curl(int i, int j) const {
+  const int n = n_;
+  auto at = [&](const float* p, int x, int y) {
+    return p[std::clamp(y, 0, n - 1) * n + std::clamp(x, 0, n - 1)];
+  };
+  return ((at(v1_.y, i + 1, j) - at(v1_.y, i - 1, j)) - (at(v1_.x, i, j + 1) - at(v1_.x, i, j - 1))) /
+         (2.0f * cellSize_);
+}
+
+double FluidSolver::DivergenceToCurl() const {
+  double divergence = 0, curl = 0;
+  for (int j = 0; j < n_; ++j)
+    for (int i = 0; i < n_; ++i) {
+      const float x = (float(i) + 0.5f) / float(n_) - 0.5f, y = (float(j) + 0.5f) / float(n_) - 0.5f;
+      if (x * x + y * y > 0.45f * 0.45f) continue;
+      divergence += double(Divergence(i, j)) * Divergence(i, j);
+      curl += double(Curl(i, j)) * Curl(i, j);
+    }
+  return curl > 0 ? std::sqrt(divergence / curl) : 0.0;
 }
 
 // The SIMD passes run a Jacobi solve's sweeps as one wave through the rows (JacobiSweeps).
@@ -185,18 +232,22 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
     ForRows([&](int a, int b) { Passes::Force(f, In(v2_.x, v2_.y), Out(v3_.x, v3_.y), a, b); });
   }
 
-  // Projection: the divergence of V3 goes into V2 (its x plane). The pressure sweeps start from
-  // the last frame's pressure in P1: forty sweeps from zero would leave most of the large-scale
-  // divergence in place, and a swirl that keeps squeezing paint together or apart visibly gains
-  // or loses colour; carried over from frame to frame the solve keeps converging.
+  // Projection: the divergence of V3 goes into V2 (its x plane). The pressure starts from the
+  // last frame's in P1: the flow changes little from frame to frame, so the solve goes on
+  // converging where it left off.
   ForRows([&](int a, int b) { Passes::Divergence(f, In(v3_.x, v3_.y), v2_.x, a, b); });
   if constexpr (kWaves<Passes>) {
     SolvePressure(f, -dx2);
   } else {
-    for (int k = 0; k < kJacobiPairs; ++k) {
-      ForRows([&](int a, int b) { Passes::Jacobi(f, p1_, v2_.x, p2_, -dx2, 4.0f, a, b); });
-      ForRows([&](int a, int b) { Passes::Jacobi(f, p2_, v2_.x, p1_, -dx2, 4.0f, a, b); });
-    }
+    auto sweeps = [&](int count) {
+      for (int k = 0; k < count / 2; ++k) {
+        ForRows([&](int a, int b) { Passes::Jacobi(f, p1_, v2_.x, p2_, -dx2, 4.0f, a, b); });
+        ForRows([&](int a, int b) { Passes::Jacobi(f, p2_, v2_.x, p1_, -dx2, 4.0f, a, b); });
+      }
+    };
+    sweeps(kPressureSweepsBefore);
+    CorrectFromCoarseGrids<Passes>(p1_, v2_.x);
+    sweeps(kPressureSweepsAfter);
     liftedPressureCurrent_ = false;
   }
   ForRows([&](int a, int b) { Passes::Project(f, In(v3_.x, v3_.y), p1_, Out(v1_.x, v1_.y), a, b); });
@@ -206,23 +257,78 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   std::swap(color1_, color2_);
 }
 
-// The SIMD pressure solve: forty sweeps from the last frame's pressure, the divergence in V2 as
-// the right-hand side, the result in P1. One wave on the caller beats forty handovers to the pool
-// and back: the sweeps are short. Where the grid allows, the sweeps run on lifted rows (fewer
-// instructions per cell): the pressure carried from frame to frame stays lifted, and P1 gets its
-// usual-order copy for the projection (and for the reference passes, should they take over).
+// The SIMD pressure solve: sweeps from the last frame's pressure, the divergence in V2 as the
+// right-hand side, the correction from the coarse grids, more sweeps; the result in P1. One wave
+// on the caller beats forty handovers to the pool and back: the sweeps are short. Where the grid
+// allows, the sweeps run on lifted rows (fewer instructions per cell): the pressure carried from
+// frame to frame stays lifted, and P1 gets its usual-order copy for the correction and the
+// projection (and for the reference passes, should they take over).
 void FluidSolver::SolvePressure(const PassFrame& f, float alpha) {
   if (!LiftedJacobi::Supports(n_)) {
-    FastPasses::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, alpha, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
+    FastPasses::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, alpha, 4.0f, kPressureSweepsBefore, false);
+    CorrectFromCoarseGrids<FastPasses>(p1_, v2_.x);
+    FastPasses::JacobiSweeps(f, p1_, p1_, p2_, v2_.x, alpha, 4.0f, kPressureSweepsAfter, false);
     return;
   }
   const int n = n_;
   if (!liftedPressureCurrent_) ForRows([&](int a, int b) { LiftedJacobi::Lift(n, p1_, lifted_.p1, a, b); });
   const float scale = LiftedJacobi::RhsScale(alpha, 4.0f);
   ForRows([&](int a, int b) { LiftedJacobi::Lift(n, v2_.x, lifted_.rhs, a, b, scale); });
-  LiftedJacobi::Sweeps(n, lifted_.p1, lifted_.p1, lifted_.p2, lifted_.rhs, 4.0f, 2 * kJacobiPairs, stopAtFixedPoint_);
+  LiftedJacobi::Sweeps(n, lifted_.p1, lifted_.p1, lifted_.p2, lifted_.rhs, 4.0f, kPressureSweepsBefore, false);
+  ForRows([&](int a, int b) { LiftedJacobi::Lower(n, lifted_.p1, p1_, a, b); });
+  if (!coarse_.empty()) {
+    CorrectFromCoarseGrids<FastPasses>(p1_, v2_.x);
+    ForRows([&](int a, int b) { LiftedJacobi::Lift(n, p1_, lifted_.p1, a, b); });
+  }
+  LiftedJacobi::Sweeps(n, lifted_.p1, lifted_.p1, lifted_.p2, lifted_.rhs, 4.0f, kPressureSweepsAfter, false);
   ForRows([&](int a, int b) { LiftedJacobi::Lower(n, lifted_.p1, p1_, a, b); });
   liftedPressureCurrent_ = true;
+}
+
+// The error left after the sweeps is smooth; on a grid of half the cells it is less smooth, and
+// sweeps there remove it far faster (a V-cycle down to 8 x 8): the residual goes down, the
+// correction comes back up and is added to p.
+template <class Passes>
+void FluidSolver::CorrectFromCoarseGrids(float* p, const float* b) {
+  if (coarse_.empty()) return;
+  Passes::RestrictResidual(n_, p, b, 1.0f / (cellSize_ * cellSize_), coarse_[0].residual);
+  CoarseCycle<Passes>(0);
+  Passes::ProlongAdd(n_, coarse_[0].correction, p);
+}
+
+template <class Passes>
+void FluidSolver::CoarseCycle(size_t level) {
+  const CoarseGrid& g = coarse_[level];
+  const size_t cells = size_t(g.n) * size_t(g.n);
+  // The pressure is only known up to a constant (no water leaves the square), so a residual with
+  // a mean has no solution: the mean is taken out, or the sweeps would only drift.
+  double sum = 0;
+  for (size_t c = 0; c < cells; ++c) sum += g.residual[c];
+  const float mean = float(sum / double(cells));
+  for (size_t c = 0; c < cells; ++c) g.residual[c] -= mean;
+  std::fill(g.correction, g.correction + cells, 0.0f);
+  PassFrame f;
+  f.n = g.n;
+  const float alpha = -g.cellSize * g.cellSize;
+  auto sweeps = [&](int count) {
+    if constexpr (kWaves<Passes>) {
+      Passes::JacobiSweeps(f, g.correction, g.correction, g.scratch, g.residual, alpha, 4.0f, count, false);
+    } else {
+      for (int k = 0; k < count / 2; ++k) {
+        Passes::Jacobi(f, g.correction, g.residual, g.scratch, alpha, 4.0f, 0, g.n);
+        Passes::Jacobi(f, g.scratch, g.residual, g.correction, alpha, 4.0f, 0, g.n);
+      }
+    }
+  };
+  if (level + 1 == coarse_.size()) {
+    sweeps(kCoarsestSweeps);
+    return;
+  }
+  sweeps(kCoarseSweeps);
+  Passes::RestrictResidual(g.n, g.correction, g.residual, 1.0f / (g.cellSize * g.cellSize), coarse_[level + 1].residual);
+  CoarseCycle<Passes>(level + 1);
+  Passes::ProlongAdd(g.n, coarse_[level + 1].correction, g.correction);
+  sweeps(kCoarseSweeps);
 }
 
 }  // namespace StableFluids

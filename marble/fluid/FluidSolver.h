@@ -28,8 +28,16 @@ struct FluidStepInput {
 
 class FluidSolver {
  public:
-  // Sweeps of each Jacobi solve, in pairs (there and back between two buffers).
+  // Sweeps of the diffusion's Jacobi solve, in pairs (there and back between two buffers).
   static constexpr int kJacobiPairs = 20;
+  // The pressure: Jacobi sweeps on the grid before and after a correction from coarser grids
+  // (multigrid). Sweeps alone only smooth the pressure's error over a few cells: what the
+  // needle's swirl squeezes together across the bowl stays, and the paint swells or thins there.
+  static constexpr int kPressureSweepsBefore = 8;
+  static constexpr int kPressureSweepsAfter = 8;
+  // On each coarser grid, before and after the next coarser one; on the coarsest (8 x 8), all.
+  static constexpr int kCoarseSweeps = 2;
+  static constexpr int kCoarsestSweeps = 24;
 
   // A grid of resolution x resolution cells; cellSize is the length dx of one cell used by the
   // diffusion and pressure coefficients.
@@ -55,8 +63,13 @@ class FluidSolver {
   // Velocity (after the last projection) and its components' planes.
   glm::vec2 VelocityAt(int i, int j) const;
   void SetVelocity(const std::vector<glm::vec2>& velocity);
-  // Central-difference divergence of the current velocity, per cell (for checks and tools).
+  // Central-difference divergence and curl of the current velocity, per cell (for checks and
+  // tools).
   float Divergence(int i, int j) const;
+  float Curl(int i, int j) const;
+  // Root mean squares of both over the water away from the bowl's wall: how much of the flow's
+  // swirl the projection leaves squeezing paint together or apart.
+  double DivergenceToCurl() const;
 
   void Step(const FluidStepInput& input);
 
@@ -69,7 +82,12 @@ class FluidSolver {
   void RunPasses(const FluidStepInput& input);
   template <class Fn>
   void ForRows(const Fn& fn);
+  void AllocateCoarseGrids();
   void SolvePressure(const PassFrame& f, float alpha);
+  template <class Passes>
+  void CorrectFromCoarseGrids(float* p, const float* b);
+  template <class Passes>
+  void CoarseCycle(size_t level);
   bool threaded() const;
 
   int n_ = 0;
@@ -93,6 +111,15 @@ class FluidSolver {
     float* rhs = nullptr;
   } lifted_;
   bool liftedPressureCurrent_ = false;
+  // The coarser grids of the pressure's correction, each half the one above: the residual
+  // restricted onto it, the correction solved there and a scratch plane.
+  struct CoarseGrid {
+    int n = 0;
+    float cellSize = 0;
+    float *residual = nullptr, *correction = nullptr, *scratch = nullptr;
+  };
+  std::vector<CoarseGrid> coarse_;
+  std::vector<float> coarsePlanes_;
   std::vector<float> color1_, color2_;
 };
 

@@ -132,4 +132,32 @@ FLUID_SCALAR void ScalarPasses::AdvectColor(const PassFrame& f, ConstVelocityPla
     }
 }
 
+FLUID_SCALAR void ScalarPasses::RestrictResidual(int n, const float* p, const float* b, float invH2, float* coarse) {
+  const int m = n / 2;
+  auto residual = [&](int i, int j) {
+    const float l = p[j * n + Clamp(i - 1, 0, n - 1)], r = p[j * n + Clamp(i + 1, 0, n - 1)];
+    const float d = p[Clamp(j - 1, 0, n - 1) * n + i], u = p[Clamp(j + 1, 0, n - 1) * n + i];
+    return b[j * n + i] - ((l + r + d + u) - 4.0f * p[j * n + i]) * invH2;
+  };
+  for (int J = 0; J < m; ++J)
+    for (int I = 0; I < m; ++I)
+      coarse[J * m + I] = ((residual(2 * I, 2 * J) + residual(2 * I + 1, 2 * J)) +
+                           (residual(2 * I, 2 * J + 1) + residual(2 * I + 1, 2 * J + 1))) * 0.25f;
+}
+
+// Fine cell 2I + a lies a quarter of a coarse cell from coarse centre I, towards I - 1 (a = 0) or
+// I + 1 (a = 1): weights 3/4 and 1/4 along each axis.
+FLUID_SCALAR void ScalarPasses::ProlongAdd(int n, const float* coarse, float* p) {
+  const int m = n / 2;
+  for (int j = 0; j < n; ++j) {
+    const int J = j / 2, Jn = Clamp(j % 2 == 0 ? J - 1 : J + 1, 0, m - 1);
+    for (int i = 0; i < n; ++i) {
+      const int I = i / 2, In = Clamp(i % 2 == 0 ? I - 1 : I + 1, 0, m - 1);
+      const float near = coarse[J * m + I] * 0.75f + coarse[J * m + In] * 0.25f;
+      const float far = coarse[Jn * m + I] * 0.75f + coarse[Jn * m + In] * 0.25f;
+      p[j * n + i] += near * 0.75f + far * 0.25f;
+    }
+  }
+}
+
 }  // namespace StableFluids

@@ -4,10 +4,10 @@
 #include <set>
 
 #include "decoration/DecorationPathSlot.h"
-#include "engine/ui/Button.h"
 #include "decoration/StencilPeelView.h"
+#include "engine/ui/Button.h"
 #include "DecorationFixture.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // design going onto the five fingers, on the real scene.
 #include "decoration/Accessory.h"
 #include "DecorationFixture.h"
+#include "decoration/AllFingersPosHandler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
-#include "preparation/AllFingersPosHandler.h"
 
 namespace {
 

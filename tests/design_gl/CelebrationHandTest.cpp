@@ -17,6 +17,7 @@
 #include "bot/AutoPlayer.h"
 #include "bot/DecorationBot.h"
 #include "content/GameContent.h"
+#include "decoration/AllFingersPosHandler.h"
 #include "decoration/StencilStepHandler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -36,12 +37,11 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
-#include "preparation/AllFingersPosHandler.h"
 #include "preparation/PowderStepHandler.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/RewardPhasesControl.h"
+#include "services/AbTest.h"
 #include "services/ScreenShotHandler.h"
 
 namespace {

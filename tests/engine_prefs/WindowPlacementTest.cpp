@@ -71,6 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"left_of_the_first", At(-1000, 20, 540, 960), {kFullHd, kLeftOfFullHd}, false, At(-1000, 20, 540, 960)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(WindowPlacementTest, HighDpiDisplaysOpenTheFirstWindowBigger) {
+  struct Dpi {
+    float dpi, scale;
+  };
+  for (const Dpi& d : {Dpi{0.0f, 1.0f}, Dpi{-5.0f, 1.0f}, Dpi{96.0f, 1.0f}, Dpi{141.0f, 1.0f}, Dpi{144.0f, 1.5f},
+                       Dpi{192.0f, 2.0f}, Dpi{210.0f, 2.0f}, Dpi{282.0f, 3.0f}, Dpi{2000.0f, 4.0f}}) {
+    EXPECT_EQ(WindowPlacement::ScaleForDpi(d.dpi), d.scale) << d.dpi << " dpi";
+  }
+}
+
 TEST(WindowPlacementTest, NoKnownDisplayLeavesItAsItWas) {
   const WindowPlacement p = At(5000, 5000, 540, 960);
   EXPECT_EQ(p.FittedTo({}, false), p);

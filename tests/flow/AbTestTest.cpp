@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
+#include "services/AbTest.h"
 #include "services/ServicesSettings.h"
 #include "tests/TestNames.h"
 

@@ -18,12 +18,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/LocalizationManager.h"
+#include "framework/SaveFailureNotice.h"
 #include "progress/Progress.h"
 #include "services/AnalyticsSink.h"
 #include "services/DNVelaManager.h"
 #include "services/GAManager.h"
 #include "services/LocalPublisherSdk.h"
-#include "services/SaveFailureNotice.h"
 #include "services/ZephAnalyticsManager.h"
 
 namespace {

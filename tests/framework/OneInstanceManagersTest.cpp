@@ -10,11 +10,11 @@
 #include "framework/InputManager.h"
 #include "framework/LocalizationManager.h"
 #include "framework/PopupManager.h"
+#include "framework/SaveFailureNotice.h"
 #include "framework/Services.h"
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 #include "services/DNVelaManager.h"
 #include "services/GAManager.h"
-#include "services/SaveFailureNotice.h"
 #include "services/RemoteConfigHelper.h"
 #include "services/ZephManager.h"
 

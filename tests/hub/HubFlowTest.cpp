@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "hub/Character.h"
-#include "hub/CharacterHandler.h"
 #include "engine/ui/Text.h"
 #include "framework/CameraManager.h"
 #include "framework/PopupManager.h"
-#include "tests/hub/HubTestSupport.h"
+#include "hub/Character.h"
+#include "hub/CharacterHandler.h"
 #include "hub/ItemsPopupUi.h"
 #include "level/GameplayState.h"
+#include "progress/ItemPictures.h"
 #include "progress/ProgressUtils.h"
+#include "tests/hub/HubTestSupport.h"
 
 namespace hubtest {
 namespace {
@@ -272,7 +273,7 @@ TEST_F(HubTest, TheRequestBubbleShowsWhatTheCustomerAsks) {
   EXPECT_TRUE(Shown("img_nail"));
   EXPECT_FALSE(Shown("img_powder"));
   EXPECT_EQ(Find("img_nail")->GetComponent<eng::Image>()->sprite,
-            rt.assets().Load<eng::Sprite>("Prefab/CustomerRequestNails/Stiletto"));
+            rt.assets().Load<eng::Sprite>(item_pictures::RequestNail(NailShape::Stiletto)));
   EXPECT_TRUE(Shown("TapToStart"));
   EXPECT_TRUE(Shown("NextUnlock"));
   Click("PlayButton");

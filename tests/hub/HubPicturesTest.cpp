@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "hub/HubUi.h"
 #include "progress/Config.h"
+#include "progress/ItemPictures.h"
 
 namespace {
 
@@ -46,17 +47,19 @@ TEST(HubPictures, EveryNailShapeAndPowderHasItsOwnPicture) {
   InstallGameContent(rt);
   std::set<std::string> requests, shapes, tins;
   for (int i = 0; i < NAIL_SHAPE_COUNT; ++i) {
-    std::string name = ToString(static_cast<NailShape>(i));
-    auto request = rt.assets().Load<eng::Sprite>(HubUi::REQUEST_NAIL_PATH + name);
-    auto shape = rt.assets().Load<eng::Sprite>(HubUi::NAIL_SHAPE_IMAGE_PATH + name);
+    const auto value = static_cast<NailShape>(i);
+    std::string name = ToString(value);
+    auto request = rt.assets().Load<eng::Sprite>(item_pictures::RequestNail(value));
+    auto shape = rt.assets().Load<eng::Sprite>(item_pictures::NailShapeImage(value));
     ExpectPicture(request, name);
     ExpectPicture(shape, name);
     if (request) requests.insert(Fingerprint(*request->texture));
     if (shape) shapes.insert(Fingerprint(*shape->texture));
   }
   for (int i = 0; i < POWDER_COUNT; ++i) {
-    std::string name = ToString(static_cast<Powder>(i));
-    auto tin = rt.assets().Load<eng::Sprite>(HubUi::POWDER_TIN_PATH + name);
+    const auto powder = static_cast<Powder>(i);
+    std::string name = ToString(powder);
+    auto tin = rt.assets().Load<eng::Sprite>(item_pictures::PowderTin(powder));
     ExpectPicture(tin, name);
     if (tin) tins.insert(Fingerprint(*tin->texture));
   }
@@ -68,8 +71,8 @@ TEST(HubPictures, EveryNailShapeAndPowderHasItsOwnPicture) {
 TEST(HubPictures, AnUnknownNameLoadsAsNothing) {
   eng::Runtime rt(Quiet());
   InstallGameContent(rt);
-  EXPECT_EQ(rt.assets().Load<eng::Sprite>(std::string(HubUi::POWDER_TIN_PATH) + "Glitter_Unicorn"), nullptr);
-  EXPECT_EQ(rt.assets().Load<eng::Sprite>(std::string(HubUi::NAIL_SHAPE_IMAGE_PATH) + "oval"), nullptr);
+  EXPECT_EQ(rt.assets().Load<eng::Sprite>(std::string(item_pictures::kPowderTins) + "Glitter_Unicorn"), nullptr);
+  EXPECT_EQ(rt.assets().Load<eng::Sprite>(std::string(item_pictures::kNailShapeImages) + "oval"), nullptr);
 }
 
 // The tin shows the powder's own colours: its top colour near the top of the jar.

@@ -2,9 +2,9 @@
 # The layer check must catch an include against the order: in a copy of the code, each row below
 # plants one #include in a file of one folder, and the check has to fail naming that file and
 # line; the untouched copy has to pass, so the failure is the planted line's.
-# Usage: planted_includes.sh SOURCE_DIR WORK_DIR EXCEPTIONS_FILE RULE...
+# Usage: planted_includes.sh SOURCE_DIR WORK_DIR RULE...
 set -u
-src="$1"; work="$2"; exceptions="$3"; shift 3
+src="$1"; work="$2"; shift 2
 rules=("$@")
 check="$src/.ci/check_layers"
 fail=0
@@ -24,9 +24,9 @@ tree="$work/tree"
 # The folders around the game are there too, so an include of them is seen as one.
 mkdir -p "$tree/tests" "$tree/bench"
 
-run_check() { bash "$check" "$tree" --exceptions "$1" "${rules[@]}" > "$work/out" 2>&1; }
+run_check() { bash "$check" "$tree" "${rules[@]}" > "$work/out" 2>&1; }
 
-if ! run_check "$exceptions"; then
+if ! run_check; then
   echo "FAIL: the unchanged copy does not pass the layer check:"; cat "$work/out"; exit 1
 fi
 
@@ -56,7 +56,7 @@ for row in "${rows[@]}"; do
   cp "$tree/$file" "$work/original"
   printf '\n%s\n' "$planted" >> "$tree/$file"
   line="$(wc -l < "$tree/$file")"
-  if run_check "$exceptions"; then
+  if run_check; then
     echo "FAIL: the check passed $file:$line: $planted ($why)"; fail=1
   elif ! grep -q "^FAIL: \./$file:$line:\|^FAIL: $file:$line:" "$work/out"; then
     echo "FAIL: the check failed, but not on $file:$line ($why):"; cat "$work/out"; fail=1
@@ -65,15 +65,6 @@ for row in "${rows[@]}"; do
   fi
   cp "$work/original" "$tree/$file"
 done
-
-# A listed exception lets exactly its include through, and a listed include that is gone fails.
-file="$(first_file hub cpp)"
-printf '\n#include "content/GameContent.h"\n' >> "$tree/$file"
-{ cat "$exceptions"; echo "$file -> content/GameContent.h"; } > "$work/excused"
-if ! run_check "$work/excused"; then echo "FAIL: a listed exception was not let through:"; cat "$work/out"; fail=1; fi
-cp "$src/$file" "$tree/$file"
-if run_check "$work/excused"; then echo "FAIL: an exception whose include is gone still passes"; fail=1
-else echo "caught: the stale exception $file -> content/GameContent.h"; fi
 
 [ $fail -eq 0 ] && echo "layers: every planted include was caught"
 exit $fail

@@ -4,12 +4,12 @@
 
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/CameraManager.h"
-#include "engine/render/MeshRenderer.h"
-#include "progress/AbTest.h"
 #include "progress/ProgressUtils.h"
+#include "services/AbTest.h"
 
 namespace {
 

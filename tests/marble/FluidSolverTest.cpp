@@ -185,6 +185,98 @@ TEST(FluidSolver, GameGridMatchesTheReferenceOnEveryProcessorBuild) {
   }
 }
 
+// The needle stirring the game's grid as in the game: after each projection the flow keeps
+// almost none of the divergence that squeezes paint together or apart. Forty Jacobi sweeps alone
+// left about half as much divergence as curl, and the paint visibly swelled.
+TEST(FluidSolver, ProjectionOfTheStirredGameGridLeavesLittleDivergence) {
+  for (FluidBackend backend : {FluidBackend::Fast, FluidBackend::Scalar}) {
+    SCOPED_TRACE(backend == FluidBackend::Fast ? "SIMD passes" : "reference passes");
+    FluidSolver s;
+    s.Allocate(256, 1.0f / 456.0f);
+    s.SetBackend(backend);
+    glm::vec2 previous{0.2f, 0.0f};
+    double worst = 0;
+    const int frames = backend == FluidBackend::Fast ? 150 : 40;
+    for (int k = 1; k <= frames; ++k) {
+      FluidStepInput in;
+      in.time = float(k) * kDt;
+      in.deltaTime = kDt;
+      in.forceOrigin = glm::vec2(std::cos(in.time * 4.2f) * 0.2f, std::sin(in.time * 6.3f) * 0.15f);
+      in.forceExponent = 20000.0f * kDt;
+      in.forceVector = (in.forceOrigin - previous) * 1600.0f * kDt;
+      previous = in.forceOrigin;
+      s.Step(in);
+      if (k >= 20 && k % 10 == 0) worst = std::max(worst, s.DivergenceToCurl());
+    }
+    float speed = 0;
+    for (int j = 0; j < 256; ++j)
+      for (int i = 0; i < 256; ++i) speed = std::max(speed, glm::length(s.VelocityAt(i, j)));
+    EXPECT_GT(speed, 0.1f) << "the needle stirred nothing";
+    EXPECT_LT(worst, 0.05);
+  }
+}
+
+// The coarse-grid passes of the pressure: the SIMD builds give the reference's bits on grids
+// with and without whole vectors, and the passes mean what they say: the restricted residual of
+// an exact solution is zero, a residual of b alone is b's 2 x 2 means, and the correction added
+// is the coarse field interpolated (a constant exactly, a ramp exactly away from the edges).
+TEST(FluidSolver, CoarseGridPassesMatchTheReferenceAndInterpolate) {
+  using StableFluids::FastPasses;
+  using StableFluids::ScalarPasses;
+  for (StableFluids::SimdPath path : fluidtest::AvailableSimdPaths())
+    for (int n : {2, 6, 16, 18, 34, 64, 256}) {
+      fluidtest::ScopedSimdPath use(path);
+      SCOPED_TRACE(testing::Message() << StableFluids::SimdPathName(path) << ", n " << n);
+      const int m = n / 2;
+      std::vector<float> p(size_t(n) * n), b(p.size()), coarse(size_t(m) * m);
+      for (size_t k = 0; k < p.size(); ++k) {
+        p[k] = std::sin(float(k) * 0.37f);
+        b[k] = std::cos(float(k) * 0.11f) * 3.0f;
+      }
+      for (size_t k = 0; k < coarse.size(); ++k) coarse[k] = std::sin(float(k) * 0.53f) + 0.2f;
+      std::vector<float> fastR(coarse.size()), refR(coarse.size());
+      FastPasses::RestrictResidual(n, p.data(), b.data(), 900.0f, fastR.data());
+      ScalarPasses::RestrictResidual(n, p.data(), b.data(), 900.0f, refR.data());
+      for (size_t k = 0; k < refR.size(); ++k) ASSERT_EQ(std::memcmp(&fastR[k], &refR[k], 4), 0) << "coarse cell " << k;
+      std::vector<float> fastP = p, refP = p;
+      FastPasses::ProlongAdd(n, coarse.data(), fastP.data());
+      ScalarPasses::ProlongAdd(n, coarse.data(), refP.data());
+      for (size_t k = 0; k < refP.size(); ++k) ASSERT_EQ(std::memcmp(&fastP[k], &refP[k], 4), 0) << "cell " << k;
+
+      // p = 0: the residual is b.
+      std::vector<float> zero(p.size(), 0.0f);
+      FastPasses::RestrictResidual(n, zero.data(), b.data(), 900.0f, fastR.data());
+      for (int J = 0; J < m; ++J)
+        for (int I = 0; I < m; ++I) {
+          const float mean = (b[2 * J * n + 2 * I] + b[2 * J * n + 2 * I + 1] + b[(2 * J + 1) * n + 2 * I] +
+                              b[(2 * J + 1) * n + 2 * I + 1]) / 4.0f;
+          ASSERT_NEAR(fastR[size_t(J * m + I)], mean, 1e-5f);
+        }
+      // A solved grid: b is p's Laplacian (edges clamped), so nothing is left.
+      std::vector<float> lap(p.size());
+      auto at = [&](int i, int j) { return p[size_t(std::clamp(j, 0, n - 1) * n + std::clamp(i, 0, n - 1))]; };
+      for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+          lap[size_t(j * n + i)] = (at(i - 1, j) + at(i + 1, j) + at(i, j - 1) + at(i, j + 1) - 4.0f * at(i, j)) * 900.0f;
+      FastPasses::RestrictResidual(n, p.data(), lap.data(), 900.0f, fastR.data());
+      for (float r : fastR) ASSERT_NEAR(r, 0.0f, 1e-3f);
+
+      // A constant and a ramp along x, interpolated onto the fine cells' centres.
+      std::vector<float> ramp(coarse.size());
+      for (int J = 0; J < m; ++J)
+        for (int I = 0; I < m; ++I) ramp[size_t(J * m + I)] = 0.5f + float(I);
+      std::vector<float> added(p.size(), 1.0f);
+      FastPasses::ProlongAdd(n, ramp.data(), added.data());
+      for (int j = 0; j < n; ++j)
+        for (int i = 1; i < n - 1; ++i)  // fine centre i lies at coarse coordinate (i - 0.5) / 2
+          ASSERT_NEAR(added[size_t(j * n + i)], 1.0f + 0.5f + (float(i) - 0.5f) / 2.0f, 1e-5f) << i << ", " << j;
+      std::fill(ramp.begin(), ramp.end(), 0.25f);
+      std::fill(added.begin(), added.end(), 0.0f);
+      FastPasses::ProlongAdd(n, ramp.data(), added.data());
+      for (float v : added) ASSERT_EQ(v, 0.25f);
+    }
+}
+
 TEST(FluidSolver, NoWaterMovesBeyondTheBowlsRoundWall) {
   FluidSolver s;
   Prepare(s, FluidBackend::Fast);

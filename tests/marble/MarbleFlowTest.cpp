@@ -225,6 +225,45 @@ TEST_F(MarbleTest, StirringMovesThePaintOnlyWhileTheNeedleIsIn) {
   EXPECT_NE(surface(), baked);
 }
 
+// How many fixed steps the water takes for frames of various lengths: whole steps, a frame a
+// little short of a step still taking one, and a long frame capped without leaving a debt.
+TEST(MarbleFrameRate, FramesTakeWholeStepsCappedAtFour) {
+  eng::Runtime rt{Quiet()};
+  rt.input().SetScreenSize(kWidth, kHeight);
+  auto config = std::make_shared<MarblePaintingConfig>();
+  config->resolution = 16;
+  config->waterSurfaceTexture = std::make_shared<eng::Texture>(16, 16, config->initialColor);
+  struct Case {
+    const char* name;
+    std::vector<float> frames;
+    std::vector<int> steps;
+  };
+  const float step = StableFluids::Fluid::kStep;
+  const Case cases[] = {
+      {"60 a second", {step, step, step}, {1, 1, 1}},
+      {"a jittery 60", {0.0158f, 0.0175f, 0.0159f, 0.0174f}, {1, 1, 1, 1}},
+      {"30 and 20 a second", {2 * step, 3 * step, 2 * step}, {2, 3, 2}},
+      {"15 a second", {4 * step, 4 * step}, {4, 4}},
+      {"a stall, then 60 again", {0.5f, step, step}, {4, 1, 1}},
+      {"120 a second", {step / 2, step / 2, step / 2, step / 2}, {0, 1, 0, 1}},
+      {"no time", {0.0f, -step}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* fluid = rt.scene().CreateObject("Fluid")->AddComponent<StableFluids::Fluid>();
+    fluid->config = config;
+    MarblePaintingController::RequestSimulationStart.Invoke();
+    std::vector<int> steps;
+    for (float frame : c.frames) steps.push_back(fluid->AdvanceFrame(frame));
+    EXPECT_EQ(steps, c.steps);
+    int total = 0;
+    for (int k : steps) total += k;
+    EXPECT_NEAR(fluid->seconds(), total * step, 1e-6);
+    eng::Destroy(fluid->gameObject());
+    rt.RunFrames(1);
+  }
+}
+
 // The fixture's scene on its own, for a test that builds several.
 struct MarbleScene : MarbleTest {
   void TestBody() override {}

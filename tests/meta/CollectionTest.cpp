@@ -12,9 +12,9 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "meta/CollectionSnapshots.h"
 #include "meta/CollectionState.h"
 #include "meta/CollectionUi.h"
+#include "services/CollectionSnapshots.h"
 #include "tests/meta/MetaTestSupport.h"
 
 namespace fs = std::filesystem;

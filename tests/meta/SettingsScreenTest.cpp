@@ -9,10 +9,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioController.h"
-#include "engine/render/CameraBrain.h"
 #include "hub/HubState.h"
 #include "meta/SettingsState.h"
 #include "meta/SettingsUi.h"

@@ -10,9 +10,9 @@
 
 #include "bot/AutoPlayer.h"
 #include "engine/render/ScreenCapture.h"
-#include "level/PhaseCheat.h"
 #include "engine/render/Texture.h"
-#include "meta/CollectionSnapshots.h"
+#include "level/PhaseCheat.h"
+#include "services/CollectionSnapshots.h"
 #include "services/ImagePreview.h"
 #include "services/ScreenShotHandler.h"
 #include "tests/meta/MetaTestSupport.h"

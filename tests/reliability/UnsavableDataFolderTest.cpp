@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "framework/SaveFailureNotice.h"
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
-#include "services/SaveFailureNotice.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
 #include "marble/MarblePaintingController.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/CelebrationState.h"
+#include "services/AbTest.h"
 #include "services/ScreenShotHandler.h"
 
 namespace {

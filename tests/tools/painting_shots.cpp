@@ -14,18 +14,18 @@
 #include "bot/PaintingBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
+#include "decoration/GradientToMaterialSampler.h"
 #include "decoration/LayeredNailPaintableTool.h"
+#include "decoration/PaintableBlurToolView.h"
 #include "decoration/PaintableController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "decoration/GradientToMaterialSampler.h"
-#include "decoration/PaintableBlurToolView.h"
-#include "progress/AbTest.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
 #include "level/PolishingState.h"
 #include "progress/Progress.h"
+#include "services/AbTest.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PhaseCheat.h"
-#include "progress/AbTest.h"
 #include "progress/Progress.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/RewardPhasesControl.h"
@@ -31,6 +30,7 @@
 #include "rewards/SpinWheelUi.h"
 #include "rewards/TipJarState.h"
 #include "rewards/TipJarUi.h"
+#include "services/AbTest.h"
 
 namespace {
 

@@ -90,11 +90,15 @@ bool SdlPlatform::ChooseVideoDriver() {
 WindowPlacement SdlPlatform::PlacementOnDisplays(const PlatformOptions& options) const {
   WindowPlacement wanted;
   wanted.size = {options.width, options.height};
+  if (options.keepShape) wanted.size = glm::ivec2(glm::vec2(wanted.size) * DefaultWindowScale());
   wanted.position = options.position;
   wanted.fullscreen = options.fullscreen;
   wanted.maximized = options.maximized;
   std::vector<glm::ivec4> displays;
-  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+  // The offscreen driver's one display is a made-up 1024x768: its windows are not fitted.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool unseen = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  for (int i = 0; i < SDL_GetNumVideoDisplays() && !unseen; ++i) {
     SDL_Rect r;
     if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
   }
@@ -105,6 +109,17 @@ WindowPlacement SdlPlatform::PlacementOnDisplays(const PlatformOptions& options)
                std::to_string(fitted.position->y));
   }
   return fitted;
+}
+
+// On X11 a window's size is in pixels, so on a high-DPI display the first window grows with the
+// display's density to show the game at its usual size (Wayland scales windows itself).
+float SdlPlatform::DefaultWindowScale() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  float dpi = 0.0f;
+  if (!driver || std::strcmp(driver, "x11") != 0 || SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi) != 0) return 1.0f;
+  const float scale = WindowPlacement::ScaleForDpi(dpi);
+  if (scale != 1.0f) Debug::Log("Window: " + std::to_string(static_cast<int>(dpi)) + " dpi display, the window opens " + std::to_string(scale).substr(0, 3) + " times bigger");
+  return scale;
 }
 
 // The windowed size and place follow the player's moves; full screen and maximized keep the

@@ -48,6 +48,7 @@ class SdlPlatform : public Platform {
   bool ChooseVideoDriver();
   WindowPlacement PlacementOnDisplays(const PlatformOptions& options) const;
   void TrackPlacement();
+  float DefaultWindowScale() const;
   bool CreateWindowAndContext(const PlatformOptions& options, bool gles);
   glm::vec2 ToPixels(float windowX, float windowY) const;
   // Waits out the rest of the frame at the target rate; answers the seconds waited.

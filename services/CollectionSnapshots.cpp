@@ -1,4 +1,4 @@
-#include "meta/CollectionSnapshots.h"
+#include "services/CollectionSnapshots.h"
 
 #include <stb/stb_image.h>
 

@@ -1,4 +1,4 @@
-#include "services/LocalAdOverlayView.h"
+#include "framework/LocalAdOverlayView.h"
 
 #include <cmath>
 

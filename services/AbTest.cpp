@@ -1,4 +1,4 @@
-#include "progress/AbTest.h"
+#include "services/AbTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/OneInstance.h"

@@ -1,4 +1,4 @@
-#include "preparation/AllFingersPosHandler.h"
+#include "decoration/AllFingersPosHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "progress/Progress.h"

@@ -1,4 +1,4 @@
-#include "services/SaveFailureNotice.h"
+#include "framework/SaveFailureNotice.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
