@@ -54,6 +54,7 @@ class LocalPublisherSdk : public PublisherSdk {
   void OpenAd(std::string_view placement, AdResultHandler onResult, AdStartHandler onStart) override;
   bool IsAdBeOpenInLevel(std::string_view placement, int level) override;
   void CloseAd(std::string_view placement) override;
+  bool IsShowingFullScreenAd() override { return playingAd() != nullptr; }
   void OpenYsAd(const ScreenRect& area, std::string_view placement) override;
   void OpenYsAdWhenReady(const ScreenRect& area, std::string_view placement) override;
 

@@ -41,6 +41,8 @@ class PublisherSdk {
   virtual void OpenAd(std::string_view placement, AdResultHandler onResult, AdStartHandler onStart) = 0;
   virtual bool IsAdBeOpenInLevel(std::string_view placement, int level) = 0;
   virtual void CloseAd(std::string_view placement) = 0;
+  // True while a full-screen ad (a video, an interstitial) covers the game: the back key is its.
+  virtual bool IsShowingFullScreenAd() { return false; }
   virtual void OpenYsAd(const ScreenRect& area, std::string_view placement) = 0;
   virtual void OpenYsAdWhenReady(const ScreenRect& area, std::string_view placement) = 0;
 
