@@ -10,7 +10,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: setup build play test test-asan fuzz-build fuzz-short fuzz soak bench install package icons screenshots clean
+.PHONY: setup build play test test-asan fuzz-build fuzz-short fuzz soak bench bench-window install package icons screenshots clean
 
 setup:
 	@bash scripts/setup
@@ -87,6 +87,13 @@ test-asan: setup
 
 bench: build
 	./$(BUILD)/benchmarks
+
+# A recorded bot run replayed in a window under Xvfb: frame times per screen and phase, draw
+# calls, texture uploads and the peak memory (LEVELS, SEED; FRAMES=N replays only N frames).
+LEVELS ?= 8
+SEED ?= 1
+bench-window: build
+	bash bench/window.sh $(BUILD) $(LEVELS) $(SEED)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)

@@ -138,6 +138,7 @@ eng::RuntimeSettings GameApp::MakeSettings() const {
   settings.language = options_.language.empty() ? SystemLanguage() : options_.language;
   settings.channel = options_.channel;
   settings.headless = options_.headless;
+  settings.writeBehind = true;
   return settings;
 }
 
@@ -263,8 +264,9 @@ int GameApp::ReplayExitCode() const {
 int GameApp::Finish() {
   int code = ReplayExitCode();
   if (options_.stats) PrintStats();
-  // The last frame's changes are already saved; this also covers a quit between frames.
-  runtime_->prefs().Flush();
+  // The last frame's changes are on their way to the disk; this also covers a quit between
+  // frames, and waits until every change is written.
+  runtime_->prefs().Save();
   if (autoplay_) {
     if (!autoplay_->done()) autoplay_->GameClosed();
     code = autoplay_->exitCode();

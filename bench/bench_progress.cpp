@@ -45,9 +45,11 @@ void PayReward(Progress& p, int round) {
   p.SetLastLevelOfCharacterSpawn(round % 100);
 }
 
-void RunRewardFrames(benchmark::State& state, const char* name, bool deferred) {
+void RunRewardFrames(benchmark::State& state, const char* name, bool deferred, bool behind = false) {
   ScratchData data(name);
-  eng::Runtime rt(data.Settings());
+  eng::RuntimeSettings settings = data.Settings();
+  settings.writeBehind = behind;
+  eng::Runtime rt(settings);
   rt.prefs().SetDeferredWrites(deferred);
   Progress& p = Progress::Instance();
   rt.Frame(1.0f / 60.0f);
@@ -61,6 +63,8 @@ void RunRewardFrames(benchmark::State& state, const char* name, bool deferred) {
 
 void BM_RewardFrame_WriteEverySetter(benchmark::State& state) { RunRewardFrames(state, "every", false); }
 void BM_RewardFrame_WriteAtFrameEnd(benchmark::State& state) { RunRewardFrames(state, "frame", true); }
+// As the game runs: the frame hands its state to the writer's thread and goes on.
+void BM_RewardFrame_WriteBehind(benchmark::State& state) { RunRewardFrames(state, "behind", true, true); }
 
 void BM_RewardFrame_SettersInMemory(benchmark::State& state) {
   eng::RuntimeSettings s;
@@ -73,6 +77,7 @@ void BM_RewardFrame_SettersInMemory(benchmark::State& state) {
 
 BENCHMARK(BM_RewardFrame_WriteEverySetter)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RewardFrame_WriteAtFrameEnd)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RewardFrame_WriteBehind)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RewardFrame_SettersInMemory)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "decoration/PaintableColorChangeButtonView.h"
 
+#include "decoration/PaintableController.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -10,10 +12,17 @@ void PaintableColorChangeButtonView::Awake() {
       if (_assosiatedColor) ColorSelected.Invoke(_assosiatedColor);
     });
   }
+  PaintableController::RequestColorChange.Add(this, &PaintableColorChangeButtonView::OnColorChange);
+}
+
+void PaintableColorChangeButtonView::OnColorChange(const PaintableColorConfig* loaded) {
+  const bool mine = loaded && loaded == _assosiatedColor;
+  if (selectedMark && selectedMark->activeSelf() != mine) selectedMark->SetActive(mine);
 }
 
 void PaintableColorChangeButtonView::InitializeButton(const PaintableColorConfig* color) {
   _assosiatedColor = color;
+  OnColorChange(nullptr);
   if (bottleImage && color) {
     bottleImage->sprite = color->sprite;
     // Without a picture the button still shows its colour.
@@ -24,4 +33,5 @@ void PaintableColorChangeButtonView::InitializeButton(const PaintableColorConfig
 void PaintableColorChangeButtonView::RemapReferences(const eng::ObjectRemap& remap) {
   remap(bottleImage);
   remap(_button);
+  remap(selectedMark);
 }

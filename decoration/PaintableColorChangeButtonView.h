@@ -1,5 +1,6 @@
 #pragma once
-// One colour button of the painting panel: shows the colour's picture and picks it when pressed.
+// One colour button of the painting panel: shows the colour's picture, picks it when pressed and
+// marks itself while its colour is the one loaded on the brush.
 #include "decoration/PaintableColorConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -15,6 +16,8 @@ class PaintableColorChangeButtonView : public eng::ComponentOf<PaintableColorCha
 
   eng::Image* bottleImage = nullptr;
   eng::Button* _button = nullptr;
+  // Shown while this button's colour is loaded.
+  eng::GameObject* selectedMark = nullptr;
 
   void InitializeButton(const PaintableColorConfig* color);
   const PaintableColorConfig* color() const { return _assosiatedColor; }
@@ -23,5 +26,7 @@ class PaintableColorChangeButtonView : public eng::ComponentOf<PaintableColorCha
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
+  void OnColorChange(const PaintableColorConfig* loaded);
+
   const PaintableColorConfig* _assosiatedColor = nullptr;
 };

@@ -176,6 +176,8 @@ void PaintableController::OnPaintingFinishRequested() {
       OnColorChanged.Invoke();
     }
     ShowMarker(0, 0, true);
+    // The stripes are done: the stripe tool leaves the nail to the reveal tool.
+    Show(layeredNailTool, false);
     RequestRevealStart.Invoke();
     return;
   }

@@ -82,7 +82,8 @@ int Fluid::AdvanceFrame(float frameTime) {
   if (steps <= 0) return 0;
   unstepped_ -= double(steps);
   const glm::vec2 from = _previousPosition, to = _currentPosition;
-  for (int k = 1; k <= steps; ++k) Step(glm::mix(from, to, float(k - 1) / float(steps)), glm::mix(from, to, float(k) / float(steps)));
+  for (int k = 1; k <= steps; ++k)
+    Step(glm::mix(from, to, float(k - 1) / float(steps)), glm::mix(from, to, float(k) / float(steps)));
   _previousPosition = to;
   UploadColors();
   return steps;

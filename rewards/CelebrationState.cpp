@@ -30,6 +30,7 @@ void CelebrationState::Awake() {
 void CelebrationState::OnEnter() {
   mHandShown = false;
   Show(allFingersStep, true);
+  for (eng::GameObject* object : workTable) Show(object, false);
   Show(mCelebrationUi, true);
   Show(txt_response, false);
   Show(btn_next, false);
@@ -101,4 +102,5 @@ void CelebrationState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(coinsObj);
   remap(mainCamera);
   remap(vibration);
+  for (auto*& object : workTable) remap(object);
 }

@@ -4,6 +4,7 @@
 // on (through the post-level interstitial). HandShown is raised once the hand is in full view,
 // when the camera has finished its move: the moment to photograph the nails.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
@@ -35,6 +36,9 @@ class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
   eng::GameObject* mainCamera = nullptr;  // carries the camera brain
   HapticsManager* vibration = nullptr;
   std::shared_ptr<eng::AudioClip> audioClip;  // the cheer as the finished hand comes into view
+  // What lies on the work table: the worked hand. The customer holds that hand up now, so it
+  // leaves the view (the next level lays it out again).
+  std::vector<eng::GameObject*> workTable;
 
   void Awake() override;
   void OnEnter() override;

@@ -5,6 +5,7 @@
 #include "content/customers/CustomerPalette.h"
 #include "content/hand/NailShapes.h"
 #include "content/salon/SalonTextures.h"
+#include "content/salon/SparkleBurst.h"
 #include "decoration/AllFingersPosHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -70,23 +71,11 @@ GameObject* AccessoryAnchor(GameObject* handRoot, const HandFinger& finger, int 
 GameObject* SparkleAt(GameObject* group, int index, glm::vec3 at) {
   GameObject* point = group->CreateChild("Sparkle" + std::to_string(index));
   point->transform().SetPosition(at);
-  auto* ps = point->AddComponent<eng::ParticleSystem>();
-  ps->playOnAwake = true;
-  ps->looping = false;
-  ps->duration = 0.8f;
-  ps->rateOverTime = 0.0f;
-  ps->bursts = {{0.0f, 14, 1, 0.1f}};
-  ps->shape = eng::ParticleSystem::Shape::Sphere;
-  ps->shapeRadius = 0.002f;
-  ps->startSpeed = {0.005f, 0.02f};
-  ps->startLifetime = {0.3f, 0.7f};
-  ps->startSize = {0.002f, 0.006f};
-  ps->startColor = Rgb(255, 255, 255, 255);
-  ps->startColorMax = Rgb(255, 226, 150, 255);
-  ps->randomBetweenColors = true;
-  ps->endSizeFactor = 0.2f;
-  ps->texture = SalonTextures::Sparkle();
-  ps->additive = true;
+  SparkleLook look;
+  look.goldest = Rgb(255, 226, 150, 255);
+  look.endSizeFactor = 0.2f;
+  look.texture = SalonTextures::Sparkle();
+  AddSparkleBurst(*point, look);
   point->AddComponent<SparklePoint>();
   point->SetActive(false);
   return point;

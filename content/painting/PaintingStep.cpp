@@ -357,6 +357,14 @@ GameObject* BuildColorButtonTemplate(GameObject* holder) {
   picture->raycastTarget = false;
   auto* view = back->gameObject()->AddComponent<PaintableColorChangeButtonView>();
   view->bottleImage = picture;
+  // The loaded colour: a ring round its button.
+  eng::Image* ring = ui::Panel(back->gameObject(), "Selected", {kCenter, {118, 150}, {}}, kPink, 26.0f);
+  ring->raycastTarget = false;
+  ring->gameObject()->transform().SetAsFirstSibling();
+  eng::Image* inner = ui::Panel(ring->gameObject(), "Inner", {kCenter, {104, 136}, {}}, kWhite, 20.0f);
+  inner->raycastTarget = false;
+  ring->gameObject()->SetActive(false);
+  view->selectedMark = ring->gameObject();
   back->gameObject()->SetActive(false);
   return back->gameObject();
 }
@@ -373,11 +381,12 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   auto* group = step.panel->AddComponent<eng::CanvasGroup>();
   step.panel->AddComponent<PaintablePanelView>()->_canvasGroup = group;
 
-  eng::Image* card = ui::Panel(step.panel, "ColorCanvas", {kBottom, {1000, 360}, {0, 200}}, kCard, 56.0f);
+  // The title sits in a band of its own above the two rows of bottles.
+  eng::Image* card = ui::Panel(step.panel, "ColorCanvas", {kBottom, {1000, 420}, {0, 200}}, kCard, 56.0f);
   eng::Text* title = ui::LocalizedLabel(card->gameObject(), "Title", "paint_pick_color", 44, kPlum, {kTop, {900, 60}, {0, -40}}, true);
   title->alignment = eng::TextAnchor::MiddleCenter;
   title->raycastTarget = false;
-  step.colorButtons = ui::Rect(card->gameObject()->CreateChild("ColorButtons"), {kBottom, {980, 300}, {0, 150}})->gameObject();
+  step.colorButtons = ui::Rect(card->gameObject()->CreateChild("ColorButtons"), {kBottom, {980, 316}, {0, 174}})->gameObject();
   auto* grid = step.colorButtons->AddComponent<eng::GridLayoutGroup>();
   grid->cellSize = {118, 150};
   grid->spacing = {14, 16};

@@ -62,6 +62,7 @@ RewardPhasesControl* BuildRewardPhases(eng::GameObject* object, const MainScreen
   // Just below the coin header, so the coins fly into a counter drawn over the screens.
   if (screens.header) s.root->transform().SetSiblingIndex(screens.header->transform().GetSiblingIndex());
   AddPhaseStates(object, s, screens, stage, allFingersHand);
+  if (playPhases) object->GetComponent<CelebrationState>()->workTable.push_back(playPhases->mainHand);
   auto* control = object->AddComponent<RewardPhasesControl>();
   control->mConfirmationUi = screens.confirmation;
   control->mRewardUi = s.root;

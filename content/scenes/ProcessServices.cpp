@@ -1,11 +1,13 @@
 #include "content/scenes/ProcessServices.h"
 
 #include "content/sounds/SoundLevels.h"
+#include "content/sounds/MusicCache.h"
 #include "content/ui/ServicesCanvas.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "framework/AudioController.h"
+#include "framework/BackgroundMusicLoader.h"
 #include "framework/ButtonSounds.h"
 #include "framework/InputManager.h"
 #include "framework/LocalizationManager.h"
@@ -33,7 +35,11 @@ void BuildAudio(eng::Scene& scene) {
   controller->audioSource3 = player("Sfx3", sound_levels::kEffects);
   controller->backgrndAudioSource = player("Music", sound_levels::kMusic);
   controller->backgrndAudioSource->loop = true;
-  controller->backgrndAudioSource->clip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/BackgroundMusic");
+  // The music takes a while to build: it comes from a worker and starts when it is ready. The
+  // first run keeps it in the data folder, and later runs only read it.
+  auto* music = root->AddComponent<BackgroundMusicLoader>();
+  music->controller = controller;
+  music->build = [folder = eng::Runtime::Current().settings().dataDir] { return music_cache::LoadOrBuild(folder); };
   root->AddComponent<ButtonSounds>()->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Button");
 }
 

@@ -4,3 +4,7 @@
 #include "content/sounds/SoundsSynth.h"
 
 SoundSynth ComposeBackgroundMusic();
+
+// Raise it whenever the music's recipe changes: a copy cached from an older recipe is then
+// built again rather than played.
+inline constexpr int kBackgroundMusicVersion = 1;

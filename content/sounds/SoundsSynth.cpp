@@ -289,5 +289,12 @@ void SoundSynth::NormalizePeak(float peak) {
 }
 
 std::shared_ptr<eng::AudioClip> SoundSynth::ToClip(std::string name) const {
-  return eng::AudioClip::FromFloat(std::move(name), data_, channels_, kRate);
+  // Kept as 16-bit samples, the sound card's own format: half the memory of floats, and a
+  // stereo clip plays without a converted copy.
+  std::vector<std::int16_t> pcm(data_.size());
+  for (std::size_t i = 0; i < data_.size(); ++i) {
+    const float v = std::isfinite(data_[i]) ? std::clamp(data_[i], -1.0f, 1.0f) : 0.0f;
+    pcm[i] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+  }
+  return eng::AudioClip::FromInt16(std::move(name), std::move(pcm), channels_, kRate);
 }

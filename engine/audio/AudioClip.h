@@ -34,6 +34,9 @@ class AudioClip : public Asset {
   // Length in seconds.
   double length() const { return frequency_ > 0 ? static_cast<double>(frames_) / frequency_ : 0.0; }
 
+  // The interleaved samples of a 16-bit clip (empty for a float one): a mixer that plays at the
+  // clip's rate and channel count can play them as they are.
+  const std::vector<std::int16_t>& int16Samples() const { return ints_; }
   // One sample as a float in [-1, 1]; out of range frames read as silence.
   float Sample(std::int64_t frame, int channel) const;
   // The clip as interleaved 16-bit samples with `outChannels` channels (1 or 2), resampled to

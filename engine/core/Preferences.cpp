@@ -199,18 +199,53 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   if (!file_.empty()) Load();
 }
 
-Preferences::~Preferences() { Flush(); }
+Preferences::~Preferences() { Save(); }
 
 void Preferences::SetDeferredWrites(bool deferred) {
   deferred_ = deferred;
-  if (!deferred_) Flush();
+  if (!deferred_) Save();
+}
+
+void Preferences::SetWriteBehind(bool on) {
+  if (on && !writer_) writer_ = std::make_unique<WriteBehind>();
+  if (!on && writer_) {
+    Save();
+    writer_.reset();
+  }
 }
 
 bool Preferences::Flush() {
+  TakeWriteOutcome();
   if (!pending_) return lastWriteOk_;
+  if (writer_ && !file_.empty() && !memoryOnly_) {
+    // The state as it is now, written on the writer's thread.
+    writer_->Submit([file = file_, data = Encode()] { return WriteStore(file, data); });
+    pending_ = false;
+    return lastWriteOk_;
+  }
   Write();
   pending_ = !lastWriteOk_ && !memoryOnly_;
   return lastWriteOk_;
+}
+
+bool Preferences::Save() {
+  Flush();
+  if (writer_) {
+    writer_->Wait();
+    TakeWriteOutcome();
+  }
+  return !pending_ && lastWriteOk_;
+}
+
+bool Preferences::hasPendingChanges() const { return pending_ || (writer_ && writer_->busy()); }
+
+void Preferences::TakeWriteOutcome() {
+  if (!writer_) return;
+  std::optional<std::string> err = writer_->TakeOutcome();
+  if (!err) return;
+  ReportWrite(*err);
+  // A state that failed is written again at the next flush, unless a newer one is on its way.
+  if (!err->empty() && !writer_->busy()) pending_ = true;
 }
 
 void Preferences::Changed() {
@@ -352,28 +387,34 @@ void Preferences::KeepUnreadableStore(const std::string& reason) {
   lastWriteOk_ = false;
 }
 
-void Preferences::Write() {
-  if (file_.empty() || memoryOnly_) return;
+std::string Preferences::Encode() const {
   std::string data;
   for (const auto& [key, value] : values_) {
     data += EncodeValue(key, value).dump(-1, ' ', false, json::error_handler_t::replace);
     data += '\n';
   }
   data += "{\"end\":" + std::to_string(values_.size()) + "}\n";
+  return data;
+}
 
-  const std::filesystem::path dir = file_.parent_path();
-  const std::filesystem::path tmp = file_.string() + ".tmp";
+std::string Preferences::WriteStore(const std::filesystem::path& file, const std::string& data) {
+  const std::filesystem::path dir = file.parent_path();
+  const std::filesystem::path tmp = file.string() + ".tmp";
   std::string err;
   std::error_code ec;
   if (!dir.empty()) std::filesystem::create_directories(dir, ec);
   if (ec) err = "cannot create folder " + dir.string() + ": " + ec.message();
   if (err.empty()) err = WriteFileDurably(tmp, data, O_TRUNC);
-  if (err.empty() && ::rename(tmp.c_str(), file_.c_str()) != 0) {
-    err = "cannot rename " + tmp.string() + " to " + file_.string() + ": " + ErrnoText();
+  if (err.empty() && ::rename(tmp.c_str(), file.c_str()) != 0) {
+    err = "cannot rename " + tmp.string() + " to " + file.string() + ": " + ErrnoText();
   }
   if (err.empty()) err = SyncFolder(dir);
+  if (!err.empty()) ::unlink(tmp.c_str());
+  return err;
+}
+
+void Preferences::ReportWrite(const std::string& err) {
   if (!err.empty()) {
-    ::unlink(tmp.c_str());
     // Pending changes are tried again at every flush (each frame): report the first failure of a
     // run of them, not every retry.
     if (lastWriteOk_) {
@@ -384,6 +425,11 @@ void Preferences::Write() {
     Debug::Log("Preferences: " + file_.string() + " is saved again");
   }
   lastWriteOk_ = err.empty();
+}
+
+void Preferences::Write() {
+  if (file_.empty() || memoryOnly_) return;
+  ReportWrite(WriteStore(file_, Encode()));
 }
 
 }  // namespace eng

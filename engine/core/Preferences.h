@@ -10,11 +10,14 @@
 // with whatever entries could still be read. With an empty path the store lives in memory only.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/core/WriteBehind.h"
 
 namespace eng {
 
@@ -36,8 +39,9 @@ class Preferences {
   void SetFloat(std::string_view key, float value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Writes the pending changes now (same as Flush()).
-  void Save() { Flush(); }
+  // Writes the pending changes now and, writing behind, waits until the disk holds them. Answers
+  // whether it does.
+  bool Save();
 
   // Deferred writes: changes wait in memory for Flush(). Turning them off writes what is pending.
   void SetDeferredWrites(bool deferred);
@@ -46,7 +50,13 @@ class Preferences {
   // when none is pending. A failed write keeps the changes pending, so the next Flush() tries
   // again. Answers whether the disk now holds every change.
   bool Flush();
-  bool hasPendingChanges() const { return pending_; }
+  // Changes not yet on disk: pending, or handed to the writer and not yet written.
+  bool hasPendingChanges() const;
+  // Writing behind (the game turns it on): Flush() hands the store's state to a thread of its own,
+  // which writes it the same way (temporary file, flush, rename), and returns at once, so no
+  // frame waits for the disk; a failure is reported, and retried, at a later Flush(). Save() and
+  // the end of the store wait for the writes.
+  void SetWriteBehind(bool on);
 
   const std::filesystem::path& file() const { return file_; }
   // Reads the text of a store file as a load would, without touching any file: answers the
@@ -63,6 +73,11 @@ class Preferences {
   void Load();
   void Changed();
   void Write();
+  std::string Encode() const;
+  // Writes `data` as the store `file`: answers an error text or "". Runs on either thread.
+  static std::string WriteStore(const std::filesystem::path& file, const std::string& data);
+  void ReportWrite(const std::string& err);
+  void TakeWriteOutcome();
   void KeepUnreadableStore(const std::string& reason);
 
   std::filesystem::path file_;
@@ -73,6 +88,7 @@ class Preferences {
   bool pending_ = false;  // changes in memory that the disk does not hold yet
   // Set when a store could not be read or a damaged one not copied aside: it must not be replaced.
   bool memoryOnly_ = false;
+  std::unique_ptr<WriteBehind> writer_;
 };
 
 }  // namespace eng

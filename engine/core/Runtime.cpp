@@ -28,6 +28,7 @@ Runtime::Runtime(RuntimeSettings settings)
                                                                    : settings_.dataDir / "preferences.jsonl");
   // The changes of one frame reach the disk together at its end (see Frame), not one by one.
   prefs_->SetDeferredWrites(true);
+  prefs_->SetWriteBehind(settings_.writeBehind);
   world_ = std::make_unique<World>(time_);
   scenes_ = std::make_unique<SceneManager>(*world_);
 }
@@ -37,9 +38,8 @@ Runtime::~Runtime() {
   scenes_.reset();
   while (!singletons_.empty()) singletons_.pop_back();
   world_.reset();
-  // The last changes of the run (those made by the teardown too).
-  prefs_->Flush();
-  if (prefs_->hasPendingChanges()) {
+  // The last changes of the run (those made by the teardown too), written before the run ends.
+  if (!prefs_->Save() && prefs_->hasPendingChanges()) {
     log_.Write(LogLevel::Error, "Preferences: the last changes of this run could not be saved to " +
                                     prefs_->file().string());
   }

@@ -31,6 +31,9 @@ struct RuntimeSettings {
   std::string language = "en";
   std::string channel = "desktop";
   bool headless = true;
+  // The frame's changes are written on a thread of their own (the game); tests find them on disk
+  // as each frame ends.
+  bool writeBehind = false;
   bool logToStderr = true;
   LogLevel stderrLevel = LogLevel::Log;
 };

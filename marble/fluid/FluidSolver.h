@@ -1,9 +1,10 @@
 #pragma once
 // The water surface's fluid on the CPU: a stable-fluids solver (semi-Lagrangian advection,
-// implicit viscous diffusion and pressure projection by Jacobi sweeps) over a square grid, with
-// the surface colour carried along. One Step is one frame, its passes always in the same order
-// with the same sweep counts. The reference passes or the SIMD ones can be chosen, and a worker
-// pool spreads every pass over rows.
+// implicit viscous diffusion by Jacobi sweeps, pressure projection by Jacobi sweeps with a
+// coarse-grid correction) over a square grid, with the surface colour carried along. One Step is
+// one frame, its passes always in the same order with the same sweep counts. The reference
+// passes or the SIMD ones can be chosen, and a worker pool can spread the passes over rows (the
+// game runs it on one core, which measured faster).
 #include <vector>
 
 #include "engine/core/Mathf.h"

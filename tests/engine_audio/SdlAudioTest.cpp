@@ -159,6 +159,27 @@ TEST(SdlAudioDevice, ConvertedClipsAreFreedWhenNobodyHoldsThem) {
   EXPECT_EQ(device->cachedChunkCount(), 0);
 }
 
+// The music is a 16-bit stereo clip at the card's rate: it plays from its own samples, with no
+// second copy; a mono or float clip is converted once.
+TEST(SdlAudioDevice, AClipInTheCardsFormatPlaysWithoutACopy) {
+  eng::Runtime runtime;
+  OPEN_SDL_OR_SKIP(device);
+  std::vector<std::int16_t> stereo(2 * 44100, 1000);
+  auto music = eng::AudioClip::FromInt16("music", std::move(stereo), 2, 44100);
+  const eng::VoiceId voice = device->Start(music, {.volume = 1.0f, .pitch = 1.0f, .loop = true});
+  ASSERT_NE(voice, 0u);
+  EXPECT_TRUE(device->IsActive(voice));
+  EXPECT_EQ(device->convertedBytes(), 0u);
+  device->Start(ClipOf(0.5), {});  // mono floats
+  EXPECT_EQ(device->convertedBytes(), 2u * 2u * 22050u);
+  // Once stopped, the device lets go of the clip: it does not keep the music alive.
+  std::weak_ptr<eng::AudioClip> held = music;
+  music.reset();
+  device->StopAll();
+  device->Advance(0.0);
+  EXPECT_TRUE(held.expired());
+}
+
 TEST(SdlAudioDevice, UninstallingTheAudioSystemClosesTheMixer) {
   eng::Runtime runtime;
   OPEN_SDL_OR_SKIP(device);

@@ -62,6 +62,7 @@ TEST_F(SoundsTest, SoundsAreAudibleGentleAndCleanAtTheirEdges) {
     auto clip = runtime_.assets().Load<eng::AudioClip>(std::string("Sounds/") + e.name);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->frequency(), 44100);
+    EXPECT_EQ(clip->format(), eng::SampleFormat::Int16);  // the card's format: half the memory of floats
     EXPECT_GE(clip->length(), e.minLength);
     EXPECT_LE(clip->length(), e.maxLength);
     EXPECT_LT(clip->Peak(), 0.9f);   // below -1 dBFS: no clipping, room to mix

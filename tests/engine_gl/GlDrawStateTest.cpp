@@ -1,7 +1,8 @@
 // What the renderer leaves out and what it skips re-sending must never change a picture: draws
 // that share a program each show their own material's values and textures, frame after frame;
 // a mesh wholly outside the camera's view is not drawn while one crossing its edge is; and a
-// mesh whose vertices code moved (without new bounds) is judged where its vertices are.
+// mesh whose vertices code moved (without new bounds) is judged where its vertices are; and
+// shaders readied ahead of their first use leave the frame untouched.
 #include "GlWindowFixture.h"
 
 #include "engine/backend/sdl/GlRenderer.h"
@@ -96,6 +97,20 @@ TEST_F(GlDrawStateTest, AMeshIsJudgedWhereItsVerticesAreNotWhereItsOldBoundsSay)
   DrawFrame();
   EXPECT_EQ(DrawCalls(), 1);
   ExpectRgb(PixelAt(kSize / 2, kSize / 2), 1, 0, 0);
+}
+
+TEST_F(GlDrawStateTest, ShadersAreReadiedInTheFramesBeforeTheirFirstUseWithoutTouchingThem) {
+  ASSERT_TRUE(eng::ShaderLibrary::Register(FlatShader("Test/NotYetUsed", "fragColor = vec4(1.0) +;")));
+  // Nothing in the scene names the shader; the frames after the first build it anyway.
+  for (int frame = 0; frame < 30; ++frame) DrawFrame();
+  EXPECT_EQ(rt_.memoryLog().Count("\"Test/NotYetUsed\" does not build"), 1);
+  for (int x : {0, kSize / 2, kSize - 1}) ExpectRgb(PixelAt(x, kSize / 2), 0, 0, 0);
+  // Its first use draws at once, with the default, and says nothing more.
+  auto* quad = AddTinted({0, 0, 0}, 1.5f, eng::Color(1, 0, 0, 1));
+  quad->sharedMaterial()->SetShader("Test/NotYetUsed");
+  const eng::Color drawn = Centre();
+  EXPECT_GT(drawn.r + drawn.g + drawn.b, 0.3f);
+  EXPECT_EQ(rt_.memoryLog().Count("\"Test/NotYetUsed\" does not build"), 1);
 }
 
 }  // namespace

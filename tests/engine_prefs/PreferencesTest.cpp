@@ -352,6 +352,57 @@ TEST_F(PreferencesTest, FailedFlushKeepsTheChangesPendingAndReportsOnce) {
   EXPECT_EQ(Preferences(sub / "prefs.jsonl").GetInt("n"), 1);
 }
 
+// --- Writing behind: the disk work leaves the frame, nothing is lost ---
+
+TEST_F(PreferencesTest, WritingBehindKeepsTheNewestStateAndSaveWaitsForIt) {
+  {
+    Preferences prefs(file_);
+    prefs.SetDeferredWrites(true);
+    prefs.SetWriteBehind(true);
+    // A frame's worth of changes, flushed every frame: states may be skipped, never the newest.
+    for (int frame = 1; frame <= 200; ++frame) {
+      prefs.SetInt("level", frame);
+      prefs.SetString("progress", "{\"level\":" + std::to_string(frame) + "}");
+      prefs.Flush();
+    }
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.hasPendingChanges());
+    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+    Preferences reread(file_);
+    EXPECT_EQ(reread.GetInt("level"), 200);
+    EXPECT_EQ(reread.GetString("progress"), "{\"level\":200}");
+    // A change made at the very end, never flushed: the store's end writes it.
+    prefs.SetInt("level", 201);
+  }
+  EXPECT_EQ(Preferences(file_).GetInt("level"), 201);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndRetriedWhetherWrittenBehindOrNot) {
+  for (const bool behind : {false, true}) {
+    SCOPED_TRACE(behind ? "behind" : "in the frame");
+    const fs::path sub = dir_ / (behind ? "behind" : "inline");
+    WriteAll(sub, "x");  // a file where the folder should be
+    const int before = runtime_.memoryLog().Count("could not save");
+    Preferences prefs(sub / "prefs.jsonl");
+    prefs.SetDeferredWrites(true);
+    prefs.SetWriteBehind(behind);
+    prefs.SetInt("n", 1);
+    for (int frame = 0; frame < 5; ++frame) {
+      prefs.Flush();
+      EXPECT_FALSE(prefs.Save());
+    }
+    EXPECT_FALSE(prefs.lastWriteOk());
+    EXPECT_TRUE(prefs.hasPendingChanges());
+    EXPECT_EQ(runtime_.memoryLog().Count("could not save") - before, 1);
+    fs::remove(sub);
+    prefs.SetInt("n", 2);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.lastWriteOk());
+    EXPECT_FALSE(prefs.hasPendingChanges());
+    EXPECT_EQ(Preferences(sub / "prefs.jsonl").GetInt("n"), 2);
+  }
+}
+
 TEST_F(PreferencesTest, RuntimeWritesAFramesChangesAtItsEndAndAtTeardown) {
   eng::RuntimeSettings settings = QuietSettings();
   settings.dataDir = dir_;

@@ -1,12 +1,17 @@
 // The game's sound players obey the sound and effects settings.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/Runtime.h"
 #include "framework/AudioController.h"
+#include "framework/BackgroundMusicLoader.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -119,5 +124,49 @@ TEST_F(AudioControllerTest, ASecondControllerRemovesItselfAndTheFirstKeepsPlayin
   Progress::Instance().SetSFXStatus(false);
   EXPECT_FALSE(controller->backgrndAudioSource->isPlaying());
 }
+
+// The music arrives from a worker: the game runs on meanwhile, and the loop starts when it is
+// there, or stays silent (with an error line) when it cannot be built, or waits for the
+// effects setting.
+struct MusicCase {
+  const char* name;
+  bool effectsOn;
+  bool builds;
+  bool playsAfter;
+};
+
+class BackgroundMusicLoaderTest : public AudioControllerTest, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(BackgroundMusicLoaderTest, TheLoopStartsWhenItIsBuilt) {
+  controller->backgrndAudioSource->Stop();
+  controller->backgrndAudioSource->clip = nullptr;
+  Progress::Instance().SetSFXStatus(GetParam().effectsOn);
+  auto* loader = controller->gameObject()->AddComponent<BackgroundMusicLoader>();
+  loader->controller = controller;
+  const bool builds = GetParam().builds;
+  loader->build = [builds]() -> std::shared_ptr<eng::AudioClip> {
+    if (!builds) throw std::runtime_error("out of memory");
+    return Tone(5.0, "built music");
+  };
+  // The worker runs in real time, beside the frames.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (loader->enabled() && std::chrono::steady_clock::now() < giveUp) {
+    rt.Frame(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(loader->enabled()) << "the music never arrived";
+  EXPECT_EQ(controller->backgrndAudioSource->isPlaying(), GetParam().playsAfter);
+  EXPECT_EQ(controller->backgrndAudioSource->clip != nullptr, builds);
+  EXPECT_EQ(rt.memoryLog().Contains(eng::LogLevel::Error, "out of memory"), !builds);
+  if (GetParam().effectsOn || !builds) return;
+  Progress::Instance().SetSFXStatus(true);  // switched on later, the built loop plays
+  EXPECT_TRUE(controller->backgrndAudioSource->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, BackgroundMusicLoaderTest,
+                         ::testing::Values(MusicCase{"EffectsOn", true, true, true},
+                                           MusicCase{"EffectsOff", false, true, false},
+                                           MusicCase{"BuildFails", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The settings screen on the real scene, headless: the three toggles (saved, restored after a
 // restart), the contact button, panel and line by channel, and the privacy links.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,12 @@ TEST(SettingsScreen, EachSoundSwitchSilencesWhatItsCaptionNames) {
     g.Open<SettingsState>(GameState::Settings);
     AudioController* audio = AudioController::instance();
     ASSERT_NE(audio, nullptr);
+    // The music is built on a worker and starts a moment after the game: wait for it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!audio->backgrndAudioSource->isPlaying() && std::chrono::steady_clock::now() < giveUp) {
+      g.rt.Frame(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(audio->backgrndAudioSource->isPlaying());
     eng::Button* sw = nullptr;
     for (eng::Text* t : g.Find("SettingsScreen")->GetComponentsInChildren<eng::Text>()) {

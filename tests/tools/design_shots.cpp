@@ -8,6 +8,7 @@
 //
 // Files: WAY_finished.png, WAY_celebration.png, WAY_snapshot.png.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -24,6 +25,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Texture.h"
 #include "framework/GameFlow.h"
 #include "level/GameplayState.h"
 #include "level/PlayPhasesControl.h"
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
   eng::RuntimeSettings settings;
   settings.logToStderr = false;
   settings.dataDir = data.string();
-  settings.seed = 5;
+  settings.seed = std::getenv("SHOT_SEED") ? std::atoi(std::getenv("SHOT_SEED")) : 5;
   settings.headless = false;
   eng::Runtime rt(settings);
   auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
@@ -92,6 +95,10 @@ int main(int argc, char** argv) {
   StencilStepHandler* step = nullptr;
   PaintableController::StepFinished.Add([&] { finishAfter(0); });
   MarblePaintingController::MarblePaintingStepFinished.Add([&] { finishAfter(0); });
+  // The pattern the dip takes from the water, as it goes onto the nail.
+  MarblePaintingController::RequestTextureApply.Add([&](std::shared_ptr<eng::Texture> pattern) {
+    if (pattern) eng::ImageFile::WritePng(*pattern, out / (way + "_nail_pattern.png"));
+  });
   bool listening = false;
   CelebrationState::HandShown.Add([&] {
     celebrationIn = 2;

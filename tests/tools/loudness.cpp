@@ -53,7 +53,7 @@ int Capture(const char* file, int spans, char** span) {
   const std::size_t count = bytes.size() / 2;
   const auto* pcm = reinterpret_cast<const std::int16_t*>(bytes.data());
   constexpr int kRate = 44100;
-  std::printf("%-16s %9s %9s %9s\n", "span (s)", "LUFS", "max M", "jump dB");
+  std::printf("%-16s %9s %9s %7s %9s\n", "span (s)", "LUFS", "max M", ">8 kHz", "jump dB");
   for (int i = 0; i < spans; ++i) {
     double from = 0, to = 0;
     if (std::sscanf(span[i], "%lf-%lf", &from, &to) != 2 || to <= from) {
@@ -69,7 +69,7 @@ int Capture(const char* file, int spans, char** span) {
       if (k >= a + 2) jump = std::max(jump, std::abs(pcm[k] - pcm[k - 2]));
     }
     const loudness::Reading r = loudness::Measure(stereo, kRate);
-    std::printf("%-16s %9.1f %9.1f %9.1f\n", span[i], r.integrated, r.maxMomentary,
+    std::printf("%-16s %9.1f %9.1f %6.0f%% %9.1f\n", span[i], r.integrated, r.maxMomentary, 100.0 * r.highShare,
                 jump ? 20.0 * std::log10(jump / 32768.0) : -HUGE_VAL);
   }
   return 0;

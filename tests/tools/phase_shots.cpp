@@ -5,7 +5,7 @@
 //   phase_shots OUT_DIR DATA_DIR [LEVELS] [SEED]   (needs a display, e.g. xvfb-run -a)
 //
 // Frames are drawn only for the pictures: the bot plays at full speed in between, and the same
-// seed and levels give the same pictures.
+// seed and levels give the same pictures. Each picture's draw calls are printed.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "content/GameContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
+#include "engine/backend/sdl/GlRenderer.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Runtime.h"
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
   settings.seed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
   settings.headless = false;
   eng::Runtime rt(settings);
-  auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  auto window = shots::OpenWindow(rt, shots::Extras::UiAndRender);
+  auto* platform = dynamic_cast<eng::SdlPlatform*>(window.get());
   if (!platform) return 1;
   eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
   InstallGameContent(rt);
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     if (++inSection != kSettleFrames || taken.count(section)) continue;
     taken.insert(section);
     platform->Render(rt);
+    // The draw calls of the pictured frame, for comparing renderers.
+    std::printf("%s: %d draw calls\n", section.c_str(), platform->renderer()->drawCalls());
     std::string name = section;
     for (char& c : name) c = c == '/' ? '_' : c;
     char prefix[8];
@@ -67,6 +71,6 @@ int main(int argc, char** argv) {
     shots::WriteShot(*platform, out / (prefix + name + ".png"));
   }
   eng::AudioSystem::Uninstall(rt);
-  platform->Shutdown();
+  window->Shutdown();
   return player.exitCode();
 }

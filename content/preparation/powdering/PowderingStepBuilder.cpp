@@ -7,6 +7,7 @@
 #include "content/hand/HandModel.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStageMeshes.h"
+#include "content/salon/SparkleBurst.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -55,23 +56,13 @@ void AddPath(eng::AnimationClip& clip, const std::string& path, const std::vecto
 eng::ParticleSystem* Sparkle(GameObject* parent, const std::string& name, glm::vec3 at) {
   auto* obj = parent->CreateChild(name);
   obj->transform().localPosition = at;
-  auto* ps = obj->AddComponent<eng::ParticleSystem>();
-  ps->playOnAwake = true;
-  ps->looping = false;
-  ps->duration = 0.8f;
-  ps->rateOverTime = 0.0f;
-  ps->bursts = {{0.0f, 14, 1, 0.1f}};
-  ps->shape = eng::ParticleSystem::Shape::Sphere;
-  ps->shapeRadius = 0.002f;
-  ps->startSpeed = {0.004f, 0.02f};
-  ps->startLifetime = {0.3f, 0.7f};
-  ps->startSize = {0.0015f, 0.004f};
-  ps->startColor = Rgb(255, 255, 255);
-  ps->startColorMax = Rgb(255, 236, 170);
-  ps->randomBetweenColors = true;
-  ps->additive = true;
+  SparkleLook look;
+  look.speed = {0.004f, 0.02f};
+  look.size = {0.0015f, 0.004f};
+  look.goldest = Rgb(255, 236, 170);
+  eng::ParticleSystem* burst = AddSparkleBurst(*obj, look);
   obj->SetActive(false);
-  return ps;
+  return burst;
 }
 
 // Blob frame: y up, z from the cuticle to the tip, scaled so 1 is the nail's length.

@@ -6,6 +6,10 @@
 
 namespace eng {
 
+namespace {
+constexpr double kWarmUpSeconds = 0.008;
+}
+
 GlRenderer::GlRenderer(bool gles, int samples)
     : wantedSamples_(samples), scene_(gles, textures_, meshes_), ui_(gles, textures_) {}
 
@@ -13,6 +17,9 @@ void GlRenderer::RenderFrame(Runtime& runtime, int width, int height) {
   target_.Ensure(width, height, wantedSamples_);
   target_.BindForDrawing();
   scene_.Render(runtime, target_.width(), target_.height());
+  // The first frame shows at once; the shaders the scene will need are readied in the frames
+  // after it (the splash), a few milliseconds' worth each.
+  if (frames_ > 0 && !warm_) warm_ = scene_.WarmUp(kWarmUpSeconds) == 0;
   uiList_.Clear();
   if (auto* source = runtime.world().FindSystem<UiDrawSource>()) source->CollectDrawList(uiList_);
   ui_.Render(uiList_, target_.width(), target_.height());

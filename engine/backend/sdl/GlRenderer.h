@@ -41,6 +41,7 @@ class GlRenderer {
   bool drawn_ = false;
   std::uint64_t frames_ = 0;
   int uiDraws_ = 0;
+  bool warm_ = false;  // every registered shader's program is built
   GlTextureCache textures_;
   GlMeshCache meshes_;
   GlFrameTarget target_;

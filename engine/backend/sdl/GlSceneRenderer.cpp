@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/backend/sdl/GlShaderSources.h"
@@ -49,8 +50,52 @@ GlSceneRenderer::GlSceneRenderer(bool gles, GlTextureCache& textures, GlMeshCach
 }
 
 GlSceneRenderer::~GlSceneRenderer() {
-  glDeleteVertexArrays(1, &particleVao_);
-  glDeleteBuffers(1, &particleVbo_);
+  GLuint vaos[2] = {particleVao_, warmVao_};
+  glDeleteVertexArrays(2, vaos);
+  GLuint buffers[2] = {particleVbo_, warmVbo_};
+  glDeleteBuffers(2, buffers);
+}
+
+int GlSceneRenderer::WarmUp(double budgetSeconds) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!warmVao_) {
+    // Every attribute of the mesh layout, all three corners on one point: nothing is drawn.
+    const std::vector<float> vertices(3 * 16, 0.0f);
+    glGenVertexArrays(1, &warmVao_);
+    glGenBuffers(1, &warmVbo_);
+    glBindVertexArray(warmVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, warmVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+    const int sizes[5] = {3, 3, 2, 4, 4};
+    std::size_t offset = 0;
+    for (GLuint a = 0; a < 5; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, 16 * sizeof(float), reinterpret_cast<void*>(offset * sizeof(float)));
+      offset += static_cast<std::size_t>(sizes[a]);
+    }
+  }
+  ForgetState();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  BindVertexArray(warmVao_);
+  int readied = 0;
+  for (const std::string& name : ShaderLibrary::Names()) {
+    const ShaderInfo* shader = ShaderLibrary::Find(name);
+    if (!shader) continue;
+    auto it = programs_.find(name);
+    if (it != programs_.end() && it->second->revision == shader->revision) continue;
+    if (readied > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budgetSeconds) break;
+    ShaderProgram& program = ProgramFor(*shader);
+    UseProgram(program);
+    SetBlend(shader->blend);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++readied;
+  }
+  BindVertexArray(0);
+  SetBlend(ShaderBlend::Opaque);
+  ForgetState();
+  return readied;
 }
 
 void GlSceneRenderer::Render(Runtime& runtime, int width, int height) {
@@ -194,16 +239,14 @@ void GlSceneRenderer::CollectDraws(Runtime& runtime, const Camera& camera, const
                         renderer->sortingOrder, distance});
     }
   }
-  // Opaque by queue, shader (fewer switches), then near to far (hidden pixels are not shaded);
-  // blended by queue, order, then far to near.
+  // Opaque by queue then shader (fewer switches); blended by queue, order, then far to near.
+  // Opaque draws of one shader keep the scene's order: a layer drawn over its base at the same
+  // depth (a design on a nail) must come after it, so they are not sorted near to far.
   std::stable_sort(draws_.begin(), draws_.end(), [](const DrawItem& a, const DrawItem& b) {
     const bool ta = a.queue >= 2500, tb = b.queue >= 2500;
     if (ta != tb) return !ta;
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (!ta) {
-      if (a.shader->order != b.shader->order) return a.shader->order < b.shader->order;
-      return a.distance < b.distance;
-    }
+    if (!ta) return a.shader->order < b.shader->order;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
   });

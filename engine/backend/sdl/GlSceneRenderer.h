@@ -32,6 +32,11 @@ class GlSceneRenderer {
   bool ok() const { return ok_; }
   void Render(Runtime& runtime, int width, int height);
   int drawCalls() const { return drawCalls_; }
+  // Builds the programs of registered shaders not drawn yet, within about `budgetSeconds`, and
+  // draws each once with a triangle of no area in the frame's state, so that a driver that
+  // compiles at the first draw (a software one) has done so before the scene needs it. Answers
+  // how many programs it readied; 0 when every one is ready.
+  int WarmUp(double budgetSeconds);
 
  private:
   struct FrameLighting {
@@ -94,6 +99,7 @@ class GlSceneRenderer {
   std::vector<DrawItem> draws_;
   std::set<std::string, std::less<>> unknownShaders_;
   GLuint particleVao_ = 0, particleVbo_ = 0;
+  GLuint warmVao_ = 0, warmVbo_ = 0;  // three vertices at one point, laid out as a mesh
   std::vector<float> particleScratch_;
   int drawCalls_ = 0;
   bool ok_ = false;

@@ -32,7 +32,8 @@ struct SdlAudioDevice::Chunk {
   std::weak_ptr<const AudioClip> clip;
   const AudioClip* key = nullptr;
   float pitch = 1.0f;
-  std::vector<std::int16_t> pcm;
+  std::vector<std::int16_t> pcm;         // a converted copy, or empty when the clip plays as it is
+  std::shared_ptr<const AudioClip> own;  // the clip whose own samples the mixer reads
   Mix_Chunk* chunk = nullptr;
   ~Chunk() {
     if (chunk) Mix_FreeChunk(chunk);  // QuickLoad chunks do not own `pcm`
@@ -149,10 +150,16 @@ std::shared_ptr<SdlAudioDevice::Chunk> SdlAudioDevice::ChunkFor(const std::share
   c->clip = clip;
   c->key = clip.get();
   c->pitch = pitch;
-  c->pcm = clip->ToInt16(outputChannels_, frequency_, pitch);
-  if (c->pcm.empty()) return nullptr;
-  c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
-                               static_cast<Uint32>(c->pcm.size() * sizeof(std::int16_t)));
+  // A 16-bit clip in the device's layout and rate (the music) is played from its own samples;
+  // the mixer only reads them (effects work on a copy of each buffer).
+  const bool asItIs = clip->format() == SampleFormat::Int16 && clip->channels() == outputChannels_ &&
+                      clip->frequency() == frequency_ && pitch == 1.0f;
+  if (asItIs) c->own = clip;
+  else c->pcm = clip->ToInt16(outputChannels_, frequency_, pitch);
+  const std::vector<std::int16_t>& pcm = asItIs ? clip->int16Samples() : c->pcm;
+  if (pcm.empty()) return nullptr;
+  c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
+                               static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
   if (!c->chunk) {
     Debug::LogError("Audio: cannot prepare '" + clip->name() + "' (" + Mix_GetError() + ")");
     return nullptr;
@@ -308,9 +315,16 @@ void SdlAudioDevice::Advance(double /*seconds*/) {
 void SdlAudioDevice::DropUnusedChunks() {
   // A chunk is kept while a channel plays it, or, at normal speed, while its clip is alive (it
   // will likely play again). Pitched copies go once silent: games vary pitch from play to play.
+  // A chunk over a clip's own samples costs nothing to make again and must not keep the clip.
   std::erase_if(chunks_, [](const std::shared_ptr<Chunk>& c) {
-    return c.use_count() == 1 && (c->clip.expired() || c->pitch != 1.0f);
+    return c.use_count() == 1 && (c->clip.expired() || c->pitch != 1.0f || c->own);
   });
+}
+
+std::size_t SdlAudioDevice::convertedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& c : chunks_) bytes += c->pcm.size() * sizeof(std::int16_t);
+  return bytes;
 }
 
 void SdlAudioDevice::StopAll() {

@@ -1,6 +1,7 @@
 #pragma once
 // The sound card through SDL2_mixer: each playing voice holds one mixer channel; clips are
 // converted once to the device's format (and speed, for pitched voices) and kept while in use.
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,8 @@ class SdlAudioDevice : public AudioDevice {
   int frequency() const { return frequency_; }
   int channelCount() const { return static_cast<int>(channels_.size()); }
   int cachedChunkCount() const { return static_cast<int>(chunks_.size()); }
+  // Memory held in converted copies of clips (a clip already in the device's format has none).
+  std::size_t convertedBytes() const;
 
   struct Chunk;    // one clip in the device's format
   struct Channel;  // what plays on one mixer channel
