@@ -2,12 +2,9 @@
 
 #include "bot/ScreenReader.h"
 #include "engine/core/Runtime.h"
+#include "meta/SalonScreenNames.h"
 
 namespace bot {
-
-namespace {
-constexpr const char* kTracks[] = {"Interior", "Wall", "Floor"};
-}  // namespace
 
 void SalonBot::Begin(eng::Runtime& /*rt*/) {
   ++mVisits;
@@ -42,8 +39,8 @@ bool SalonBot::WaitingForVideo(eng::Runtime& rt) {
 
 bool SalonBot::Play(eng::Runtime& rt) {
   if (WaitingForVideo(rt)) return false;
-  for (const char* track : kTracks) {
-    if (Tap(rt, std::string("btn_buy") + track)) {
+  for (const char* track : salon_screen::kTracks) {
+    if (Tap(rt, salon_screen::BuyButton(track))) {
       rt.input().synthetic().Wait(kLookAtUpgradeFrames);
       mBought += (mBought.empty() ? "" : ", ") + std::string(track);
       Note("");
@@ -51,8 +48,8 @@ bool SalonBot::Play(eng::Runtime& rt) {
     }
   }
   if (mWantVideo) {
-    for (const char* track : kTracks) {
-      const std::string button = std::string("btn_watchAd") + track;
+    for (const char* track : salon_screen::kTracks) {
+      const std::string button = salon_screen::WatchAdButton(track);
       if (Tap(rt, button)) {
         mWantVideo = false;
         mVideoButton = button;
@@ -63,7 +60,7 @@ bool SalonBot::Play(eng::Runtime& rt) {
       }
     }
   }
-  if (Tap(rt, "btn_startNewDay")) {
+  if (Tap(rt, salon_screen::kStartNewDay)) {
     Note("new day");
     return true;
   }

@@ -19,6 +19,7 @@
 #include "framework/AudioController.h"
 #include "framework/HapticsManager.h"
 #include "framework/InputManager.h"
+#include "framework/ToolDragPlane.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -95,17 +96,19 @@ void Accessory::OnTouchPressed(glm::vec2 screen) {
   eng::Camera* camera = eng::Camera::main();
   if (!camera) return;
   screenPoint = camera->WorldToScreenPoint(transform().position());
-  offset = transform().position() - camera->ScreenToWorldPoint({screen.x, screen.y, screenPoint.z});
+  mLastTouch = ToolDragPlane::InView(runtime().input(), screen);
   mDragging = true;
 }
 
-void Accessory::OnTouchDragged(glm::vec2 screen) {
+void Accessory::OnTouchDragged(glm::vec2 finger) {
   if (isTargetFound) return;
   eng::Camera* camera = eng::Camera::main();
   if (!camera) return;
-  const glm::vec3 point = camera->ScreenToWorldPoint({screen.x, screen.y, screenPoint.z}) + offset;
-  const glm::vec3 at = transform().position();
-  transform().SetPosition({point.x, at.y, point.z});
+  // Carried to the screen's edge at most: the jewel never leaves the view. It slides on its own
+  // level over the table, under the finger as the camera shows it.
+  const glm::vec2 screen = ToolDragPlane::InView(runtime().input(), finger);
+  transform().localPosition += ToolDragPlane::LocalDelta(*camera, transform(), mLastTouch, screen);
+  mLastTouch = screen;
 }
 
 void Accessory::OnTriggerEnter(eng::Collider* other) {

@@ -28,6 +28,7 @@ class Accessory : public eng::ComponentOf<Accessory>, public eng::PhysicsListene
 
   glm::vec3 screenPoint{0.0f};
   glm::vec3 offset{0.0f};
+  glm::vec2 mLastTouch{0.0f};  // the finger's last point on screen while it carries the jewel
   bool isTargetFound = false;
   bool isPlaced = false;
   eng::Transform* targetPos = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/painting/ScreenPainter.h"
@@ -15,11 +17,16 @@ void PaintableToolView::Awake() {
 void PaintableToolView::OnPainted(glm::vec3 point) {
   _targetPosition = point;
   _returnTimer = _returnTime;
+  _painted = true;
 }
 
 void PaintableToolView::Update() {
   const float dt = time().deltaTime;
   _returnTimer -= dt;
+  // While the finger stays down the brush waits where it last painted (the finger may have slid
+  // off the nail); it goes back to its rest once the finger lifts.
+  if (_returnTimer <= 0.0f && _painted && runtime().input().GetMouseButton(0)) _returnTimer = dt;
+  if (_returnTimer <= 0.0f) _painted = false;
   if (_returnTimer > 0.0f) {
     _tipBendAmount = std::clamp(_tipBendAmount + dt * _tipBendSpeed, 0.0f, 1.0f);
     eng::Transform* parent = _transformCached->parent();

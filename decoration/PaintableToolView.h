@@ -36,4 +36,5 @@ class PaintableToolView : public eng::ComponentOf<PaintableToolView> {
   glm::vec3 _targetPosition{0.0f};
   float _tipBendAmount = 0.0f;
   float _returnTimer = 0.0f;
+  bool _painted = false;  // painted since the finger went down
 };

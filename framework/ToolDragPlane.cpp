@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -49,6 +50,13 @@ glm::vec3 ToolDragPlane::LocalDelta(const eng::Transform& tool, glm::vec2 screen
                                     glm::vec3 localNormal) {
   const eng::Camera* camera = eng::Camera::main();
   return camera ? LocalDelta(*camera, tool, screenFrom, screenTo, localNormal) : glm::vec3(0.0f);
+}
+
+glm::vec2 ToolDragPlane::InView(const eng::Input& input, glm::vec2 screen) {
+  const float margin = kViewMargin * static_cast<float>(input.screenHeight());
+  const glm::vec2 size(static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight()));
+  if (size.x <= 2.0f * margin || size.y <= 2.0f * margin) return screen;
+  return glm::clamp(screen, glm::vec2(margin), size - glm::vec2(margin));
 }
 
 glm::vec2 ToolDragPlane::PreviousPointer(const eng::Input& input, glm::vec2 normalisedDrag) {

@@ -23,6 +23,10 @@ class ToolDragPlane {
   // The same through the main camera; zero when there is none.
   static glm::vec3 LocalDelta(const eng::Transform& tool, glm::vec2 screenFrom, glm::vec2 screenTo,
                               glm::vec3 localNormal = {0.0f, 1.0f, 0.0f});
+  // Share of the screen height a dragged tool keeps from the screen's edges.
+  static constexpr float kViewMargin = 0.06f;
+  // A finger point held that far inside the screen: a tool under the finger stays in view.
+  static glm::vec2 InView(const eng::Input& input, glm::vec2 screen);
   // Where the finger was before the move that the normalised drag event reports: that event
   // carries (previous - current) / screen height.
   static glm::vec2 PreviousPointer(const eng::Input& input, glm::vec2 normalisedDrag);

@@ -1,5 +1,7 @@
 #include "level/FillingState.h"
 
+#include "level/PhaseCheat.h"
+
 #include "engine/render/CameraBrain.h"
 #include "level/PhaseSteps.h"
 #include "level/PlayPhasesControl.h"
@@ -16,6 +18,7 @@ void FillingState::OnEnter() {
   Show(filingUiPanel, true);
   InvokeRepeating("MyUpdate", kFirstPoll, kPollPeriod, [this] { MyUpdate(); });
   SetToolInput(true);
+  if (PhaseCheat::On() && filingSystem) filingSystem->ReportDoneForDevelopment();
   RaiseMiniLevel();
   mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelStarted", "filing");
 }

@@ -6,11 +6,14 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/InputManager.h"
+#include "framework/ToolDragPlane.h"
 #include "preparation/SandingHandler.h"
 
 namespace {
@@ -56,12 +59,15 @@ glm::vec3 Brush::WorldUnder(glm::vec2 screen) const {
 void Brush::StartMove(glm::vec2 startPos) {
   if (!gameObject()->activeInHierarchy()) return;
   if (gameObject()->name() == kSandingMachineName && sandingHandler) sandingHandler->FadeoutTutorialLoop();
-  _lastPos = WorldUnder(startPos);
+  _lastPos = WorldUnder(InView(startPos));
 }
+
+// The finger may leave the screen's edge; the machine stops a little inside it, in view.
+glm::vec2 Brush::InView(glm::vec2 screen) const { return ToolDragPlane::InView(runtime().input(), screen); }
 
 void Brush::Move(glm::vec2 currentScreenPos) {
   if (!gameObject()->activeInHierarchy()) return;
-  const glm::vec3 w = WorldUnder(currentScreenPos);
+  const glm::vec3 w = WorldUnder(InView(currentScreenPos));
   const glm::vec3 d = w - _lastPos;
   _lastPos = w;
   transform().Translate(glm::vec3(d.x, 0.0f, d.z) * _sensitivity, true);

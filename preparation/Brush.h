@@ -52,6 +52,7 @@ class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
  private:
   // The point on the machine's horizontal plane under a screen point.
   glm::vec3 WorldUnder(glm::vec2 screen) const;
+  glm::vec2 InView(glm::vec2 screen) const;
   // Moves the machine back so that its tip is inside the work area.
   void KeepOnTheWorkArea();
 

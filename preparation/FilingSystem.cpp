@@ -63,6 +63,7 @@ void FilingSystem::OnEnable() {
 }
 
 void FilingSystem::OnDisable() {
+  filesItself = false;
   if (InputManager* input = InputManager::inst()) {
     input->OnClickCallback.Remove(this, &FilingSystem::StartMove);
     input->OnDragCallback.Remove(this, &FilingSystem::Move);
@@ -207,7 +208,7 @@ void FilingSystem::Update() {
 
 void FilingSystem::FixedUpdate() {
   const float dt = time().fixedDeltaTime;
-  if (!(isFilerMoving && !filingDone && enableFiling)) {
+  if (!((isFilerMoving || filesItself) && !filingDone && enableFiling)) {
     ShowDust(filing_step, false);
     if (SoundPlaying()) StopFilingSound();
     return;

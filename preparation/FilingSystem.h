@@ -62,6 +62,8 @@ class FilingSystem : public eng::ComponentOf<FilingSystem> {
   PowderStepHandler* powderStepHandler = nullptr;
   std::shared_ptr<eng::AudioClip> audioClip;
   bool isFilerMoving = false;
+  // The development cheat: the file works every pass as if the finger held it.
+  bool filesItself = false;
   bool isVibrating = false;
   HapticsManager* vibration = nullptr;
 
@@ -74,6 +76,8 @@ class FilingSystem : public eng::ComponentOf<FilingSystem> {
 
   // Called when the phase is left: the filed nail goes to the decoration step.
   void MoveToNextStep();
+  // The development cheat's way through filing: every pass files itself, at its usual pace.
+  void ReportDoneForDevelopment() { filesItself = true; }
   // The services layer reports the game's music paused (true) or resumed (false).
   void OnMusicPaused(bool paused);
 

@@ -30,7 +30,13 @@ void CelebrationState::Awake() {
 void CelebrationState::OnEnter() {
   mHandShown = false;
   Show(allFingersStep, true);
-  for (eng::GameObject* object : workTable) Show(object, false);
+  for (eng::GameObject* object : workHand) Show(object, false);
+  mPutAway.clear();
+  for (eng::GameObject* object : workTable) {
+    if (!object || !object->activeSelf()) continue;
+    mPutAway.push_back(object);
+    object->SetActive(false);
+  }
   Show(mCelebrationUi, true);
   Show(txt_response, false);
   Show(btn_next, false);
@@ -80,6 +86,8 @@ void CelebrationState::OnExit() {
   StopAllCoroutines();
   Show(mCelebrationUi, false);
   Show(coinsObj, true);
+  for (eng::GameObject* object : mPutAway) Show(object, true);
+  mPutAway.clear();
   if (CameraManager* cameras = mRewardPhasesControl ? mRewardPhasesControl->cameraManager : nullptr) {
     cameras->EndCelebrationCam();
   }
@@ -102,5 +110,7 @@ void CelebrationState::RemapReferences(const eng::ObjectRemap& remap) {
   remap(coinsObj);
   remap(mainCamera);
   remap(vibration);
+  for (auto*& object : workHand) remap(object);
   for (auto*& object : workTable) remap(object);
+  for (auto*& object : mPutAway) remap(object);
 }

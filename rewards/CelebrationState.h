@@ -36,8 +36,12 @@ class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
   eng::GameObject* mainCamera = nullptr;  // carries the camera brain
   HapticsManager* vibration = nullptr;
   std::shared_ptr<eng::AudioClip> audioClip;  // the cheer as the finished hand comes into view
-  // What lies on the work table: the worked hand. The customer holds that hand up now, so it
-  // leaves the view (the next level lays it out again).
+  // The worked hand on the table: the customer holds that hand up now, so it leaves the view
+  // (the next level lays it out again).
+  std::vector<eng::GameObject*> workHand;
+  // What lies on the table with it (the decorated nail, its jewel, the tools): out of view while
+  // the hand is held up, put back as they were when the celebration ends (their step is put
+  // away on its own time).
   std::vector<eng::GameObject*> workTable;
 
   void Awake() override;
@@ -55,4 +59,5 @@ class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
 
   RewardPhasesControl* mRewardPhasesControl = nullptr;
   bool mHandShown = false;
+  std::vector<eng::GameObject*> mPutAway;
 };

@@ -18,8 +18,9 @@ namespace {
 using eng::GameObject;
 using eng::mathf::Rgb;
 
-// The acrylic nails are longer and a little wider than the natural ones, and sit just above them.
-constexpr float kExtension = 1.3f;
+// The acrylic nails run well past the fingertips, as the filed nail does on the table, are a little
+// wider than the natural ones and sit just above them.
+constexpr float kExtension = 1.65f;
 constexpr float kWiden = 1.06f;
 constexpr float kLift = 0.0005f;
 

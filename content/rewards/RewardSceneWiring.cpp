@@ -6,8 +6,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "level/PlayPhasesControl.h"
+#include "level/PolishingState.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/ItemUnlockState.h"
 #include "rewards/RewardPhasesControl.h"
@@ -62,7 +64,15 @@ RewardPhasesControl* BuildRewardPhases(eng::GameObject* object, const MainScreen
   // Just below the coin header, so the coins fly into a counter drawn over the screens.
   if (screens.header) s.root->transform().SetSiblingIndex(screens.header->transform().GetSiblingIndex());
   AddPhaseStates(object, s, screens, stage, allFingersHand);
-  if (playPhases) object->GetComponent<CelebrationState>()->workTable.push_back(playPhases->mainHand);
+  if (playPhases) {
+    auto* celebration = object->GetComponent<CelebrationState>();
+    celebration->workHand.push_back(playPhases->mainHand);
+    auto* polishing = playPhases->gameObject()->GetComponent<PolishingState>();
+    if (polishing && polishing->stencilStep) {
+      for (eng::Transform* child : polishing->stencilStep->transform().children())
+        celebration->workTable.push_back(child->gameObject());
+    }
+  }
   auto* control = object->AddComponent<RewardPhasesControl>();
   control->mConfirmationUi = screens.confirmation;
   control->mRewardUi = s.root;

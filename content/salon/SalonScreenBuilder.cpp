@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/SalonScreenNames.h"
 #include "meta/SalonUi.h"
 
 using namespace ui::palette;
@@ -82,14 +83,14 @@ TrackRow BuildRow(eng::GameObject* sheet, const std::string& track, const std::s
   r.level = left(ui::Label(row, "Level", "", 44, kLavender, {kLeft, {330, 56}, {205, -6}}, true));
   r.name = left(ui::Label(row, "Name", "", 40, kLavender, {kLeft, {330, 50}, {205, -60}}));
 
-  r.buy = HeldButton(row, "BuyHolder", "btn_buy" + track, -420, kBuyGreen);
+  r.buy = HeldButton(row, "BuyHolder", salon_screen::BuyButton(track), -420, kBuyGreen);
   eng::GameObject* buy = r.buy->gameObject();
   eng::Text* price = ui::Label(buy, "btn", "0", 58, kWhite, {kCenter, {150, 90}, {30, 0}}, true);
   ui::CoinIcon(price->gameObject(), "Coin", {kLeft, {66, 66}, {-40, 0}});
   eng::Text* max = ui::LocalizedLabel(buy, "Max", "salon_max", 52, kWhite, {kCenter, {220, 90}, {0, 0}}, true);
   max->gameObject()->SetActive(false);
 
-  r.watchAd = HeldButton(row, "VideoHolder", "btn_watchAd" + track, -140, kVideoLilac);
+  r.watchAd = HeldButton(row, "VideoHolder", salon_screen::WatchAdButton(track), -140, kVideoLilac);
   eng::GameObject* video = r.watchAd->gameObject();
   eng::Image* disc = ui::Circle(video, "Icon", {kLeft, {84, 84}, {56, 0}}, kWhite);
   disc->raycastTarget = false;
@@ -134,9 +135,9 @@ SalonScreen BuildSalonScreen(eng::GameObject* canvas) {
   eng::Image* sheet = ui::Panel(s.root, "UpgradeSheet", {kBottom, {1080, 920}, {0, 420}}, kSheet, 64.0f);
   eng::GameObject* sh = sheet->gameObject();
   const auto arrow = ArrowSprite();
-  const TrackRow interior = BuildRow(sh, "Interior", "salon_interior", -140, arrow);
-  const TrackRow wall = BuildRow(sh, "Wall", "salon_walls", -370, arrow);
-  const TrackRow floor = BuildRow(sh, "Floor", "salon_floor", -600, arrow);
+  const TrackRow interior = BuildRow(sh, salon_screen::kTracks[0], "salon_interior", -140, arrow);
+  const TrackRow wall = BuildRow(sh, salon_screen::kTracks[1], "salon_walls", -370, arrow);
+  const TrackRow floor = BuildRow(sh, salon_screen::kTracks[2], "salon_floor", -600, arrow);
   ui.mInteriorLevel = interior.level;
   ui.mInteriorName = interior.name;
   ui.btn_buyInterior = interior.buy;
@@ -155,7 +156,7 @@ SalonScreen BuildSalonScreen(eng::GameObject* canvas) {
 
   eng::Button* back = ui::Button(s.root, "BackButton", "hub_back", {kBottom, {520, 150}, {0, 110}}, kPink, true, 66);
   eng::Button* newDay =
-      ui::Button(s.root, "btn_startNewDay", "salon_new_day", {kBottom, {640, 170}, {0, 115}}, kPink, true, 56);
+      ui::Button(s.root, salon_screen::kStartNewDay, "salon_new_day", {kBottom, {640, 170}, {0, 115}}, kPink, true, 56);
   // The caption moves up to make room for the day under it.
   if (eng::Transform* label = newDay->transform().Find("Label")) {
     label->gameObject()->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0.0f, 28.0f});

@@ -151,6 +151,12 @@ GameObject* BuildTutorialLoop(GameObject* step, glm::vec3 over) {
                   eng::AnimationCurve({{0.0f, kStartOffset}, {0.6f, 0.0f}, {1.2f, -0.005f}, {1.8f, 0.005f}, {2.4f, kStartOffset}}));
   sweep->AddCurve(eng::AnimationBinding::LocalPosition("Fingertip", 2),
                   eng::AnimationCurve({{0.0f, 0.0f}, {0.6f, 0.0f}, {1.2f, 0.004f}, {1.8f, -0.004f}, {2.4f, 0.0f}}));
+  // The sweep shows the fingertip itself: the fade below hides it, and the next sanding of the
+  // run starts in the sweep again.
+  sweep->AddCurve(eng::AnimationBinding::Active("Fingertip"), eng::AnimationCurve::Constant(0.0f, 2.4f, 1.0f));
+  for (int axis = 0; axis < 3; ++axis) {
+    sweep->AddCurve(eng::AnimationBinding::LocalScale("Fingertip", axis), eng::AnimationCurve::Constant(0.0f, 2.4f, 1.0f));
+  }
   auto fade = std::make_shared<eng::AnimationClip>("fade", false);
   for (int axis = 0; axis < 3; ++axis) {
     fade->AddCurve(eng::AnimationBinding::LocalScale("Fingertip", axis), eng::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.3f, 0.0f));

@@ -18,6 +18,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/SalonScreenNames.h"
 #include "meta/SalonState.h"
 #include "meta/SalonUi.h"
 #include "tests/hub/HubTestSupport.h"
@@ -68,6 +69,27 @@ class SalonTest : public HubTest {
   SalonState* salon = nullptr;
   SalonUi* salonUi = nullptr;
 };
+
+// The bot presses the salon's buttons by their shared names: each name is the very button the
+// screen works with.
+TEST_F(SalonTest, EveryNamedButtonIsTheScreensOwnButton) {
+  OpenSalon(4, 0);
+  const std::pair<std::string, eng::GameObject*> cases[] = {
+      {salon_screen::BuyButton(salon_screen::kTracks[0]), salonUi->btn_buyInterior->gameObject()},
+      {salon_screen::BuyButton(salon_screen::kTracks[1]), salonUi->btn_buyWall->gameObject()},
+      {salon_screen::BuyButton(salon_screen::kTracks[2]), salonUi->btn_buyFloor->gameObject()},
+      {salon_screen::WatchAdButton(salon_screen::kTracks[0]), salonUi->btn_watchAdInterior->gameObject()},
+      {salon_screen::WatchAdButton(salon_screen::kTracks[1]), salonUi->btn_watchAdWall->gameObject()},
+      {salon_screen::WatchAdButton(salon_screen::kTracks[2]), salonUi->btn_watchAdFloor->gameObject()},
+      {salon_screen::kStartNewDay, salonUi->btn_startNewDay},
+  };
+  for (const auto& [name, button] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(Find(name), button);
+    EXPECT_NE(button->GetComponent<eng::Button>(), nullptr);
+  }
+}
 
 TEST_F(SalonTest, ShortOfCoinsTheVideoGivesOneFreeLevelUntilTheNextLevel) {
   OpenSalon(5, 100);

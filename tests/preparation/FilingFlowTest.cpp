@@ -60,6 +60,21 @@ TEST_F(FilingTest, OnePassShapeEndsAfterTheRightSideWithAFullBar) {
   ASSERT_TRUE(rt.RunUntil([&] { return !InPhase<FillingState>(); }, 3.0f));
 }
 
+// The development cheat takes filing through all its passes without a touch.
+TEST_F(FilingTest, WithTheCheatEveryPassFilesItselfAndThePhaseEnds) {
+  PhaseCheat::Set(true);
+  ReachFiling(NailShape::Coffin);
+  float filled = 0.0f;
+  const bool ended = rt.RunUntil([&] {
+    if (!InPhase<FillingState>()) return true;
+    filled = std::max(filled, Fill());
+    return false;
+  }, 20.0f);
+  PhaseCheat::Set(false);
+  ASSERT_TRUE(ended);
+  EXPECT_GE(filled, 1.0f);
+}
+
 TEST_F(FilingTest, ThreePassNailShowsOneThirdAfterTheRightSideAndEndsOnTheUpperEdge) {
   ReachFiling(NailShape::Coffin);
   ASSERT_EQ(system->nailData()->total_filingPositions, 3);

@@ -183,6 +183,8 @@ GameObject* BuildHint(GameObject* step, glm::vec3 nail, float nailLength) {
   const glm::vec3 a = nail + glm::vec3(-0.003f, 0.012f, nailLength * 0.25f);
   const glm::vec3 b = nail + glm::vec3(0.003f, 0.012f, nailLength * 0.8f);
   AddPath(*loop, "Finger", {0.0f, 0.8f, 1.6f}, {a, b, a});
+  // The loop shows the ring itself: "hint_gone" hides it, and every later shaping starts here.
+  loop->AddCurve(AnimationBinding::Active("Finger"), Path({{0.0f, 1.0f}, {1.6f, 1.0f}}));
   auto gone = std::make_shared<eng::AnimationClip>("hint_gone");
   gone->AddCurve(AnimationBinding::Active("Finger"), Path({{0.0f, 0.0f}, {1.0f, 0.0f}}));
   auto controller = std::make_shared<eng::AnimatorController>();
