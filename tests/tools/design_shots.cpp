@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
       std::printf("snapshot %s%s\n", file.string().c_str(), error ? " (not copied)" : "");
     });
   });
-  auto save = [&](const std::string& kind) {
-    platform->Render(rt);
+  // The finished nail is the last frame drawn before the level moved on (the celebration clears
+  // the work table in the frame it starts); the celebration is drawn afresh.
+  auto save = [&](const std::string& kind, bool redraw) {
+    if (redraw) platform->Render(rt);
     shots::WriteShot(*platform, out / (way + "_" + kind + ".png"));
   };
   for (long frame = 0; frame < 60L * 60 * 12 && !celebrated; ++frame) {
@@ -151,10 +153,10 @@ int main(int argc, char** argv) {
     if (!drawing && play->mPlayPhasesControl &&
         dynamic_cast<PolishingState*>(play->mPlayPhasesControl->currentPhaseState()))
       drawing = true;
+    if (finishedIn >= 0 && finishedIn-- == 0) save("finished", false);
     if (drawing) platform->Render(rt);
-    if (finishedIn >= 0 && finishedIn-- == 0) save("finished");
     if (celebrationIn >= 0 && celebrationIn-- == 0) {
-      save("celebration");
+      save("celebration", true);
       celebrated = true;
     }
   }
