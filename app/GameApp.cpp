@@ -99,6 +99,13 @@ int GameApp::Run(const CommandLineOptions& commandLine) {
   settings_ = std::make_unique<eng::RuntimeSettings>(MakeSettings());
   std::error_code ec;
   std::filesystem::create_directories(settings_->dataDir, ec);
+  // A folder the player named that cannot be one is a mistake to tell at once; the default
+  // folder being in the way only costs the saving, so play goes on in memory with a notice.
+  if (!options_.dataDir.empty() && !std::filesystem::is_directory(settings_->dataDir, ec)) {
+    std::cerr << "nailsalon: --data-dir " << settings_->dataDir
+              << " is not a folder and cannot be made one (a file is in its way); give another folder\n";
+    return 2;
+  }
   if (session_) PlaceRecordedStore(*session_, settings_->dataDir);
   // What a recording starts from, read before the game can change it.
   const std::optional<std::string> storeAtStart =

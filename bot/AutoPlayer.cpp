@@ -10,10 +10,6 @@
 #include "bot/ScreenReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "framework/GameFlow.h"
-#include "hub/HubState.h"
-#include "level/GameplayState.h"
-#include "meta/SalonState.h"
 #include "progress/Progress.h"
 
 namespace bot {
@@ -42,15 +38,18 @@ AutoPlayer::AutoPlayer(eng::Runtime& rt, int levels, bool stepsFinishThemselves,
 
 AutoPlayer::~AutoPlayer() = default;
 
+// Which screen is up, told from what is shown: the salon front, the salon's upgrades, a menu
+// screen, or the level (its table, its phase screens or its reward screens).
 AutoPlayer::Screen AutoPlayer::CurrentScreen() const {
-  eng::GameObject* root = FindShown(mRt, "GameFlow");
-  GameFlow* flow = root ? root->GetComponent<GameFlow>() : nullptr;
-  State* state = flow ? flow->CurrentState() : nullptr;
-  if (!state) return Screen::Unknown;
-  if (dynamic_cast<GameplayState*>(state)) return Screen::Level;
-  if (dynamic_cast<HubState*>(state)) return Screen::Hub;
-  if (dynamic_cast<SalonState*>(state)) return Screen::Salon;
-  return Screen::Other;
+  for (const char* menu : {"ToolsScreen", "SettingsScreen", "CollectionScreen", "ItemsPopup"}) {
+    if (FindShown(mRt, menu)) return Screen::Other;
+  }
+  if (FindShown(mRt, "SalonScreen")) return Screen::Salon;
+  if (FindShown(mRt, "HubScreen")) return Screen::Hub;
+  for (const char* level : {"GamePlayScene", "GameplayUi", RewardsBot::kRoot}) {
+    if (FindShown(mRt, level)) return Screen::Level;
+  }
+  return Screen::Unknown;
 }
 
 bool AutoPlayer::Tick() {
@@ -69,6 +68,8 @@ bool AutoPlayer::Tick() {
   }
   if (++mFrame % kLookEvery != 0) return false;
   const Screen screen = CurrentScreen();
+  // Between two screens (a level's table being set, a fade) there is nothing to read yet.
+  if (screen == Screen::Unknown) return false;
   const bool enteredSalon = screen == Screen::Salon && mLastScreen != Screen::Salon;
   if (mLastScreen == Screen::Salon && screen != Screen::Salon) mOut << "autoplay: salon: " << mSalon.summary() << std::endl;
   mLastScreen = screen;

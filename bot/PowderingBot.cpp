@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "bot/BotRandom.h"
 #include "bot/ScreenReader.h"
 #include "content/hand/NailShapes.h"
 #include "engine/core/GameObject.h"
@@ -74,7 +75,7 @@ void PowderingBot::Begin(eng::Runtime& rt) {
   mWaitFrames = 0;
   mTriedLocked = false;
   // Now and then a glowing powder from the glow tab (after its video).
-  mTriedGlow = !rt.random().Chance(kGlowChance);
+  mTriedGlow = !BotRandom(rt).Chance(kGlowChance);
   mTargets.clear();
   mTarget = 0;
   ++mPhaseCount;

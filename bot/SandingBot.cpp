@@ -6,7 +6,7 @@
 #include "bot/ScreenReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "preparation/DirtParticles.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace bot {
 
@@ -18,15 +18,25 @@ constexpr int kFramesPerSegment = 5;
 // Frames spent watching the hint before taking the machine.
 constexpr int kWatchHintFrames = 50;
 
-// The flakes still lying on the nail, where the camera shows them.
-std::vector<glm::vec2> FlakesOnScreen(eng::Runtime& rt, eng::GameObject* step) {
+}  // namespace
+
+// The flakes still lying where they lay when the phase began, as the camera shows them: a flake
+// the machine has knocked off jumps away and falls, and is no longer where the eye saw it.
+std::vector<glm::vec2> SandingBot::FlakesOnScreen(eng::Runtime& rt, eng::GameObject* step) {
   std::vector<glm::vec2> out;
-  for (DirtParticles* flake : step->GetComponentsInChildren<DirtParticles>()) {
-    if (flake->IsRemoved) continue;
-    if (auto at = ProjectToScreen(rt, flake->transform().position())) out.push_back(*at);
+  for (eng::MeshRenderer* drawn : step->GetComponentsInChildren<eng::MeshRenderer>()) {
+    const eng::Transform* flake = &drawn->transform();
+    if (drawn->gameObject()->name().rfind(kFlakePrefix, 0) != 0 || !drawn->enabled()) continue;
+    auto at = ProjectToScreen(rt, flake->position());
+    if (!at) continue;
+    auto [laid, first] = mLaidAt.try_emplace(flake, flake->position());
+    if (!first && glm::distance(laid->second, flake->position()) > kMovedMetres) continue;
+    out.push_back(*at);
   }
   return out;
 }
+
+namespace {
 
 // From the tip, always on to the nearest flake not yet visited.
 std::vector<glm::vec2> Stroke(glm::vec2 from, std::vector<glm::vec2> flakes) {
@@ -44,7 +54,10 @@ std::vector<glm::vec2> Stroke(glm::vec2 from, std::vector<glm::vec2> flakes) {
 
 }  // namespace
 
-void SandingBot::Begin(eng::Runtime& rt) { rt.input().synthetic().Wait(kWatchHintFrames); }
+void SandingBot::Begin(eng::Runtime& rt) {
+  mLaidAt.clear();
+  rt.input().synthetic().Wait(kWatchHintFrames);
+}
 
 PhaseTurn SandingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
   if (stepsFinishThemselves) return {true, "the sanded nail"};

@@ -4,6 +4,7 @@
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
 #include "services/PayManager.h"
+#include "services/PublisherSdk.h"
 
 void GameFlow::RegisterState(GameState key, State* state) { mStateMachine.Register(key, state); }
 
@@ -18,6 +19,8 @@ void GameFlow::Start() {
 
 void GameFlow::Update() {
   if (!runtime().input().GetKeyUp(eng::Key::Escape)) return;
+  // A full-screen ad takes the key itself; the screen behind it must not act on it later.
+  if (PublisherSdk::Current().IsShowingFullScreenAd()) return;
   if (PayManager::IsSupportExit()) {
     PayManager::OpenExitGame();
     return;

@@ -159,3 +159,13 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key) const
   auto it = localizedText.find(key);
   return it == localizedText.end() ? missingTextString : it->second;
 }
+
+std::string LocalizationManager::UnlockDayLabel(const std::string& caption, int day) {
+  const char* gap = " ";
+  switch (CurrentDeviceLanguage()) {
+    case DeviceLanguage::Japanese: gap = "\n"; break;
+    case DeviceLanguage::ChineseSimplified: gap = ""; break;
+    default: break;
+  }
+  return caption + gap + std::to_string(day);
+}

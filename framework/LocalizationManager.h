@@ -29,6 +29,9 @@ class LocalizationManager : public eng::ComponentOf<LocalizationManager> {
 
   // The device language of this run (from --lang or the system locale).
   static DeviceLanguage CurrentDeviceLanguage();
+  // "Day 4" as a locked item's label writes it in the current language: caption and number on
+  // two lines in Japanese, run together in Chinese, a space between them elsewhere.
+  static std::string UnlockDayLabel(const std::string& caption, int day);
   // A language code as devices and locales write it ("ja", "zh-Hant-TW", "zh_CN.UTF-8", "RU"),
   // read without regard to case.
   static DeviceLanguage LanguageOf(std::string_view code);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/LocalizationManager.h"
 #include "meta/MetaScreenLookup.h"
 #include "progress/GameEnums.h"
 #include "progress/ItemPictures.h"
@@ -85,21 +86,37 @@ void CollectionUi::BuildCatalogue() {
 void CollectionUi::OnEnable() {
   Show(confirmationPopup, false);
   SnapTab();
-  CountEntries(content_powder, progress_powder, powder_progress);
-  CountEntries(content_nail, progress_nail, nail_progress);
+  const Progress& p = Progress::Instance();
+  CountEntries(content_powder, progress_powder, powder_progress, [&p](int i) {
+    const auto powder = static_cast<Powder>(i);
+    return p.GetPowderStatus(powder) == ItemStatus::Locked ? p.GetPowderUnlockAtLevel(powder) : 0;
+  });
+  CountEntries(content_nail, progress_nail, nail_progress, [&p](int i) {
+    const auto shape = static_cast<NailShape>(i);
+    return p.GetNailShapeStatus(shape) == ItemStatus::Locked ? p.GetNailUnlockAtLevel(shape) : 0;
+  });
   LoadAllSnapsFromPersistencePath();
 }
 
-// Every powder and nail shape is available: none carries a lock text.
-void CollectionUi::CountEntries(eng::GameObject* content, eng::GameObject* progress, int& count) {
+// The same rule as the pickers of the powdering screen: what is locked there is locked here,
+// with the day it unlocks, and only what is available counts.
+void CollectionUi::CountEntries(eng::GameObject* content, eng::GameObject* progress, int& count,
+                                const std::function<int(int)>& unlockDayOfLocked) {
   count = 0;
   if (!content) return;
   eng::Transform& list = content->transform();
+  const LocalizationManager* texts = LocalizationManager::instance();
+  const std::string caption = texts ? texts->GetLocalizedValue("unlock_on_day") : "Day";
   for (int i = 0; i < list.childCount(); ++i) {
     eng::GameObject* entry = list.GetChild(i)->gameObject();
-    Show(Child(entry, "text"), false);
-    if (auto* button = entry->GetComponent<eng::Button>()) button->interactable = true;
-    ++count;
+    const int unlockDay = unlockDayOfLocked(i);
+    eng::GameObject* lockText = Child(entry, "text");
+    Show(lockText, unlockDay > 0);
+    if (auto* text = lockText ? lockText->GetComponent<eng::Text>() : nullptr; text && unlockDay > 0) {
+      text->text = LocalizationManager::UnlockDayLabel(caption, unlockDay);
+    }
+    if (auto* button = entry->GetComponent<eng::Button>()) button->interactable = unlockDay == 0;
+    if (unlockDay == 0) ++count;
   }
   SetProgress(progress, count, list.childCount());
 }

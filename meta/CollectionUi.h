@@ -4,6 +4,7 @@
 // shapes. Snapshot thumbnails are decoded once per file and kept while the screen lives.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,7 +79,9 @@ class CollectionUi : public eng::ComponentOf<CollectionUi> {
   };
   void BuildCatalogue();
   void ShowTab(int tab);
-  void CountEntries(eng::GameObject* content, eng::GameObject* progress, int& count);
+  // `unlockDayOfLocked(i)`: the day entry i unlocks when it is locked now, else 0.
+  void CountEntries(eng::GameObject* content, eng::GameObject* progress, int& count,
+                    const std::function<int(int)>& unlockDayOfLocked);
   std::shared_ptr<eng::Sprite> SnapSprite(const std::filesystem::path& file);
   void AddSnapEntry(const std::shared_ptr<eng::Sprite>& sprite, const std::string& name);
   std::filesystem::path Folder() const;

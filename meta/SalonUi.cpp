@@ -1,6 +1,7 @@
 #include "meta/SalonUi.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/animation/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -131,6 +132,13 @@ std::string SalonUi::TrackName(int index, int position) {
   }
 }
 
+std::string SalonUi::TrackNameKey(int index, int position) {
+  const std::string name = TrackName(index, position);  // "InteriorA"
+  const char* track = index == kInterior ? "interior" : index == kWall ? "wall" : "floor";
+  const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(name.back())));
+  return std::string("salon_") + track + "_" + letter;
+}
+
 void SalonUi::UpdateView() {
   // A hidden screen is refreshed when it opens; meanwhile nothing is offered or reported.
   if (!isActiveAndEnabled()) return;
@@ -142,11 +150,13 @@ void SalonUi::UpdateView() {
       vela->OnTjCustom("self_InGame", "level", std::to_string(t.current));
     }
     if (t.current < t.maxLevel) {
-      if (t.name) t.name->text = TrackName(index, t.current);
+      if (t.name) t.name->text = Localised(TrackNameKey(index, t.current), TrackName(index, t.current));
       RefreshTrack(t, currency);
     } else {
       // Opened already finished (after a restart) the label has no last name yet: the last one bought.
-      if (t.name && t.name->text.empty()) t.name->text = TrackName(index, t.maxLevel - 1);
+      if (t.name && t.name->text.empty()) {
+        t.name->text = Localised(TrackNameKey(index, t.maxLevel - 1), TrackName(index, t.maxLevel - 1));
+      }
       ShowFinishedTrack(t);
     }
   }
@@ -213,7 +223,8 @@ void SalonUi::SetDayLabel() {
   eng::Transform* day = btn_startNewDay->transform().Find("Day");
   eng::Text* text = day ? day->gameObject()->GetComponent<eng::Text>() : nullptr;
   if (!text) return;
-  std::string label = DAY_FORMAT;
+  std::string label = Localised(DAY_FORMAT_KEY, "Day {0}");
+  if (label.find("{0}") == std::string::npos) label = "Day {0}";
   label.replace(label.find("{0}"), 3, std::to_string(Progress::Instance().CurrentMilestone()));
   text->text = label;
 }

@@ -22,7 +22,8 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   static constexpr const char* FloorUpgradeLocation = "floorUpgrade";
   // The rewarded-video placement of a free upgrade.
   static constexpr const char* LEVEL_UP_PLACEMENT = "level_up_mfzs";
-  static constexpr const char* DAY_FORMAT = "经营第{0}日";
+  // Localisation key of the start-new-day button's day label; {0} is the day.
+  static constexpr const char* DAY_FORMAT_KEY = "salon_day";
   static constexpr int INTERIOR_MAX_LEVEL = 6;
   static constexpr int WALL_MAX_LEVEL = 5;
   static constexpr int FLOOR_MAX_LEVEL = 5;
@@ -109,4 +110,6 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   void SetDayLabel();
   void StartArrows();
   static std::string TrackName(int index, int position);
+  // The localisation key of that value's name as the player reads it ("salon_interior_a").
+  static std::string TrackNameKey(int index, int position);
 };

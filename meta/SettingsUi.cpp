@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/LocalizationManager.h"
 #include "progress/Progress.h"
 #include "services/CoreManager.h"
 #include "services/DNVelaManager.h"
@@ -92,7 +93,9 @@ void SettingsUi::ShowFKPanel(bool isActive) {
 }
 
 std::string SettingsUi::ContactText(const std::string& email) {
-  std::string text = CONTACT_FORMAT;
+  const LocalizationManager* texts = LocalizationManager::instance();
+  std::string text = texts ? texts->GetLocalizedValue(CONTACT_FORMAT_KEY) : std::string();
   const auto at = text.find("{0}");
+  if (at == std::string::npos) return email;  // no table yet: the address alone still helps
   return text.replace(at, 3, email);
 }

@@ -18,7 +18,8 @@ class SettingsUi : public eng::ComponentOf<SettingsUi> {
   static constexpr const char* MSG_PLACEMENT = "load_msg";
   // The publisher configuration key of the contact address.
   static constexpr const char* EMAIL_KEY = "Email";
-  static constexpr const char* CONTACT_FORMAT = "当你在游戏中遇到问题时，请通过以下方式联系我们:\n {0}";
+  // Localisation key of the contact panel's text; {0} is the contact address.
+  static constexpr const char* CONTACT_FORMAT_KEY = "settings_contact_text";
 
   eng::Event<> OnBackClicked;
 

@@ -143,7 +143,8 @@ void ToolsUi::OnEnable() {
   StickerTab();
   for (int id : Progress::Instance().UnlockedStickers()) eng::Debug::Log("---- unlocked stickers " + std::to_string(id));
   DNVelaManager* vela = DNVelaManager::instance();
-  Show(moreGameBtn ? moreGameBtn->gameObject() : nullptr, vela && vela->GetChannel("oppo"));
+  Show(moreGameBtn ? moreGameBtn->gameObject() : nullptr,
+       vela && vela->GetChannel("oppo") && PublisherSdk::Current().HasMoreGamePage());
 }
 
 void ToolsUi::OnDisable() { _button.clear(); }

@@ -226,13 +226,7 @@ eng::GameObject* PowderingUiHandler::NewItem(eng::GameObject* pf, eng::GameObjec
 }
 
 std::string PowderingUiHandler::UnlockDayLabel(const std::string& caption, int day) {
-  const char* gap = " ";
-  switch (LocalizationManager::CurrentDeviceLanguage()) {
-    case DeviceLanguage::Japanese: gap = "\n"; break;
-    case DeviceLanguage::ChineseSimplified: gap = ""; break;
-    default: break;
-  }
-  return caption + gap + std::to_string(day);
+  return LocalizationManager::UnlockDayLabel(caption, day);
 }
 
 void PowderingUiHandler::Lock(eng::GameObject* item, int unlockDay) {

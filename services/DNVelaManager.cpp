@@ -57,7 +57,7 @@ void DNVelaManager::OnShowAd(std::string_view title, std::function<void()> callb
     return;
   }
   if (!sdk().IsAdReady(title)) {
-    ShowTip(kNoVideoTip);
+    ShowTip(TextOf(kNoVideoTipKey));
     return;
   }
   eng::Handle<DNVelaManager> self(this);
@@ -70,11 +70,13 @@ void DNVelaManager::OnShowAd(std::string_view title, std::function<void()> callb
           if (callback) callback();
           sdk().TJCustomEvent("ad_video_ready", EventAttributes{{"ad_pos", placement}});
         } else if (DNVelaManager* facade = self.get()) {
-          facade->ShowTip(kVideoFailedTip);
+          facade->ShowTip(facade->TextOf(kVideoFailedTipKey));
         }
       },
       nullptr);
 }
+
+std::string DNVelaManager::TextOf(std::string_view key) const { return textOf ? textOf(key) : std::string(key); }
 
 void DNVelaManager::CheckAdReady(std::string_view title, eng::GameObject* btn) {
   const bool ready = sdk().IsAdReady(title);

@@ -23,8 +23,9 @@ struct AdArea {
 
 class DNVelaManager : public eng::ComponentOf<DNVelaManager> {
  public:
-  static constexpr const char* kNoVideoTip = "沒有视频广告";
-  static constexpr const char* kVideoFailedTip = "打开视频失败";
+  // Localisation keys of the facade's own toasts.
+  static constexpr const char* kNoVideoTipKey = "tip_no_video";
+  static constexpr const char* kVideoFailedTipKey = "tip_video_failed";
 
   // The facade of the current run, or null before one is created.
   static DNVelaManager* instance();
@@ -33,6 +34,9 @@ class DNVelaManager : public eng::ComponentOf<DNVelaManager> {
   AdArea m_mainHT;    // floating mini-video icon on the main screen
   AdArea m_bottomHT;  // native message ad at the bottom
   eng::Handle<eng::GameObject> Tip;  // toast label; it rises while shown
+  // The player's text for a localisation key, given by the scene that holds the table; without
+  // it a toast shows its key.
+  std::function<std::string(std::string_view key)> textOf;
 
   // Raised with the text of every toast; the toast label shows it.
   eng::Event<const std::string&> OnTipShown;
@@ -69,6 +73,7 @@ class DNVelaManager : public eng::ComponentOf<DNVelaManager> {
 
   // A short toast message.
   void ShowTip(std::string_view tip);
+  std::string TextOf(std::string_view key) const;
 
  private:
   static PublisherSdk& sdk() { return PublisherSdk::Current(); }

@@ -240,4 +240,6 @@ void LocalPublisherSdk::OpenExitGame() {
   eng::Debug::LogWarning("Local publisher: there is no exit dialog of its own");
 }
 
+bool LocalPublisherSdk::HasMoreGamePage() { return !ServicesSettings::Current().moreGamesUrl.empty(); }
+
 void LocalPublisherSdk::OpenMoreGame() { WebPageOpener::Open(ServicesSettings::Current().moreGamesUrl, "more-games page"); }

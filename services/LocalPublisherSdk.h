@@ -54,6 +54,7 @@ class LocalPublisherSdk : public PublisherSdk {
   void OpenAd(std::string_view placement, AdResultHandler onResult, AdStartHandler onStart) override;
   bool IsAdBeOpenInLevel(std::string_view placement, int level) override;
   void CloseAd(std::string_view placement) override;
+  bool IsShowingFullScreenAd() override { return playingAd() != nullptr; }
   void OpenYsAd(const ScreenRect& area, std::string_view placement) override;
   void OpenYsAdWhenReady(const ScreenRect& area, std::string_view placement) override;
 
@@ -63,6 +64,8 @@ class LocalPublisherSdk : public PublisherSdk {
   bool IsSupportExit() override;
   void OpenExitGame() override;
   void OpenMoreGame() override;
+  // Only with an address in the services settings: the local stand-in has no page of its own.
+  bool HasMoreGamePage() override;
 
   // Banner, message ad and floating icon: open or not, and where (when opened with an area).
   bool IsOpen(std::string_view placement) const;

@@ -41,6 +41,8 @@ class PublisherSdk {
   virtual void OpenAd(std::string_view placement, AdResultHandler onResult, AdStartHandler onStart) = 0;
   virtual bool IsAdBeOpenInLevel(std::string_view placement, int level) = 0;
   virtual void CloseAd(std::string_view placement) = 0;
+  // True while a full-screen ad (a video, an interstitial) covers the game: the back key is its.
+  virtual bool IsShowingFullScreenAd() { return false; }
   virtual void OpenYsAd(const ScreenRect& area, std::string_view placement) = 0;
   virtual void OpenYsAdWhenReady(const ScreenRect& area, std::string_view placement) = 0;
 
@@ -52,6 +54,8 @@ class PublisherSdk {
   virtual bool IsSupportExit() = 0;
   virtual void OpenExitGame() = 0;
   virtual void OpenMoreGame() = 0;
+  // Whether there is a more-games page to open; the button is hidden without one.
+  virtual bool HasMoreGamePage() { return true; }
 
   // The SDK of the current run (a LocalPublisherSdk made on first use unless one was installed).
   static PublisherSdk& Current();

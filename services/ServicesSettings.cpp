@@ -83,9 +83,9 @@ ServicesSettings& ServicesSettings::Current() {
   return holder.settings;
 }
 
-std::filesystem::path ServicesSettings::DefaultFile() {
-  return GameDataDir() / "Config" / "services.json";
-}
+std::filesystem::path ServicesSettings::DataFolder() { return GameDataDir(); }
+
+std::filesystem::path ServicesSettings::DefaultFile() { return DataFolder() / "Config" / "services.json"; }
 
 bool ServicesSettings::LoadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -16,7 +16,8 @@ class ServicesSettings {
   int interstitialFirstLevel = 2;          // no interstitials before this day
   float interstitialMinIntervalSeconds = 45.0f;  // quiet time after any full-screen ad
 
-  // Web pages opened in the system browser (http or https only).
+  // Web pages opened in the system browser: http(s) addresses, or pages the game ships
+  // ("Pages/privacy-policy.html"). An empty more-games address hides the more-games button.
   std::string privacyPolicyUrl;
   std::string userAgreementUrl;
   std::string moreGamesUrl;
@@ -30,6 +31,8 @@ class ServicesSettings {
   // The settings of the current run, loaded from DefaultFile() on first use.
   static ServicesSettings& Current();
   static std::filesystem::path DefaultFile();
+  // The game's data folder the settings file lies in (its pages are under "Pages/").
+  static std::filesystem::path DataFolder();
 
   // Both answer false (after a log line) when something could not be read.
   bool LoadFile(const std::filesystem::path& file);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "services/ServicesSettings.h"
 
 namespace {
 
@@ -16,7 +17,41 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+constexpr std::string_view kPagesFolder = "Pages";
+
+// A path as a file URL: every byte but unreserved ones and '/' percent-encoded.
+std::string FileUrl(const std::filesystem::path& file) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 15];
+    }
+  }
+  return url;
+}
+
 }  // namespace
+
+std::optional<std::string> WebPageOpener::ShippedPageAddress(std::string_view page,
+                                                              const std::filesystem::path& dataFolder) {
+  const std::filesystem::path relative(page);
+  if (page.empty() || relative.is_absolute() || relative.extension() != ".html") return std::nullopt;
+  auto part = relative.begin();
+  if (part == relative.end() || *part != kPagesFolder) return std::nullopt;
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder / kPagesFolder, ec), ec);
+  const std::filesystem::path file = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder / relative, ec), ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  // Nothing outside the pages folder, whatever "..", links or odd names the setting holds.
+  const auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  if (folderEnd != folder.end() || fileAt == file.end()) return std::nullopt;
+  return FileUrl(file);
+}
 
 bool WebPageOpener::IsWebAddress(std::string_view url) {
   std::string_view rest;
@@ -37,16 +72,22 @@ bool WebPageOpener::Open(std::string_view url, std::string_view what) {
     eng::Debug::LogWarning("Web page: no address set for the " + page);
     return false;
   }
+  std::string address(url);
   if (!IsWebAddress(url)) {
-    eng::Debug::LogError("Web page: refusing to open the " + page + ": \"" + std::string(url) + "\" is not an http(s) address");
-    return false;
+    std::optional<std::string> shipped = ShippedPageAddress(url, ServicesSettings::DataFolder());
+    if (!shipped) {
+      eng::Debug::LogError("Web page: refusing to open the " + page + ": \"" + address +
+                           "\" is neither an http(s) address nor a page of the game");
+      return false;
+    }
+    address = *shipped;
   }
   auto& runtime = eng::Runtime::Current();
   if (!runtime.openUrl) {
-    eng::Debug::LogWarning("Web page: no browser available to open the " + page + " (" + std::string(url) + ")");
+    eng::Debug::LogWarning("Web page: no browser available to open the " + page + " (" + address + ")");
     return false;
   }
-  eng::Debug::Log("Web page: opening the " + page + " " + std::string(url));
-  runtime.openUrl(std::string(url));
+  eng::Debug::Log("Web page: opening the " + page + " " + address);
+  runtime.openUrl(address);
   return true;
 }

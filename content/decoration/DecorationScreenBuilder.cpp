@@ -164,8 +164,11 @@ void BuildColorPanel(StencilUiHandler& ui, GameObject* frame) {
     id->text = i == 0 ? "-1" : std::to_string(i);
     entry->GetComponent<eng::Button>()->onClick.Add(entry, [h = &ui, id] { h->SelectColor(id->text); });
   }
-  ui::LocalizedLabel(panel, "SkipCaption", "decor_skip", 26, kPlum, {kTopLeft, {150, 34}, {105, -532}}, true)->alignment =
-      eng::TextAnchor::MiddleCenter;
+  // The caption under the empty bottle says "Skip" and does what the bottle does.
+  eng::Text* skip = ui::LocalizedLabel(panel, "SkipCaption", "decor_skip", 26, kPlum, {kTopLeft, {150, 34}, {105, -532}}, true);
+  skip->alignment = eng::TextAnchor::MiddleCenter;
+  skip->raycastTarget = true;
+  skip->gameObject()->AddComponent<eng::Button>()->onClick.Add(skip->gameObject(), [h = &ui] { h->SelectColor("-1"); });
 }
 
 GameObject* BuildAccessoryPanel(StencilUiHandler& ui, GameObject* frame, bool vip, GameObject** content) {

@@ -163,7 +163,7 @@ void BuildScoringLayouts(eng::GameObject* card, ScoringUi& ui) {
 
   eng::Image* badge = ui::Circle(card, "vipBonusIcon", {kTopRight, {150, 150}, {-40, 40}}, kGold);
   badge->raycastTarget = false;
-  ui::Label(badge->gameObject(), "Text", "VIP", 50, kWhite, {kCenter, {140, 80}, {0, 0}}, true);
+  ui::LocalizedLabel(badge->gameObject(), "Text", "reward_vip_badge", 50, kWhite, {kCenter, {140, 80}, {0, 0}}, true);
   ui.vipBonusIcon = badge->gameObject();
   ui.vipBonusIcon->SetActive(false);
 }

@@ -50,6 +50,10 @@ void BuildProcessServices(eng::Scene& scene) {
   if (AudioController::instance()) return;
   scene.CreateObject("RemoteConfigHelper")->AddComponent<RemoteConfigHelper>();
   auto* vela = scene.CreateObject("DNVelaManager")->AddComponent<DNVelaManager>();
+  vela->textOf = [](std::string_view key) {
+    const LocalizationManager* texts = LocalizationManager::instance();
+    return texts ? texts->GetLocalizedValue(std::string(key)) : std::string(key);
+  };
   BuildServicesCanvas(scene, *vela);
   auto* zeph = scene.CreateObject("ZephManager")->AddComponent<ZephManager>();
   // A full-screen ad pauses the game's sound through the player's own settings.

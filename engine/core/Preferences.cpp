@@ -303,19 +303,48 @@ void Preferences::DeleteAll() {
   Changed();
 }
 
-void Preferences::Load() {
-  std::ifstream in(file_, std::ios::binary);
+namespace {
+
+// The whole file, or an error text: a folder or a device in the store's place, or a read that
+// fails, is an unreadable store, never an empty one.
+std::optional<std::string> ReadStoreFile(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (!std::filesystem::is_regular_file(status)) {
+    error = std::filesystem::is_directory(status) ? "a folder is in its place" : "it is not a plain file";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;  // no store yet: a first run
-    KeepUnreadableStore();
-    return;
+    error = ErrnoText();
+    return std::nullopt;
   }
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string data;
+  try {
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception& e) {
+    error = e.what();
+    return std::nullopt;
+  }
   if (in.bad()) {
-    KeepUnreadableStore();
+    error = ErrnoText();
+    return std::nullopt;
+  }
+  return data;
+}
+
+}  // namespace
+
+void Preferences::Load() {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found) return;  // a first run
+  std::string error;
+  std::optional<std::string> read = ReadStoreFile(file_, error);
+  if (!read) {
+    KeepUnreadableStore(error);
     return;
   }
+  const std::string& data = *read;
   ParsedStore parsed = ParseStore(data);
   values_ = std::move(parsed.values);
   if (parsed.problems.empty()) return;
@@ -350,9 +379,9 @@ void Preferences::Load() {
   Write();
 }
 
-void Preferences::KeepUnreadableStore() {
+void Preferences::KeepUnreadableStore(const std::string& reason) {
   // A store that exists but cannot be read must not be replaced by an empty one.
-  Debug::LogError("Preferences: cannot read " + file_.string() + " (" + ErrnoText() +
+  Debug::LogError("Preferences: cannot read " + file_.string() + " (" + reason +
                   "); starting with no saved values, changes are kept in memory only");
   memoryOnly_ = true;
   lastWriteOk_ = false;

@@ -78,7 +78,7 @@ class Preferences {
   static std::string WriteStore(const std::filesystem::path& file, const std::string& data);
   void ReportWrite(const std::string& err);
   void TakeWriteOutcome();
-  void KeepUnreadableStore();
+  void KeepUnreadableStore(const std::string& reason);
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;

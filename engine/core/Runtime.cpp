@@ -18,7 +18,9 @@ Runtime::Runtime(RuntimeSettings settings)
     if (file->IsOpen()) {
       log_.AddSink(file);
     } else {
-      log_.Write(LogLevel::Error, "Log file couldn't be opened in " + settings_.dataDir.string());
+      log_.Write(LogLevel::Error, "Log file couldn't be opened in " + settings_.dataDir.string() + " (" +
+                                      (settings_.dataDir / "logs" / settings_.logFileName).string() +
+                                      " cannot be written); this run logs to the screen only");
     }
   }
   random_.Seed(settings_.seed);

@@ -145,15 +145,25 @@ TEST_F(DecorationTest, AnIdThatIsNotANumberChangesNothing) {
   EXPECT_TRUE(InDecoration());
 }
 
-TEST_F(DecorationTest, SkippingTheColourOnTheStencilPathEndsThePhaseAtOnce) {
+// The empty bottle and the "Skip" caption under it both skip the colour.
+class SkipColourTest : public DecorationTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SkipColourTest, SkippingTheColourOnTheStencilPathEndsThePhaseAtOnce) {
   ReachDecoration(2);
   ui->ShowStencilPanel();
   ui->GoToPickColor();
-  ui->SelectColor("-1");
+  eng::GameObject* pressed = Find(GetParam());
+  ASSERT_NE(pressed, nullptr);
+  ASSERT_TRUE(pressed->activeInHierarchy());
+  auto* button = pressed->GetComponent<eng::Button>();
+  ASSERT_NE(button, nullptr) << GetParam() << " cannot be pressed";
+  button->Press();
   rt.Frame(1.0f / 60);
   EXPECT_TRUE(PhaseEnded());
   EXPECT_FALSE(step->stencilBrushParent->activeSelf()) << "nothing was painted";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, SkipColourTest, ::testing::Values("Color0", "SkipCaption"));
 
 // "Next" without a pattern, and the colour tab without a pattern: the plain colour dissolves in,
 // the stroke ends without a peel and the phase ends a second later.

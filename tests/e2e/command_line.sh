@@ -30,6 +30,24 @@ done
 LC_ALL= LC_MESSAGES= LANG=zh_TW.UTF-8 "$bin" --headless --frames 1 --data-dir "$scratch/data" > "$scratch/lang.txt" 2>&1 \
   && grep -q "systemLanguage>>>ChineseTraditional" "$scratch/lang.txt" || { echo "FAIL: LANG=zh_TW.UTF-8"; fail=1; }
 
+# A data folder given on the command line that cannot be a folder stops at once, leaving the
+# file in its way as it was.
+printf 'keep me' > "$scratch/a-file"
+"$bin" --headless --frames 1 --data-dir "$scratch/a-file" > "$scratch/bad-dir.txt" 2>&1
+rc=$?
+[ $rc -eq 2 ] && grep -q -- "--data-dir .* is not a folder" "$scratch/bad-dir.txt" \
+  && [ "$(cat "$scratch/a-file")" = "keep me" ] || { echo "FAIL: a file as --data-dir (exit $rc)"; fail=1; }
+"$bin" --headless --frames 1 --data-dir "$scratch/a-file/data" > "$scratch/bad-dir.txt" 2>&1
+rc=$?
+[ $rc -eq 2 ] || { echo "FAIL: --data-dir under a file (exit $rc)"; fail=1; }
+# A folder where the store should be: the game says so once and plays on in memory.
+mkdir -p "$scratch/folder-store/preferences.jsonl/kept"
+"$bin" --headless --frames 30 --data-dir "$scratch/folder-store" > "$scratch/folder-store.txt" 2>&1
+rc=$?
+[ $rc -eq 0 ] && [ "$(grep -c "cannot read .*preferences.jsonl (a folder is in its place)" "$scratch/folder-store.txt")" = 1 ] \
+  && grep -q "Progress cannot be saved" "$scratch/folder-store.txt" && [ -d "$scratch/folder-store/preferences.jsonl/kept" ] \
+  || { echo "FAIL: a folder as the store (exit $rc)"; fail=1; }
+
 for option in --data-dir --version --window --fullscreen; do
   "$bin" --help | grep -q -- "$option" || { echo "FAIL: --help does not list $option"; fail=1; }
 done

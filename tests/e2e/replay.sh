@@ -27,6 +27,22 @@ if [ "$(store_record "$scratch/rec")" != "$(store_record "$scratch/play")" ]; th
 fi
 grep -q '"currentLevel\\":3,' "$scratch/play/preferences.jsonl" || { echo "FAIL: the replay did not reach level 3"; fail=1; }
 
+# Three whole levels the bot plays without any cheat replay to the same game: the same saved
+# record, the same event lines and the same lines the game logged (the customers' requests, the
+# accessories that came, ...). Only the bot's and the recorder's own lines differ.
+game_lines() { sed 's/^\[[a-z]*\] //' "$1/logs/nailsalon.log" | grep -v -e '^autoplay' -e '^replay' -e 'Recording' -e 'Replay' -e 'session'; }
+"$bin" --headless --autoplay 3 --seed 5 --data-dir "$scratch/rec3" --record "$scratch/three.jsonl" \
+  > "$scratch/rec3.txt" 2> /dev/null || { echo "FAIL: the recorded three-level run failed"; cat "$scratch/rec3.txt"; fail=1; }
+"$bin" --headless --replay "$scratch/three.jsonl" --data-dir "$scratch/play3" > "$scratch/play3.txt" 2> /dev/null \
+  || { echo "FAIL: the three-level replay failed"; cat "$scratch/play3.txt"; fail=1; }
+[ "$(store_record "$scratch/rec3")" = "$(store_record "$scratch/play3")" ] || { echo "FAIL: the three-level replay ended in another record"; fail=1; }
+for events in analytics.jsonl publisher_events.jsonl; do
+  cmp -s "$scratch/rec3/$events" "$scratch/play3/$events" || { echo "FAIL: the replay's $events differ"; diff "$scratch/rec3/$events" "$scratch/play3/$events" | head -n 4; fail=1; }
+done
+if ! diff <(game_lines "$scratch/rec3") <(game_lines "$scratch/play3") > "$scratch/lines.diff"; then
+  echo "FAIL: the replayed game logged other lines than the recorded one"; head -n 6 "$scratch/lines.diff"; fail=1
+fi
+
 # A damaged session file is refused with the line that is wrong, and nothing runs.
 { head -n 1 "$scratch/session.jsonl"; echo '{"f":"x"}'; } > "$scratch/bad.jsonl"
 "$bin" --headless --replay "$scratch/bad.jsonl" --data-dir "$scratch/bad" > /dev/null 2> "$scratch/bad.log"

@@ -215,6 +215,36 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndReadableEntriesRecovered) {
   EXPECT_EQ(DamagedCopies(dir_).size(), 4u);
 }
 
+// Something in the store's place that cannot be read as a file: one clear error line, the game
+// goes on with the values in memory, and whatever is there is left exactly as it was.
+TEST_F(PreferencesTest, AStoreThatCannotBeReadIsLeftAloneAndPlayGoesOnInMemory) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> put;  // puts the thing where the store goes
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directories(f / "kept"); }, "a folder is in its place"},
+      {"a link to nowhere", [](const fs::path& f) { fs::create_symlink(f.string() + ".gone", f); },
+       "it is not a plain file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = dir_ / (std::string("store-") + std::to_string(&c - cases) + ".jsonl");
+    c.put(file);
+    {
+      Preferences prefs(file);
+      EXPECT_TRUE(runtime_.memoryLog().Contains(LogLevel::Error, "cannot read " + file.string() + " (" + c.reason));
+      EXPECT_FALSE(prefs.lastWriteOk());
+      prefs.SetInt("coins", 40);
+      EXPECT_EQ(prefs.GetInt("coins"), 40);
+      EXPECT_TRUE(prefs.Flush() == false);
+    }
+    EXPECT_TRUE(fs::is_symlink(file) || fs::is_directory(file / "kept"));
+    EXPECT_TRUE(DamagedCopies(dir_).empty());
+  }
+}
+
 TEST_F(PreferencesTest, FailedWriteKeepsValuesInMemoryAndLogs) {
   WriteAll(dir_ / "not-a-folder", "x");
   const fs::path file = dir_ / "not-a-folder" / "prefs.jsonl";

@@ -136,6 +136,24 @@ TEST_F(GameFlowTest, BackKeyAtTheHubAsksBeforeQuittingAndNoKeepsPlaying) {
   EXPECT_EQ(popups->OpenCount(), 0);
 }
 
+// While a rewarded video plays the back key belongs to it: no quit question waits behind the
+// video for when it ends, and the video still pays.
+TEST_F(GameFlowTest, BackKeyDuringAVideoBelongsToTheVideo) {
+  StartAt(5, 0);
+  int rewards = 0;
+  DNVelaManager::instance()->OnShowAd("gift_mfzs", [&] { ++rewards; });
+  ASSERT_TRUE(rt.RunUntil([&] { return rt.scenes().Find("AdPlayer") != nullptr; }, 2.0f));
+  PressBack();
+  EXPECT_EQ(PopupManager::Instance()->OpenCount(), 0);
+  ASSERT_TRUE(rt.RunUntil([&] { return rt.scenes().Find("AdPlayer") == nullptr; }, 10.0f));
+  rt.RunFrames(5);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(PopupManager::Instance()->OpenCount(), 0);
+  EXPECT_FALSE(rt.quitRequested());
+  PressBack();  // after the video the key is the salon front's again
+  EXPECT_EQ(PopupManager::Instance()->OpenCount(), 1);
+}
+
 TEST_F(GameFlowTest, ThePlayButtonOfTheSalonFrontStartsTheLevel) {
   StartAt(5, 0);
   ASSERT_NE(dynamic_cast<HubState*>(flow->CurrentState()), nullptr);
@@ -180,7 +198,7 @@ TEST_F(GameFlowTest, NoVideoReadyShowsTheToastLine) {
   eng::GameObject* toast = rt.scenes().persistent().FindIncludingInactive("Toast");
   ASSERT_NE(toast, nullptr);
   EXPECT_TRUE(toast->activeSelf());
-  EXPECT_EQ(toast->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text, "沒有视频广告");
+  EXPECT_EQ(toast->transform().Find("Text")->gameObject()->GetComponent<eng::Text>()->text, "No video is ready right now");
   rt.RunSeconds(1.5f);
   EXPECT_FALSE(toast->activeSelf());
 }

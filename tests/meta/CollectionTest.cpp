@@ -198,6 +198,43 @@ TEST_F(CollectionScreen, TheLikesGrowWithTheLevelAndTheLoop) {
   EXPECT_EQ(g.TextOf("progress_snap/text"), std::to_string(2 * 5250 + 10 * 50 + 250));
 }
 
+// The collection counts what the powdering screen's pickers offer, by the same rule: a locked
+// powder or shape shows its unlock day here too and does not count as available.
+TEST_F(CollectionScreen, TheCountsAndLocksAgreeWithThePickers) {
+  struct Case {
+    int level, multiplier;
+  };
+  for (const Case c : {Case{1, 0}, Case{12, 0}, Case{50, 0}, Case{1, 1}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " cycle " + std::to_string(c.multiplier));
+    ScratchDir here;
+    Game g(here.path(), "desktop", 0);
+    Progress& p = Progress::Instance();
+    p.SetCurrentLevel(c.level);
+    p.SetLevelMultiplier(c.multiplier);
+    g.Start();
+    g.Open<CollectionState>(GameState::Collection);
+    int powders = 0, shapes = 0;
+    for (int i = 0; i < POWDER_COUNT; ++i) {
+      const auto powder = static_cast<Powder>(i);
+      const bool locked = p.GetPowderStatus(powder) == ItemStatus::Locked;
+      powders += locked ? 0 : 1;
+      const std::string entry = std::string("Powder_") + ToString(powder);
+      EXPECT_EQ(g.FindPath(entry + "/text")->activeSelf(), locked) << entry;
+      if (locked) EXPECT_EQ(g.TextOf(entry + "/text"), "Unlocks on day " + std::to_string(p.GetPowderUnlockAtLevel(powder)));
+    }
+    for (int i = 0; i < NAIL_SHAPE_COUNT; ++i) {
+      const auto shape = static_cast<NailShape>(i);
+      const bool locked = p.GetNailShapeStatus(shape) == ItemStatus::Locked;
+      shapes += locked ? 0 : 1;
+      EXPECT_EQ(g.FindPath(std::string("Nail_") + ToString(shape) + "/text")->activeSelf(), locked) << ToString(shape);
+    }
+    EXPECT_EQ(g.TextOf("progress_powder/text"), std::to_string(powders) + "/" + std::to_string(POWDER_COUNT));
+    EXPECT_EQ(g.TextOf("progress_nail/text"), std::to_string(shapes) + "/" + std::to_string(NAIL_SHAPE_COUNT));
+    if (c.level == 1 && c.multiplier == 0) EXPECT_LT(powders + shapes, POWDER_COUNT + NAIL_SHAPE_COUNT);
+    if (c.multiplier == 1) EXPECT_EQ(powders + shapes, POWDER_COUNT + NAIL_SHAPE_COUNT);
+  }
+}
+
 TEST_F(CollectionScreen, TheTabsShowTheirPagesAndTheCatalogueIsComplete) {
   Game g(dir.path());
   g.Start();
@@ -209,12 +246,13 @@ TEST_F(CollectionScreen, TheTabsShowTheirPagesAndTheCatalogueIsComplete) {
   EXPECT_TRUE(g.Shown("PowderTab_active"));
   EXPECT_FALSE(g.Shown("panel_snaps"));
   EXPECT_FALSE(g.Shown("backgrnd_snaps"));
-  EXPECT_EQ(g.TextOf("progress_powder/text"), std::to_string(POWDER_COUNT) + "/" + std::to_string(POWDER_COUNT));
+  EXPECT_EQ(g.TextOf("progress_powder/text").substr(g.TextOf("progress_powder/text").find('/')),
+            "/" + std::to_string(POWDER_COUNT));
   ASSERT_NE(g.FindPath("Powder_Peach")->GetComponent<eng::Image>()->sprite, nullptr);
   g.Click("NailTab");
   EXPECT_TRUE(g.Shown("panel_nail"));
   EXPECT_FALSE(g.Shown("panel_powder"));
-  EXPECT_EQ(g.TextOf("progress_nail/text"), "7/7");
+  EXPECT_EQ(g.TextOf("progress_nail/text").substr(g.TextOf("progress_nail/text").find('/')), "/7");
   ASSERT_NE(g.FindPath("Nail_Coffin/img")->GetComponent<eng::Image>()->sprite, nullptr);
   g.Click("SnapTab");
   EXPECT_TRUE(g.Shown("panel_snaps"));

@@ -50,16 +50,19 @@ class ScratchDir {
 // One run of the game. Levels before `level` count as played, so it opens at the salon front.
 class Game {
  public:
-  explicit Game(const std::filesystem::path& dataDir, std::string channel = "desktop", int level = 4)
-      : rt(Settings(dataDir, std::move(channel))) {
+  explicit Game(const std::filesystem::path& dataDir, std::string channel = "desktop", int level = 4,
+                std::string language = "en")
+      : rt(Settings(dataDir, std::move(channel), std::move(language))) {
     PublisherSdk::Install(std::make_shared<LocalPublisherSdk>());
     eng::UiSystem::Install(rt);
     if (level > 0 && Progress::Instance().CurrentLevel() < level) Progress::Instance().SetCurrentLevel(level);
   }
   ~Game() { PublisherSdk::Install(nullptr); }
 
-  static eng::RuntimeSettings Settings(const std::filesystem::path& dataDir, std::string channel) {
+  static eng::RuntimeSettings Settings(const std::filesystem::path& dataDir, std::string channel,
+                                       std::string language = "en") {
     eng::RuntimeSettings s;
+    s.language = std::move(language);
     s.dataDir = dataDir;
     s.channel = std::move(channel);
     s.logToStderr = false;

@@ -110,7 +110,7 @@ TEST_F(SalonTest, ShortOfCoinsTheVideoGivesOneFreeLevelUntilTheNextLevel) {
   EXPECT_TRUE(Find("Plants")->activeSelf());
   EXPECT_TRUE(Find("Plants")->transform().GetChild(0)->gameObject()->GetComponent<eng::ParticleSystem>()->isPlaying());
   EXPECT_EQ(TextOf("InteriorRow/Level"), "Level 2");
-  EXPECT_EQ(TextOf("InteriorRow/Name"), "InteriorB");
+  EXPECT_EQ(TextOf("InteriorRow/Name"), "Green corner");
   EXPECT_FALSE(ButtonOf("btn_watchAdInterior")->interactable);
   EXPECT_EQ(ParentTint("btn_watchAdInterior"), kGray);
   EXPECT_TRUE(salonUi->isInteriorRewardSeen);
@@ -233,7 +233,7 @@ TEST_F(SalonTest, TheLastInteriorLevelFinishesTheTrack) {
   }
   EXPECT_TRUE(Find("Lounge")->transform().GetChild(0)->gameObject()->GetComponent<eng::ParticleSystem>()->isPlaying());
   EXPECT_EQ(TextOf("InteriorRow/Level"), "Level 6");
-  EXPECT_EQ(TextOf("InteriorRow/Name"), "InteriorE");  // the finished track keeps its last name
+  EXPECT_EQ(TextOf("InteriorRow/Name"), "Vanity mirror");  // the finished track keeps its last name
   EXPECT_EQ(ParentTint("btn_buyInterior"), kGray);
   EXPECT_FALSE(ButtonOf("btn_buyInterior")->interactable);
   EXPECT_FALSE(ChildShown("btn_buyInterior", "btn"));
@@ -253,9 +253,9 @@ TEST_F(SalonTest, FinishedTracksAfterARestartShowTheirLastNames) {
   progress().SetWallLevel(5);
   progress().SetFloorLevel(5);
   OpenSalon(5, 5000);
-  EXPECT_EQ(TextOf("InteriorRow/Name"), "InteriorE");
-  EXPECT_EQ(TextOf("WallRow/Name"), "WallD");
-  EXPECT_EQ(TextOf("FloorRow/Name"), "FloorD");
+  EXPECT_EQ(TextOf("InteriorRow/Name"), "Vanity mirror");
+  EXPECT_EQ(TextOf("WallRow/Name"), "Lilac diamonds");
+  EXPECT_EQ(TextOf("FloorRow/Name"), "Mint hexagons");
   for (const char* buy : {"btn_buyInterior", "btn_buyWall", "btn_buyFloor"}) {
     EXPECT_FALSE(ButtonOf(buy)->interactable) << buy;
     EXPECT_TRUE(ChildShown(buy, "Max")) << buy;
@@ -265,10 +265,10 @@ TEST_F(SalonTest, FinishedTracksAfterARestartShowTheirLastNames) {
 TEST_F(SalonTest, WallLevelTwoWearsTheLookNamedAfterTheThirdWallValue) {
   progress().SetWallLevel(1);
   OpenSalon(5, 90);
-  EXPECT_EQ(TextOf("WallRow/Name"), "WallA");
+  EXPECT_EQ(TextOf("WallRow/Name"), "Peach plaster");
   Click("btn_buyWall");
   ASSERT_EQ(progress().WallLevel(), 2);
-  EXPECT_EQ(TextOf("WallRow/Name"), "WallB");
+  EXPECT_EQ(TextOf("WallRow/Name"), "Candy stripes");
   auto wallC = rt.assets().Load<eng::Material>("Prefab/SalonUpgrade/WallUpgrades/WallC");
   ASSERT_NE(wallC, nullptr);
   for (eng::GameObject* wall : salon->walls) {
@@ -301,7 +301,7 @@ TEST_F(SalonTest, ANewDayShowsStartNewDayOnceThenBack) {
   rt.RunFrames(2);
   EXPECT_TRUE(Shown("btn_startNewDay"));
   EXPECT_FALSE(Shown("BackButton"));
-  EXPECT_EQ(ChildText("btn_startNewDay", "Day"), "经营第3日");
+  EXPECT_EQ(ChildText("btn_startNewDay", "Day"), "Day 3");
   Click("btn_startNewDay");
   EXPECT_TRUE(HubCurrent());
   flow->_SwitchState(GameState::Salon);

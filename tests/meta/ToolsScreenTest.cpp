@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "meta/ToolsState.h"
 #include "meta/ToolsUi.h"
+#include "services/ServicesSettings.h"
 #include "tests/meta/MetaTestSupport.h"
 
 namespace metatest {
@@ -128,15 +129,29 @@ TEST(ToolsScreen, InTheTestChannelsEveryToolIsClaimedAndTheLastOfEachEquipped) {
   }
 }
 
-TEST(ToolsScreen, TheMoreGamesButtonShowsOnlyInTheOppoChannel) {
-  for (const auto& [channel, shown] : std::vector<std::pair<const char*, bool>>{
-           {"oppo", true}, {"oppo_cn", true}, {"vivo", false}, {"desktop", false}}) {
-    SCOPED_TRACE(channel);
+// Only in the oppo channels, and only where a more-games address is configured: the game's own
+// settings have none, so the button stays hidden rather than open a placeholder.
+TEST(ToolsScreen, TheMoreGamesButtonShowsOnlyInTheOppoChannelWithAPageToOpen) {
+  struct Case {
+    const char* channel;
+    const char* address;
+    bool shown;
+  };
+  for (const Case& c : {Case{"oppo", "https://games.salon.example", true}, Case{"oppo_cn", "https://games.salon.example", true},
+                        Case{"vivo", "https://games.salon.example", false}, Case{"desktop", "https://games.salon.example", false},
+                        Case{"oppo", "", false}}) {
+    SCOPED_TRACE(std::string(c.channel) + " " + c.address);
     ScratchDir dir;
-    Game g(dir.path(), channel);
+    Game g(dir.path(), c.channel);
+    ServicesSettings::Current().moreGamesUrl = c.address;
+    std::vector<std::string> opened;
+    g.rt.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
     g.Start();
     g.Open<ToolsState>(GameState::Tools);
-    EXPECT_EQ(g.Shown("MoreGamesButton"), shown);
+    EXPECT_EQ(g.Shown("MoreGamesButton"), c.shown);
+    if (!c.shown) continue;
+    g.Click("MoreGamesButton");
+    EXPECT_EQ(opened, std::vector<std::string>{c.address});
   }
 }
 

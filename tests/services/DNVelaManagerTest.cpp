@@ -109,7 +109,7 @@ TEST_F(FacadeFixture, NotReadyShowsTheNoVideoToastAndGrantsNothing) {
   facade->OnShowAd("level_up_mfzs", [&] { ++rewards; });
   rt.RunSeconds(5.0f);
   EXPECT_EQ(rewards, 0);
-  EXPECT_EQ(facade->lastTip(), "沒有视频广告");
+  EXPECT_EQ(facade->lastTip(), DNVelaManager::kNoVideoTipKey);  // no table in this scene: the key
   EXPECT_EQ(local().playingAd(), nullptr);
   EXPECT_TRUE(Events().empty());
 }
@@ -142,7 +142,7 @@ TEST_P(RewardedViewTest, OnlyAViewToTheEndRewardsAndIsCounted) {
     EXPECT_EQ(facade->lastTip(), "");
   } else {
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(facade->lastTip(), "打开视频失败");
+    EXPECT_EQ(facade->lastTip(), DNVelaManager::kVideoFailedTipKey);
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(FacadeFixture, OnlyOneVideoAtATime) {
   rt.RunSeconds(1.0f);
   EXPECT_FALSE(facade->CheckAdReady("mission_mfzs"));
   facade->OnShowAd("mission_mfzs", [&] { ++second; });
-  EXPECT_EQ(facade->lastTip(), "沒有视频广告");
+  EXPECT_EQ(facade->lastTip(), DNVelaManager::kNoVideoTipKey);  // no table in this scene: the key
   rt.RunSeconds(2.5f);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);

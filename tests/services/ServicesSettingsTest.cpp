@@ -13,9 +13,11 @@ TEST(ServicesSettingsFile, TheShippedFileLoadsCleanlyWithUsableAddresses) {
   ASSERT_TRUE(settings.LoadFile(ServicesSettings::DefaultFile()));
   EXPECT_TRUE(settings.rewardedVideosReady);
   EXPECT_FLOAT_EQ(settings.rewardedVideoSeconds, 3.0f);
-  for (const auto* url : {&settings.privacyPolicyUrl, &settings.userAgreementUrl, &settings.moreGamesUrl}) {
-    EXPECT_TRUE(WebPageOpener::IsWebAddress(*url)) << *url;
+  // The policy pages are the game's own, shipped with it; no more-games page is configured.
+  for (const auto* page : {&settings.privacyPolicyUrl, &settings.userAgreementUrl}) {
+    EXPECT_TRUE(WebPageOpener::ShippedPageAddress(*page, ServicesSettings::DataFolder())) << *page;
   }
+  EXPECT_EQ(settings.moreGamesUrl, "");
   EXPECT_FALSE(settings.config["Email"].empty());
   EXPECT_EQ(settings.switches["vlogo"], "1");
   EXPECT_FALSE(rt.memoryLog().Contains(eng::LogLevel::Error, "Services settings"));

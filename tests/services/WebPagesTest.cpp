@@ -87,8 +87,64 @@ TEST(WebPages, EachPageOpensItsAddressFromTheSettings) {
   settings.moreGamesUrl = "ftp://pages.example/games";
   PayManager::OpenMoreGame();
   EXPECT_EQ(opened.size(), 6u);
-  EXPECT_TRUE(rt.memoryLog().Contains(eng::LogLevel::Error, "is not an http(s) address"));
+  EXPECT_TRUE(rt.memoryLog().Contains(eng::LogLevel::Error, "is neither an http(s) address nor a page of the game"));
 }
+
+// The game's own settings open its own pages, shipped in its data, from their files; the pages
+// say what the game keeps and that it sends nothing.
+TEST(WebPages, ThePolicyAndTermsAreTheGamesOwnPagesOpenedFromTheirFiles) {
+  eng::Runtime rt(QuietSettings());
+  std::vector<std::string> opened;
+  rt.openUrl = [&](const std::string& url) { opened.push_back(url); };
+  CoreManager::OpenPrivacyPolicy();
+  CoreManager::OpenUserAgreementByWeb();
+  PayManager::OpenMoreGame();  // no address configured: nothing opens
+  ASSERT_EQ(opened.size(), 2u);
+  const std::filesystem::path pages = std::filesystem::canonical(ServicesSettings::DataFolder() / "Pages");
+  EXPECT_EQ(opened[0], "file://" + (pages / "privacy-policy.html").string());
+  EXPECT_EQ(opened[1], "file://" + (pages / "terms-of-use.html").string());
+  std::ifstream policy(pages / "privacy-policy.html");
+  const std::string text((std::istreambuf_iterator<char>(policy)), std::istreambuf_iterator<char>());
+  for (const char* said : {"preferences.jsonl", "logs/nailsalon.log", "analytics.jsonl", "sends nothing"}) {
+    EXPECT_NE(text.find(said), std::string::npos) << said;
+  }
+  EXPECT_EQ(text.find("example.com"), std::string::npos);
+}
+
+struct PageCase {
+  const char* name;
+  const char* page;
+  bool shipped;
+};
+
+class ShippedPageTest : public ::testing::TestWithParam<PageCase> {};
+
+// Only .html files inside the pages folder of the game's data count as its pages.
+TEST_P(ShippedPageTest, OnlyFilesInThePagesFolderAreOpened) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir.path() / "Pages" / "sub");
+  std::filesystem::create_directories(dir.path() / "Config");
+  for (const char* f : {"Pages/a page.html", "Pages/sub/b.html", "Config/c.html", "Pages/notes.txt"}) {
+    std::ofstream(dir.path() / f) << "x";
+  }
+  std::filesystem::create_symlink(dir.path() / "Config" / "c.html", dir.path() / "Pages" / "link.html");
+  const auto address = WebPageOpener::ShippedPageAddress(GetParam().page, dir.path());
+  EXPECT_EQ(address.has_value(), GetParam().shipped);
+  if (address) EXPECT_EQ(address->rfind("file://", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShippedPageTest,
+                         ::testing::Values(PageCase{"PageWithASpace", "Pages/a page.html", true},
+                                           PageCase{"InASubfolder", "Pages/sub/b.html", true},
+                                           PageCase{"Missing", "Pages/missing.html", false},
+                                           PageCase{"OutsideThePages", "Config/c.html", false},
+                                           PageCase{"ClimbingOut", "Pages/../Config/c.html", false},
+                                           PageCase{"LinkOutOfThePages", "Pages/link.html", false},
+                                           PageCase{"NotAPage", "Pages/notes.txt", false},
+                                           PageCase{"Absolute", "/etc/passwd", false},
+                                           PageCase{"TheFolderItself", "Pages", false},
+                                           PageCase{"Empty", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The real launcher, with a stand-in "xdg-open" first on PATH that records its arguments.
 TEST(SystemBrowserTest, RunsXdgOpenWithTheAddressAsItsOnlyArgument) {
