@@ -1,11 +1,13 @@
 #pragma once
 // The button that ends pouring: invisible until the first drop, usable and fading in once
-// enough drops have been poured.
+// enough drops have been poured. Its caption fades with it, so no word floats over the water.
 #include "engine/core/Component.h"
+#include "engine/core/Mathf.h"
 
 namespace eng {
 class Button;
 class Image;
+class Text;
 }  // namespace eng
 
 class PouringFinishedDelayedButton : public eng::ComponentOf<PouringFinishedDelayedButton> {
@@ -13,9 +15,13 @@ class PouringFinishedDelayedButton : public eng::ComponentOf<PouringFinishedDela
   static constexpr float _fadeSpeed = 3.0f;
   eng::Button* _button = nullptr;
   eng::Image* _image = nullptr;
+  eng::Text* _label = nullptr;
   bool _enabled = false;
 
   void Awake() override;
   void Update() override;
   void OnDroppedDropletsAmountChanged(int current, int target);
+
+ private:
+  void SetAlpha(eng::Color imageColor);
 };

@@ -1,5 +1,6 @@
 #include "content/marble/MarbleSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -217,10 +218,16 @@ GameObject* Window(GameObject* ui, const std::string& name, MarblePaintingSubSta
   return w;
 }
 
-GameObject* Hint(GameObject* parent, const std::string& name, const std::string& key, glm::vec2 at) {
+// A pointing hand at `at` with its caption `captionLift` above it; the caption keeps inside the
+// canvas even when the hand points near its edge.
+GameObject* Hint(GameObject* parent, const std::string& name, const std::string& key, glm::vec2 at,
+                 float captionLift = 110.0f) {
+  constexpr float kCaptionWidth = 900.0f, kCanvasHalfWidth = 540.0f;
+  constexpr float kCaptionReach = kCanvasHalfWidth - kCaptionWidth * 0.5f;
   GameObject* hint = ui::Stretched(parent, name);
   ui::Circle(hint, "Hand", {ui::anchor::kBottom, {110, 110}, at}, Color(1, 1, 1, 0.85f));
-  ui::LocalizedLabel(hint, "Caption", key, 52, ui::palette::kPlum, {ui::anchor::kBottom, {900, 90}, at + glm::vec2(0, 110)}, true);
+  const glm::vec2 captionAt(std::clamp(at.x, -kCaptionReach, kCaptionReach), at.y + captionLift);
+  ui::LocalizedLabel(hint, "Caption", key, 52, ui::palette::kPlum, {ui::anchor::kBottom, {kCaptionWidth, 90}, captionAt}, true);
   hint->SetActive(false);
   return hint;
 }
@@ -256,7 +263,8 @@ void BuildWindows(MarbleSet& set, GameObject* canvas, PouringController* pouring
   if (eng::Transform* label = set.finishPouring->transform().Find("Label"))
     if (auto* text = label->gameObject()->GetComponent<eng::Text>()) text->color = ui::palette::kPlum;
   StepButton(set.finishPouring, MarblePaintingSubState::Stiring);
-  pouring->tutorialHand1 = Hint(set.pouringWindow, "TutorialHand1", "marble_pick_color", {-380, 250});
+  // The colour hint's caption rides above the end button's place, which shows once drops are in.
+  pouring->tutorialHand1 = Hint(set.pouringWindow, "TutorialHand1", "marble_pick_color", {-380, 250}, 220.0f);
   pouring->tutorialHand1_text = pouring->tutorialHand1->transform().Find("Caption") ? pouring->tutorialHand1->transform().Find("Caption")->gameObject() : nullptr;
   pouring->tutorialHand2 = Hint(set.pouringWindow, "TutorialHand2", "marble_tap_pour", {0, 1300});
   // Stirring: the dip button and the hint.

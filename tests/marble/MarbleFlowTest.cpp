@@ -21,6 +21,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "marble/CircleFluidsController.h"
 #include "marble/DippingController.h"
@@ -138,6 +140,37 @@ TEST_F(MarbleTest, EndPouringButtonWaitsForSixDropsOneASecondAboveTheColourRow) 
   EXPECT_TRUE(set.finishPouring->interactable);
   rt.RunSeconds(2.0f);
   EXPECT_NEAR(image->color.a, 1.0f, 0.01f) << "fades in once usable";
+}
+
+// What the player reads while pouring: no "Stir" caption before the drops are in, and the colour
+// hint with its words whole on screen, clear of the end button.
+TEST_F(MarbleTest, PouringShowsOnlyWordsThatBelongAndKeepsThemOnScreen) {
+  StartPouring();
+  auto* label = set.finishPouring->transform().Find("Label")->gameObject()->GetComponent<eng::Text>();
+  auto* image = set.finishPouring->GetComponent<eng::Image>();
+  ASSERT_NE(label, nullptr);
+
+  // The colour hint shows a second after pouring starts, whole on screen and clear of the button.
+  rt.RunSeconds(1.1f);
+  eng::GameObject* hint = set.pouringWindow->transform().Find("TutorialHand1")->gameObject();
+  ASSERT_TRUE(hint->activeInHierarchy());
+  const eng::UiRect screen{0.0f, 0.0f, float(kWidth), float(kHeight)};
+  const eng::UiRect button = set.finishPouring->GetComponent<eng::RectTransform>()->screenRect();
+  for (const char* part : {"Hand", "Caption"}) {
+    const eng::UiRect r = hint->transform().Find(part)->gameObject()->GetComponent<eng::RectTransform>()->screenRect();
+    EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max()))
+        << part << " spans (" << r.x << ", " << r.y << ")-(" << r.max().x << ", " << r.max().y << ")";
+    EXPECT_TRUE(r.Intersect(button).empty()) << part << " lies over the end button";
+  }
+
+  for (int poured : {0, 3}) {
+    PourDrops(poured);
+    EXPECT_FLOAT_EQ(label->color.a, 0.0f) << "the end button's caption after " << drops() << " drops";
+  }
+  PourDrops(3);
+  rt.RunSeconds(2.0f);
+  EXPECT_NEAR(label->color.a, 1.0f, 0.01f) << "the caption fades in with its button";
+  EXPECT_FLOAT_EQ(label->color.a, image->color.a);
 }
 
 TEST_F(MarbleTest, DropPushesItsRingsOutwardInOrderAndTheBakeFollowsThem) {

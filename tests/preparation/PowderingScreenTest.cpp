@@ -8,6 +8,8 @@
 #include "../level/LevelFixture.h"
 #include "content/GameContent.h"
 #include "services/PublisherSdk.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -178,6 +180,58 @@ TEST_F(PowderingScreenTest, TheFinishedNailSparklesOncePerPlaceOfItsShape) {
     for (eng::GameObject* g : step->glitter) shown += g->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, count) << ToString(shape);
   }
+}
+
+// The sparkles burst over the nail as the player sees it in the close view, spread from near the
+// cuticle towards the tip, not on the skin beside or below it.
+TEST_F(PowderingScreenTest, TheFinishedNailSparklesAlongTheNailOnScreen) {
+  StartAt({3, 0});
+  EnterLevel();
+  phases->_OnPhaseFinished();  // past sanding
+  Open();
+  PowderStepHandler* step = Step();
+  ASSERT_TRUE(step->gameObject()->activeInHierarchy());
+  step->closeView->SetActive(true);
+  auto* brain = play->mainCamera->GetComponent<eng::CameraBrain>();
+  ASSERT_TRUE(rt.RunUntil([&] { return !brain->isBlending(); }, 5.0f));
+  rt.Frame(1.0f / 60);
+  const eng::Camera& camera = *eng::Camera::main();
+
+  // The worked nail is the one the step's nail frame sits on.
+  eng::Transform* root = &step->gameObject()->transform();
+  while (root->parent()) root = root->parent();
+  eng::MeshRenderer* nail = nullptr;
+  float nearest = 1e9f;
+  for (eng::MeshRenderer* r : root->gameObject()->GetComponentsInChildren<eng::MeshRenderer>()) {
+    if (r->gameObject()->name() != "Nail") continue;
+    const float d = glm::length(r->transform().position() - step->nailParent->position());
+    if (d < nearest) nearest = d, nail = r;
+  }
+  ASSERT_NE(nail, nullptr);
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const glm::vec3& v : nail->mesh->vertices()) {
+    const glm::vec3 p = camera.WorldToScreenPoint(nail->transform().TransformPoint(v));
+    lo = glm::min(lo, glm::vec2(p));
+    hi = glm::max(hi, glm::vec2(p));
+  }
+  const glm::vec2 size = hi - lo;
+  ASSERT_GT(size.x, 20.0f) << "the close view shows the nail large";
+
+  step->selectedNailShape = NailShape::Edge;
+  step->ShowGlitterEffect();
+  rt.RunSeconds(1.5f);
+  std::vector<glm::vec2> bursts;
+  for (eng::GameObject* g : step->glitter) {
+    ASSERT_TRUE(g->activeInHierarchy()) << g->name();
+    const glm::vec3 p = camera.WorldToScreenPoint(g->transform().position());
+    EXPECT_GT(p.z, 0.0f) << g->name();
+    EXPECT_TRUE(p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)
+        << g->name() << " bursts at (" << p.x << ", " << p.y << "), the nail covers (" << lo.x << ", " << lo.y
+        << ")-(" << hi.x << ", " << hi.y << ")";
+    bursts.emplace_back(p);
+  }
+  // From the first to the last they walk most of the nail's length on screen.
+  EXPECT_GT(glm::length(bursts.back() - bursts.front()), 0.5f * std::max(size.x, size.y));
 }
 
 }  // namespace

@@ -243,9 +243,11 @@ PowderStepHandler* Build(GameObject* parent, const HandModel& hand, float tableB
   handler->sticker = Props::Part(step, "Sticker", Meshes::RoundedBox({0.03f, 0.002f, 0.03f}, 0.004f),
                                  Props::Paint(Rgb(255, 150, 190), 0.6f), stickerAt);
 
+  // The sparkles sit in the step's frame, which the play set turns: walk the nail in that frame.
   const glm::vec3 along = nailTransform.TransformDirection({0.0f, 1.0f, 0.0f});
+  const glm::vec3 alongHere = parent->transform().InverseTransformDirection(along);
   for (int i = 0; i < 6; ++i) {
-    const glm::vec3 at = nail + along * (finger.nailLength * (0.15f + 0.14f * i)) + glm::vec3(0.0f, 0.004f, 0.0f);
+    const glm::vec3 at = nail + alongHere * (finger.nailLength * (0.15f + 0.14f * i)) + glm::vec3(0.0f, 0.004f, 0.0f);
     handler->glitter[i] = Sparkle(step, "Glitter" + std::to_string(i + 1), at)->gameObject();
   }
   handler->tutorialLoop = BuildHint(step, nail, finger.nailLength);
