@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -18,10 +17,11 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "tests/engine_gl/GlWindowFixture.h"
 
 namespace {
 
-constexpr int kSize = 64;
+using gltest::kSize;
 constexpr float kNailLength = 4.0f;
 const eng::Color kPolish{0.9f, 0.25f, 0.45f, 1.0f};
 
@@ -32,20 +32,9 @@ struct StrokeCase {
 
 class ColourLayerStrokeTest : public ::testing::TestWithParam<StrokeCase> {
  protected:
-  ColourLayerStrokeTest() : rt_(Settings()) {}
-  static eng::RuntimeSettings Settings() {
-    eng::RuntimeSettings s;
-    s.logToStderr = false;
-    s.headless = false;
-    return s;
-  }
+  ColourLayerStrokeTest() : rt_(gltest::WindowSettings()) {}
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    rt_.time().targetFrameRate = 0;
-    eng::PlatformOptions options;
-    options.width = kSize;
-    options.height = kSize;
-    if (!platform_.Init(rt_, options)) GTEST_SKIP() << "no OpenGL here";
+    if (!gltest::OpenWindow(rt_, platform_, kSize, kSize)) GTEST_SKIP() << "no OpenGL here";
     auto* cam = rt_.scene().CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -5};
