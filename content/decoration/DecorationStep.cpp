@@ -73,7 +73,7 @@ constexpr float kBrushPressUnit = 0.004f;
 // Once the colour is in, the brush rises this far off the nail as it runs on.
 constexpr float kBrushLiftPastColour = 0.012f;
 // Degrees the brush leans from upright, its handle towards the viewer.
-constexpr float kBrushLean = -36.0f;
+constexpr float kBrushLean = -42.0f;
 
 // The worked nail's size and curve, as the filing step builds it.
 struct NailBox {
@@ -178,7 +178,7 @@ void BuildStencils(StencilStepHandler& step, GameObject* frame, const NailBox& n
 
 // The stick: the black handle (submesh 0) over the thin stem dipped in polish (submesh 1), along
 // the rig's -z (up from the nail).
-constexpr float kHandleLength = 0.014f;
+constexpr float kHandleLength = 0.01f;
 
 std::shared_ptr<eng::Mesh> StickMesh() {
   // Short enough that the handle stays below the screen's top bar in the close view.

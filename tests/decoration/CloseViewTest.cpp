@@ -4,9 +4,11 @@
 #include "DecorationFixture.h"
 #include "content/decoration/DecorationStep.h"
 #include "decoration/Accessory.h"
+#include "decoration/StencilPeelView.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VirtualCamera.h"
 
@@ -37,6 +39,14 @@ class CloseViewTest : public DecorationTest {
     const glm::vec3 a = OnScreen(frame.TransformPoint({-half, along, 0.0f}));
     const glm::vec3 b = OnScreen(frame.TransformPoint({half, along, 0.0f}));
     return std::abs(b.x - a.x) / static_cast<float>(rt.input().screenWidth());
+  }
+  // The highest point of a drawn model on screen, as a fraction of the screen's height.
+  float TopOnScreen(const eng::MeshRenderer& renderer) {
+    float top = 0.0f;
+    for (const glm::vec3& v : renderer.mesh->vertices()) {
+      top = std::max(top, OnScreen(renderer.transform().TransformPoint(v)).y);
+    }
+    return top / static_cast<float>(rt.input().screenHeight());
   }
   eng::Transform& Frame() const { return *step->gameObject()->transform().FindDeep("DecorationNailFrame"); }
   // Drawn things of the step's other tools that show on screen.
@@ -72,6 +82,7 @@ TEST_F(CloseViewTest, TheStrokeIsPaintedInTheCloseViewAndThePhaseEndGivesTheCame
   EXPECT_TRUE(Followed()) << "the colour choice brings the close view";
   EXPECT_GT(NailWidthOnScreen(), 0.25f) << "the nail is large on screen";
   EXPECT_TRUE(InsideScreen(step->brushTip->transform().position())) << "the brush's tip is in view";
+  EXPECT_LT(TopOnScreen(*step->brushStick->GetComponent<eng::MeshRenderer>()), 0.86f) << "the handle stays below the phase dots";
   EXPECT_EQ(PaintingToolsInView(), std::vector<std::string>{}) << "the painting brushes stay away from the stencil stroke";
   // Part way through the stroke the view stays.
   DragDown(0.2f);
@@ -83,6 +94,32 @@ TEST_F(CloseViewTest, TheStrokeIsPaintedInTheCloseViewAndThePhaseEndGivesTheCame
   rt.Frame(1.0f / 60);
   EXPECT_FALSE(CloseView()->IsLive()) << "off as soon as the phase ends";
   EXPECT_FALSE(Followed());
+}
+
+// The peeled sheet leaves over a fraction of a second: a tenth of a second after the peel it is
+// still on screen near the nail, and by 0.8 s it has flown well clear of it.
+TEST_F(CloseViewTest, ThePeeledSheetFliesOffOverAFractionOfASecond) {
+  ReachDecoration(2);
+  ui->ShowStencilPanel();
+  ui->SelectPattern("4");
+  ui->GoToPickColor();
+  ui->SelectColor("6");
+  WaitForBrush();
+  Settle();
+  DragDown(0.5f);
+  rt.RunSeconds(1.0f);
+  auto* peel = step->newSelectedSTencil->GetComponent<StencilPeelView>();
+  ASSERT_TRUE(peel->_peelingStarted);
+  eng::Transform& sheet = step->newSelectedSTencil->transform();
+  const glm::vec2 atRest(OnScreen(sheet.position()));
+  const float nailAcross = NailWidthOnScreen() * static_cast<float>(rt.input().screenWidth());
+  DragDown(0.25f, 2);
+  ASSERT_TRUE(peel->_flyingAway);
+  rt.RunSeconds(0.1f);
+  EXPECT_TRUE(InsideScreen(sheet.position())) << "still in view a tenth of a second on";
+  EXPECT_LT(glm::distance(glm::vec2(OnScreen(sheet.position())), atRest), 1.5f * nailAcross) << "not gone in a frame";
+  rt.RunSeconds(0.7f);
+  EXPECT_GT(glm::distance(glm::vec2(OnScreen(sheet.position())), atRest), 1.5f * nailAcross) << "flown off the nail";
 }
 
 struct WaitingJewelCase {
