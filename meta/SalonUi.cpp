@@ -109,15 +109,15 @@ SalonUi::Track SalonUi::TrackOf(int index) {
     case kInterior:
       return {kInterior, btn_buyInterior, btn_watchAdInterior, mInteriorLevel, mInteriorName, bouncingArrowInterior,
               &isInteriorRewardImpression, &isInteriorRewardSeen, &OnInteriorUpgradeRewarded,
-              InteriorUpgradeLocation, p.InteriorLevel(), INTERIOR_MAX_LEVEL, p.GetInteriorPrice()};
+              InteriorUpgradeLocation, p.InteriorLevel(), INTERIOR_MAX_LEVEL, p.GetInteriorPrice(), txt_freeReasonInterior};
     case kWall:
       return {kWall, btn_buyWall, btn_watchAdWall, mWallLevel, mWallName, bouncingArrowWall, &isWallRewardImpression,
               &isWallRewardSeen, &OnWallUpgradeRewarded, WallUpgradeLocation, p.WallLevel(), WALL_MAX_LEVEL,
-              p.GetWallPrice()};
+              p.GetWallPrice(), txt_freeReasonWall};
     default:
       return {kFloor, btn_buyFloor, btn_watchAdFloor, mFloorLevel, mFloorName, bouncingArrowFloor, &isFloorRewardImpression,
               &isFloorRewardSeen, &OnFloorUpgradeRewarded, FloorUpgradeLocation, p.FloorLevel(), FLOOR_MAX_LEVEL,
-              p.GetFloorPrice()};
+              p.GetFloorPrice(), txt_freeReasonFloor};
   }
 }
 
@@ -170,6 +170,7 @@ void SalonUi::RefreshTrack(Track& t, int currency) {
   ShowChild(t.buy, "Max", false);
   TintParent(t.buy, kTintWhite);
   ShowFirstChild(t.watchAd, true);
+  ShowFreeReason(t, nullptr);
   if (currency >= t.price) {
     Show(t.arrow, true);
     Show(t.watchAd, false);
@@ -179,14 +180,18 @@ void SalonUi::RefreshTrack(Track& t, int currency) {
   // Short of coins: the buy button gives way to the free upgrade for a video.
   Show(t.buy, false);
   Show(t.arrow, false);
+  bool videoReady = true;
   if (DNVelaManager* vela = DNVelaManager::instance(); vela && t.watchAd) {
     vela->CheckAdReady(LEVEL_UP_PLACEMENT, t.watchAd->gameObject());
+    videoReady = vela->CheckAdReady(LEVEL_UP_PLACEMENT);
   }
   if (*t.seen) {
     SetInteractable(t.watchAd, false);
     TintParent(t.watchAd, kTintGray);
+    ShowFreeReason(t, FREE_USED_KEY);
     return;
   }
+  if (!videoReady) ShowFreeReason(t, FREE_NO_VIDEO_KEY);
   if (t.watchAd && std::find(_button.begin(), _button.end(), t.watchAd) == _button.end()) _button.push_back(t.watchAd);
   if (!*t.impression) {
     SendAnalyticsEvent("rvImpression", "skins", TrackName(t.index, t.current), t.location);
@@ -208,13 +213,25 @@ void SalonUi::ShowFinishedTrack(Track& t) {
   SetInteractable(t.watchAd, false);
   Show(t.watchAd, false);
   Show(t.arrow, false);
+  ShowFreeReason(t, nullptr);
   _button.erase(std::remove(_button.begin(), _button.end(), t.watchAd), _button.end());
+}
+
+void SalonUi::ShowFreeReason(const Track& t, const char* key) {
+  if (!t.reason) return;
+  if (key) t.reason->text = Localised(key, std::string_view(key) == FREE_USED_KEY ? "Used until the next customer" : "No video ready");
+  t.reason->gameObject()->SetActive(key != nullptr);
 }
 
 void SalonUi::LevelChanged() { isInteriorRewardSeen = isWallRewardSeen = isFloorRewardSeen = false; }
 
 void SalonUi::ToggleRewardedAdButton(bool isReady) {
   for (eng::Button* b : _button) SetInteractable(b, isReady);
+  for (int index : {kInterior, kWall, kFloor}) {
+    const Track t = TrackOf(index);
+    if (std::find(_button.begin(), _button.end(), t.watchAd) != _button.end())
+      ShowFreeReason(t, isReady ? nullptr : FREE_NO_VIDEO_KEY);
+  }
   eng::Debug::Log("RV BUTTON ::" + std::to_string(_button.size()));
 }
 
@@ -264,6 +281,7 @@ void SalonUi::WatchAdFor(int index) {
     SetInteractable(t.watchAd, false);
     TintParent(t.watchAd, kTintGray);
     *t.seen = true;
+    ShowFreeReason(t, FREE_USED_KEY);
     ui->_button.erase(std::remove(ui->_button.begin(), ui->_button.end(), t.watchAd), ui->_button.end());
   });
 }
@@ -303,4 +321,7 @@ void SalonUi::RemapReferences(const eng::ObjectRemap& remap) {
   remap(bouncingArrowInterior);
   remap(bouncingArrowWall);
   remap(bouncingArrowFloor);
+  remap(txt_freeReasonInterior);
+  remap(txt_freeReasonWall);
+  remap(txt_freeReasonFloor);
 }

@@ -24,6 +24,9 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   static constexpr const char* LEVEL_UP_PLACEMENT = "level_up_mfzs";
   // Localisation key of the start-new-day button's day label; {0} is the day.
   static constexpr const char* DAY_FORMAT_KEY = "salon_day";
+  // Localisation keys of the reasons a free upgrade is not on offer.
+  static constexpr const char* FREE_USED_KEY = "salon_free_used";
+  static constexpr const char* FREE_NO_VIDEO_KEY = "salon_free_no_video";
   static constexpr int INTERIOR_MAX_LEVEL = 6;
   static constexpr int WALL_MAX_LEVEL = 5;
   static constexpr int FLOOR_MAX_LEVEL = 5;
@@ -57,6 +60,10 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   eng::GameObject* bouncingArrowInterior = nullptr;
   eng::GameObject* bouncingArrowWall = nullptr;
   eng::GameObject* bouncingArrowFloor = nullptr;
+  // Under each video button: why a free upgrade is not on offer (used already, no video ready).
+  eng::Text* txt_freeReasonInterior = nullptr;
+  eng::Text* txt_freeReasonWall = nullptr;
+  eng::Text* txt_freeReasonFloor = nullptr;
 
   bool isInteriorRewardImpression = false;
   bool isWallRewardImpression = false;
@@ -102,11 +109,14 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
     int current;
     int maxLevel;
     int price;
+    eng::Text* reason = nullptr;
   };
   Track TrackOf(int index);
   void RefreshTrack(Track& t, int currency);
   void ShowFinishedTrack(Track& t);
   void WatchAdFor(int index);
+  // Shows the reason under the track's video button in the player's language; nullptr hides it.
+  static void ShowFreeReason(const Track& t, const char* key);
   void SetDayLabel();
   void StartArrows();
   static std::string TrackName(int index, int position);

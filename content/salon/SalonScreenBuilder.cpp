@@ -56,6 +56,7 @@ struct TrackRow {
   eng::Button* buy = nullptr;
   eng::Button* watchAd = nullptr;
   eng::GameObject* arrow = nullptr;
+  eng::Text* reason = nullptr;
 };
 
 // A white holder (the tinted image) with the button inside it.
@@ -96,6 +97,13 @@ TrackRow BuildRow(eng::GameObject* sheet, const std::string& track, const std::s
   disc->raycastTarget = false;
   ui::Label(disc->gameObject(), "Glyph", ">", 52, kVideoLilac, {kCenter, {60, 66}, {4, 0}}, true);
   ui::LocalizedLabel(video, "Label", "salon_free", 46, kWhite, {kCenter, {140, 80}, {44, 0}}, true);
+  // Left of the video button, where the arrow of an affordable track would be: why the free
+  // upgrade is greyed or gone (a track short of coins shows no arrow).
+  r.reason = ui::Label(row, "FreeReason", "", 26, kLavender, {kRight, {230, 96}, {-400, -8}});
+  r.reason->resizeTextForBestFit = true;
+  r.reason->resizeTextMinSize = 16;
+  r.reason->resizeTextMaxSize = 26;
+  r.reason->gameObject()->SetActive(false);
 
   // The arrow points at the buy button from its left; it bounces from the middle of its spot.
   eng::GameObject* spot = row->CreateChild("ArrowSpot");
@@ -143,16 +151,19 @@ SalonScreen BuildSalonScreen(eng::GameObject* canvas) {
   ui.btn_buyInterior = interior.buy;
   ui.btn_watchAdInterior = interior.watchAd;
   ui.bouncingArrowInterior = interior.arrow;
+  ui.txt_freeReasonInterior = interior.reason;
   ui.mWallLevel = wall.level;
   ui.mWallName = wall.name;
   ui.btn_buyWall = wall.buy;
   ui.btn_watchAdWall = wall.watchAd;
   ui.bouncingArrowWall = wall.arrow;
+  ui.txt_freeReasonWall = wall.reason;
   ui.mFloorLevel = floor.level;
   ui.mFloorName = floor.name;
   ui.btn_buyFloor = floor.buy;
   ui.btn_watchAdFloor = floor.watchAd;
   ui.bouncingArrowFloor = floor.arrow;
+  ui.txt_freeReasonFloor = floor.reason;
 
   eng::Button* back = ui::Button(s.root, "BackButton", "hub_back", {kBottom, {520, 150}, {0, 110}}, kPink, true, 66);
   eng::Button* newDay =

@@ -60,6 +60,11 @@ class SalonTest : public HubTest {
     eng::Transform* t = Find(object)->transform().Find(child);
     return t && t->gameObject()->activeInHierarchy();
   }
+  bool ReasonShown(const std::string& track) {
+    eng::Transform* row = Find("SalonScreen")->transform().FindDeep(track + "Row");
+    eng::Transform* t = row ? row->Find("FreeReason") : nullptr;
+    return t && t->gameObject()->activeInHierarchy();
+  }
   // Presses a video button and waits for the stand-in video to end.
   void WatchVideo(const std::string& button) {
     Click(button);
@@ -98,6 +103,7 @@ TEST_F(SalonTest, ShortOfCoinsTheVideoGivesOneFreeLevelUntilTheNextLevel) {
   ASSERT_TRUE(Shown("btn_watchAdInterior"));
   EXPECT_TRUE(ButtonOf("btn_watchAdInterior")->interactable);
   EXPECT_EQ(ParentTint("btn_watchAdInterior"), kWhite);
+  EXPECT_FALSE(ReasonShown("Interior"));
   // Walls (90) and floor (70) are affordable: bought with coins, no video offered.
   EXPECT_TRUE(Shown("btn_buyWall"));
   EXPECT_TRUE(Shown("bouncingArrowWall"));
@@ -115,12 +121,16 @@ TEST_F(SalonTest, ShortOfCoinsTheVideoGivesOneFreeLevelUntilTheNextLevel) {
   EXPECT_EQ(ParentTint("btn_watchAdInterior"), kGray);
   EXPECT_TRUE(salonUi->isInteriorRewardSeen);
   EXPECT_TRUE(salonUi->_button.empty());
+  // The greyed button says why.
+  EXPECT_TRUE(ReasonShown("Interior"));
+  EXPECT_EQ(TextOf("InteriorRow/FreeReason"), "Used until the next customer");
 
   // Coins changing (a wall bought) keep the used video grey.
   Click("btn_buyWall");
   EXPECT_EQ(progress().Currency(), 10);
   EXPECT_FALSE(ButtonOf("btn_watchAdInterior")->interactable);
   EXPECT_EQ(ParentTint("btn_watchAdInterior"), kGray);
+  EXPECT_TRUE(ReasonShown("Interior"));
 
   // The next level offers it again.
   Click("BackButton");
@@ -129,13 +139,33 @@ TEST_F(SalonTest, ShortOfCoinsTheVideoGivesOneFreeLevelUntilTheNextLevel) {
   rt.RunFrames(2);
   EXPECT_TRUE(ButtonOf("btn_watchAdInterior")->interactable);
   EXPECT_EQ(ParentTint("btn_watchAdInterior"), kWhite);
+  EXPECT_FALSE(ReasonShown("Interior"));
 }
 
-TEST_F(SalonTest, NoVideoReadyShowsNoVideoButton) {
+TEST_F(SalonTest, NoVideoReadyShowsNoVideoButtonAndSaysWhy) {
   sdk->videoReady = false;
   OpenSalon(5, 0);
   EXPECT_FALSE(Shown("btn_buyInterior"));
   EXPECT_FALSE(Shown("btn_watchAdInterior"));
+  for (const char* track : salon_screen::kTracks) {
+    EXPECT_TRUE(ReasonShown(track)) << track;
+    EXPECT_EQ(TextOf(std::string(track) + "Row/FreeReason"), "No video ready") << track;
+  }
+}
+
+// A video that stops being ready while the screen is open greys the offered button and says so;
+// one that becomes ready again takes the reason away.
+TEST_F(SalonTest, VideoReadinessChangesTheReasonOfAnOfferedButton) {
+  OpenSalon(5, 100);
+  ASSERT_TRUE(Shown("btn_watchAdInterior"));
+  salonUi->ToggleRewardedAdButton(false);
+  EXPECT_FALSE(ButtonOf("btn_watchAdInterior")->interactable);
+  EXPECT_TRUE(ReasonShown("Interior"));
+  EXPECT_EQ(TextOf("InteriorRow/FreeReason"), "No video ready");
+  EXPECT_FALSE(ReasonShown("Wall")) << "a track bought with coins needs no reason";
+  salonUi->ToggleRewardedAdButton(true);
+  EXPECT_TRUE(ButtonOf("btn_watchAdInterior")->interactable);
+  EXPECT_FALSE(ReasonShown("Interior"));
 }
 
 struct PriceCase {
