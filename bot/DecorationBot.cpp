@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bot/ScreenReader.h"
+#include "decoration/StencilBrushPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
@@ -118,7 +119,11 @@ bool DecorationBot::ChooseFromLists(eng::Runtime& rt) {
 
 // The brush stroke and, with a pattern, the peel: both are drags down the screen.
 bool DecorationBot::Stroke(eng::Runtime& rt) {
-  if (!FindShown(rt, "StencilBrushRig")) return false;
+  eng::GameObject* rig = FindShown(rt, "StencilBrushRig");
+  if (!rig) return false;
+  // As a person would, the bot waits for the brush to come down over the nail before it strokes.
+  auto* brush = rig->GetComponentInChildren<StencilBrushPainter>();
+  if (brush && brush->_animatorDelayTimer >= 0.0f && !brush->_stencilDone) return true;
   const glm::vec2 size = ScreenSize(rt);
   const glm::vec2 from{size.x * 0.5f, size.y * kStrokeFrom}, to{size.x * 0.5f, size.y * kStrokeTo};
   rt.input().synthetic().Drag({from, to}, kStrokeFrames);

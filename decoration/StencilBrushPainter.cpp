@@ -17,6 +17,10 @@
 #include "framework/AudioController.h"
 #include "framework/HapticsManager.h"
 #include "framework/InputManager.h"
+#include "framework/ToolDragPlane.h"
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "progress/Progress.h"
 
 float StencilBrushPainter::DissolveAmount(float stencilProgress) {
@@ -71,7 +75,9 @@ void StencilBrushPainter::Update() {
   SetTipBend(_pressingAmount * 100.0f);
 
   const float height = _heightIdle + (_heightPressing - _heightIdle) * _pressingAmount;
-  _currentPosition = glm::mix(_startPosition, _endPosition, _stencilProgress) + _heightAxis * height;
+  const float pastColour = std::clamp((_stencilProgress - _stencilEndProgress) / (1.0f - _stencilEndProgress), 0.0f, 1.0f);
+  _currentPosition = glm::mix(_startPosition, _endPosition, _stencilProgress) + _heightAxis * height +
+                     _liftPastColour * glm::smoothstep(0.0f, 1.0f, pastColour);
   const glm::vec3 at = transform().position();
   transform().SetPosition(glm::mix(at, _currentPosition, std::min(1.0f, dt * _movementSpeed)));
 
@@ -121,7 +127,26 @@ void StencilBrushPainter::SetTipBend(float weight) {
   if (renderer && renderer->blendShapeCount() > 0) renderer->SetBlendShapeWeight(0, weight);
 }
 
+float StencilBrushPainter::ViewSensitivity() const {
+  const eng::Camera* camera = eng::Camera::main();
+  const glm::vec3 track = _endPosition - _startPosition;
+  const float length2 = glm::dot(track, track);
+  const float height = static_cast<float>(runtime().input().screenHeight());
+  if (!camera || length2 < 1e-12f || height <= 0.0f) return _sensitivity;
+  // A short drag down from the middle of the line, on the plane the brush slides in (the
+  // nail's, its parent's z), measured along the line.
+  constexpr float kProbe = 0.1f;
+  const glm::vec2 from(camera->WorldToScreenPoint(glm::mix(_startPosition, _endPosition, 0.5f)));
+  const glm::vec2 to = from - glm::vec2(0.0f, kProbe * height);
+  const glm::vec3 local = ToolDragPlane::LocalDelta(*camera, transform(), from, to, {0.0f, 0.0f, 1.0f});
+  const eng::Transform* frame = transform().parent();
+  const glm::vec3 world = frame ? glm::vec3(frame->localToWorldMatrix() * glm::vec4(local, 0.0f)) : local;
+  const float along = glm::dot(world, track) / length2 / kProbe;
+  return along > 1e-4f ? along : _sensitivity;
+}
+
 void StencilBrushPainter::OnMouseDragStarted(glm::vec2) {
+  if (_sensitivityFromView) _sensitivity = ViewSensitivity();
   // The bristles sound for as long as the finger strokes, however long that is.
   if (AudioController* audio = AudioController::instance()) audio->PlayAudioLoop(audioClip);
   if (_stencilStepHandler) Show(_stencilStepHandler->tutorialHand, false);

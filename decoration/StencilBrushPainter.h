@@ -50,6 +50,11 @@ class StencilBrushPainter : public eng::ComponentOf<StencilBrushPainter> {
   float _stencilProgress = 0.0f;
   bool _stencilDone = false;
   float _sensitivity = 1.0f;
+  // When set, each stroke takes its sensitivity from the view, so the brush keeps under the
+  // finger however large the nail shows on screen.
+  bool _sensitivityFromView = false;
+  // Where the brush rises to once the colour is all in: it lifts off as it runs on past the nail.
+  glm::vec3 _liftPastColour{0.0f};
   glm::vec3 _currentPosition{0.0f};
   bool _pressing = false;
   float _pressingAmount = 0.0f;
@@ -70,6 +75,9 @@ class StencilBrushPainter : public eng::ComponentOf<StencilBrushPainter> {
 
   // The colour layer's hidden fraction at a stroke progress: 1 up to 3 %, 0 from 55 %.
   static float DissolveAmount(float stencilProgress);
+  // Stroke progress per screen height of drag that moves the brush's picture as far as the
+  // finger, through the main camera; `_sensitivity` when there is no usable view.
+  float ViewSensitivity() const;
 
   void RemapReferences(const eng::ObjectRemap& remap) override;
 

@@ -56,7 +56,13 @@ void StencilPeelView::Update() {
   }
   if (_flyingAway && _transformCached) {
     // Up off the nail and on past its tip, in the sheet's own axes (its top faces -z).
-    _transformCached->localPosition += glm::vec3(0.0f, 1.0f, -1.0f) * _flyAwaySpeed * dt;
+    const glm::vec3 step = glm::vec3(0.0f, 1.0f, -1.0f) * _flyAwaySpeed * dt;
+    if (_flyAwayUnit > 0.0f) {
+      // The same directions, in world lengths: a sheet scaled to the nail would leave in a frame.
+      _transformCached->SetPosition(_transformCached->position() + _transformCached->rotation() * step * _flyAwayUnit);
+    } else {
+      _transformCached->localPosition += step;
+    }
   }
 }
 

@@ -31,6 +31,9 @@ class StencilPeelView : public eng::ComponentOf<StencilPeelView> {
   float _peelProgress = 0.0f;
   float _idleTimer = 0.0f;
   bool _flyingAway = false;
+  // World length of one unit of the flight, for a sheet whose own axes are scaled to the nail;
+  // 0 flies in the sheet's local units.
+  float _flyAwayUnit = 0.0f;
   bool isVibrating = false;
   HapticsManager* vibration = nullptr;
 

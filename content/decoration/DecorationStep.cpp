@@ -58,6 +58,8 @@ const NailShape kShapeOrder[kShapes] = {NailShape::Oval,          NailShape::Sti
 constexpr float kFiledLift = 0.0006f;
 // The stencil sheet floats this far over the nail's top.
 constexpr float kSheetLift = 0.00035f;
+// The peeled sheet flies this many nail lengths per unit of its flight.
+constexpr float kSheetFlightPerUnit = 0.15f;
 // The landing zone over the nail is this many nail widths across; a jewel's touch sphere reaches
 // this many times its size; VIP jewels are this much larger; the waiting jewels' touch spheres
 // keep this gap from the zone, so no jewel lands before it is dragged.
@@ -68,6 +70,10 @@ constexpr float kWaitingGap = 0.001f;
 // The brush hovers this far over the nail and presses this far per unit of its press height.
 constexpr float kBrushHover = 0.0035f;
 constexpr float kBrushPressUnit = 0.004f;
+// Once the colour is in, the brush rises this far off the nail as it runs on.
+constexpr float kBrushLiftPastColour = 0.012f;
+// Degrees the brush leans from upright, its handle towards the viewer.
+constexpr float kBrushLean = -36.0f;
 
 // The worked nail's size and curve, as the filing step builds it.
 struct NailBox {
@@ -162,7 +168,8 @@ void BuildStencils(StencilStepHandler& step, GameObject* frame, const NailBox& n
   // Drawn before the colour layers, so the paint shows on the film and through its cut-outs.
   film->SetRenderQueue(2440);
   renderer->SetSharedMaterial(film);
-  sheet->AddComponent<StencilPeelView>();
+  // Off the nail in about half a second, leaving the view over the tip.
+  sheet->AddComponent<StencilPeelView>()->_flyAwayUnit = nail.length * kSheetFlightPerUnit;
   sheet->SetActive(false);
   step._prefab_stencil = sheet;
 }
@@ -171,8 +178,11 @@ void BuildStencils(StencilStepHandler& step, GameObject* frame, const NailBox& n
 
 // The stick: the black handle (submesh 0) over the thin stem dipped in polish (submesh 1), along
 // the rig's -z (up from the nail).
+constexpr float kHandleLength = 0.014f;
+
 std::shared_ptr<eng::Mesh> StickMesh() {
-  auto handle = eng::MeshBuilder::Cylinder(0.0034f, 0.03f, 20);
+  // Short enough that the handle stays below the screen's top bar in the close view.
+  auto handle = eng::MeshBuilder::Cylinder(0.0034f, kHandleLength, 20);
   auto stem = eng::MeshBuilder::Cylinder(0.0009f, 0.014f, 12);
   std::vector<glm::vec3> pos, nrm;
   std::vector<glm::vec2> uv;
@@ -189,7 +199,7 @@ std::shared_ptr<eng::Mesh> StickMesh() {
     for (std::uint32_t index : m.GetTriangles(0)) tri.push_back(base + index);
     return tri;
   };
-  std::vector<std::uint32_t> a = add(*handle, 0.0045f + 0.014f + 0.015f);
+  std::vector<std::uint32_t> a = add(*handle, 0.0045f + 0.014f + 0.5f * kHandleLength);
   std::vector<std::uint32_t> b = add(*stem, 0.0045f + 0.007f);
   auto mesh = std::make_shared<eng::Mesh>("BrushStick");
   mesh->SetVertices(pos);
@@ -217,7 +227,8 @@ std::shared_ptr<eng::Mesh> TipMesh() {
     for (int i = 0; i < kRound; ++i) {
       const float a = i * 6.2831853f / kRound;
       pos.push_back({std::cos(a) * r * 1.5f, std::sin(a) * r * 0.6f, -kHeight * (1.0f - t)});
-      nrm.push_back(glm::normalize(glm::vec3(std::cos(a), std::sin(a), 0.2f)));
+      // Facing a little up, towards the light, so the bristles show their polish.
+      nrm.push_back(glm::normalize(glm::vec3(std::cos(a), std::sin(a), -0.4f)));
       uv.push_back({static_cast<float>(i) / kRound, t});
       bend.push_back({0.0f, -0.003f * t * t, 0.0012f * t * t});
     }
@@ -261,7 +272,15 @@ std::shared_ptr<eng::AnimatorController> BottleMoves(float scale) {
 void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& nail, glm::vec3 bottleAt) {
   GameObject* rig = step.gameObject()->CreateChild("StencilBrushRig");
   const float hover = kBrushHover - nail.TopZ(0.5f, 0.5f);
-  rig->transform().SetPosition(frame->transform().TransformPoint({0.0f, 0.92f * nail.length, -hover}));
+  // The stroke runs from the tip down to the cuticle (down the screen in the work views) and the
+  // colour comes in behind the brush between 3 % and 55 % of it; after that the brush runs on
+  // past the cuticle, lifting off. Progress p puts the brush at nail fraction 1 - (p - 0.03) / 0.52.
+  const auto alongAt = [&](float progress) {
+    const float covered = (progress - StencilBrushPainter::_stencilStartProgress) /
+                          (StencilBrushPainter::_stencilEndProgress - StencilBrushPainter::_stencilStartProgress);
+    return frame->transform().TransformPoint({0.0f, (1.0f - covered) * nail.length, -hover});
+  };
+  rig->transform().SetPosition(alongAt(0.0f));
   rig->transform().SetRotation(frame->transform().rotation());
   step.stencilBrushParent = rig;
 
@@ -269,8 +288,9 @@ void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& n
   holder->AddComponent<eng::Animator>()->SetController(BrushEntry());
   GameObject* brush = holder->CreateChild("Brush");
   step.stencilBrush = brush;
-  // Tilted a little towards the tip, as a hand holds it.
-  brush->transform().SetLocalEulerAngles({-18.0f, 0.0f, 0.0f});
+  // Leant back towards the viewer, as a hand holds it over the nail: the handle stays clear of
+  // the screen's top bar in the close view.
+  brush->transform().SetLocalEulerAngles({kBrushLean, 0.0f, 0.0f});
   step.brushStick = SalonProps::Part(brush, "BrushStick", StickMesh(), SalonProps::Paint(Rgb(30, 30, 30)), {});
   step.brushTip = brush->CreateChild("BrushTip");
   auto* tip = step.brushTip->AddComponent<eng::SkinnedMeshRenderer>();
@@ -279,10 +299,11 @@ void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& n
 
   auto* painter = brush->AddComponent<StencilBrushPainter>();
   painter->_stencilStepHandler = &step;
-  // Down the screen is from the tip towards the cuticle in the work views.
-  painter->_startPosition = rig->transform().position();
-  painter->_endPosition = frame->transform().TransformPoint({0.0f, 0.1f * nail.length, -hover});
+  painter->_startPosition = alongAt(0.0f);
+  painter->_endPosition = alongAt(1.0f);
   painter->_heightAxis = frame->transform().TransformDirection({0.0f, 0.0f, -1.0f}) * kBrushPressUnit;
+  painter->_liftPastColour = frame->transform().TransformDirection({0.0f, 0.0f, -1.0f}) * kBrushLiftPastColour;
+  painter->_sensitivityFromView = true;
   painter->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Brush");
 
   // The bottle stands on the table beside the hand; its body takes the polish.

@@ -16,25 +16,30 @@ uniform sampler2D _NormalMap;
 uniform vec4 _NormalMap_ST;
 uniform float uHasNormalMap;
 
-float Hash(vec2 p) {
-  p = fract(p * vec2(123.34, 456.21));
-  p += dot(p, p + 45.32);
-  return fract(p.x * p.y);
+float Hash(float p) {
+  p = fract(p * 0.1031);
+  p *= p + 33.33;
+  p *= p + p;
+  return fract(p);
 }
-float ValueNoise(vec2 p) {
-  vec2 i = floor(p);
-  vec2 f = fract(p);
+// Streaks across the nail, as the bristles leave them at the stroke's front.
+float Streaks(float u) {
+  float x = u * 23.0;
+  float i = floor(x), f = fract(x);
   f = f * f * (3.0 - 2.0 * f);
-  float a = Hash(i), b = Hash(i + vec2(1.0, 0.0)), c = Hash(i + vec2(0.0, 1.0)), d = Hash(i + vec2(1.0, 1.0));
-  return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+  return mix(Hash(i), Hash(i + 1.0), f);
 }
 void main() {
   vec4 albedo = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) * _Color;
   float mask = texture(_StencilAlpha, vUv * _StencilAlpha_ST.xy + _StencilAlpha_ST.zw).a;
-  float noise = ValueNoise(vUv * 7.0) * 0.65 + ValueNoise(vUv * 19.0) * 0.35;
-  const float edge = 0.12;
-  float threshold = clamp(_Amount, 0.0, 1.0) * (1.0 + edge) - edge;
-  float shown = smoothstep(threshold, threshold + edge, noise);
+  // The brush lays the colour from the tip (v = 1) down towards the cuticle: _Amount is the share
+  // of the nail still bare, so the front sits at v = _Amount, with a soft, streaked edge. The
+  // margins keep the nail bare at 1 and covered to its cuticle at 0.
+  const float edge = 0.025;
+  const float streak = 0.02;
+  float front = clamp(_Amount, 0.0, 1.0) * (1.0 + 2.0 * (edge + streak)) - edge - streak;
+  front += (Streaks(vUv.x) - 0.5) * 2.0 * streak;
+  float shown = smoothstep(front - edge, front + edge, vUv.y);
   float alpha = albedo.a * mask * shown;
   if (alpha < 0.003) discard;
   vec3 n = SurfaceNormal();

@@ -134,6 +134,9 @@ class DecorationTest : public ::testing::Test {
     InputManager::MouseDragEnded.Invoke({270.0f, 200.0f});
   }
   // The stroke's entry delay passes.
+  // A drag down that takes the stencil stroke this much further, at the sensitivity the brush
+  // takes from the view when the drag starts.
+  void StrokeDown(float progress, int frames = 5) { DragDown(progress / Brush()->ViewSensitivity(), frames); }
   void WaitForBrush() { rt.RunSeconds(StencilBrushPainter::_animatorDelayTime + 0.1f); }
 
   eng::Runtime rt;

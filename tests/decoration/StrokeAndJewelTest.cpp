@@ -31,7 +31,7 @@ TEST_F(StrokeTest, TheColourComesInBetweenThreeAndFiftyFivePercent) {
   // Below the autocompletion, the stroke sits where the finger left it.
   for (DissolveCase c : {DissolveCase{0.02f, 1.0f}, DissolveCase{0.03f, 1.0f}, DissolveCase{0.29f, 0.5f},
                          DissolveCase{0.39f, 1.0f - 0.36f / 0.52f}}) {
-    DragDown(c.progress - Brush()->_stencilProgress);
+    StrokeDown(c.progress - Brush()->_stencilProgress);
     rt.Frame(1.0f / 60);
     EXPECT_NEAR(NailLayer()->GetFloat("_Amount"), c.amount, 1e-3f) << "at " << c.progress;
     EXPECT_NEAR(bar->fillAmount, 1.0f - c.amount, 1e-3f) << "the bar shows the same";
@@ -40,15 +40,15 @@ TEST_F(StrokeTest, TheColourComesInBetweenThreeAndFiftyFivePercent) {
 
 TEST_F(StrokeTest, AStrokeLeftAt39PercentStaysAndOnePastFortyFinishesItself) {
   StartPlainStroke();
-  DragDown(0.39f);
-  DragDown(-0.2f);
+  StrokeDown(0.39f);
+  StrokeDown(-0.2f);
   rt.RunSeconds(2.0f);
   EXPECT_NEAR(Brush()->_stencilProgress, 0.39f, 1e-4f) << "no autocompletion, and a drag up takes nothing back";
   EXPECT_TRUE(step->stencilBrushParent->activeSelf());
-  DragDown(0.02f);
+  StrokeDown(0.02f);
   EXPECT_TRUE(Brush()->_isAutocompleting);
   const float before = Brush()->_stencilProgress;
-  DragDown(0.3f);
+  StrokeDown(0.3f);
   EXPECT_LT(Brush()->_stencilProgress, before + 0.2f) << "drags change nothing while it finishes itself";
   rt.RunSeconds(0.6f);
   EXPECT_FALSE(step->stencilBrushParent->activeSelf()) << "done within 0.6 s";
@@ -58,8 +58,9 @@ TEST_F(StrokeTest, AStrokeLeftAt39PercentStaysAndOnePastFortyFinishesItself) {
 TEST_F(StrokeTest, ThePressedBrushSitsLowerAndReachesTheEndOnlyAtTheFinish) {
   StartPlainStroke();
   StencilBrushPainter* brush = Brush();
+  const float sensitivity = brush->ViewSensitivity();
   InputManager::MouseDragStarted.Invoke({270.0f, 500.0f});
-  InputManager::MouseDragged.Invoke({0.0f, 0.2f});
+  InputManager::MouseDragged.Invoke({0.0f, 0.2f / sensitivity});
   rt.RunSeconds(2.0f);
   const glm::vec3 line = glm::mix(brush->_startPosition, brush->_endPosition, 0.2f);
   EXPECT_NEAR(glm::distance(brush->transform().position(), line + brush->_heightAxis * -0.8f), 0.0f, 1e-4f);

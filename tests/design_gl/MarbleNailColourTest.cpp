@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "marble/MarblePaintableNailView.h"
 #include "progress/GameEnums.h"
+#include "tests/engine_gl/GlWindowFixture.h"
 
 namespace {
 
@@ -33,20 +34,9 @@ struct MarbleCase {
 
 class MarbleNailColourTest : public ::testing::TestWithParam<MarbleCase> {
  protected:
-  MarbleNailColourTest() : rt_(Settings()) {}
-  static eng::RuntimeSettings Settings() {
-    eng::RuntimeSettings s;
-    s.logToStderr = false;
-    s.headless = false;
-    return s;
-  }
+  MarbleNailColourTest() : rt_(gltest::WindowSettings()) {}
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    rt_.time().targetFrameRate = 0;
-    eng::PlatformOptions options;
-    options.width = kSize;
-    options.height = kSize;
-    if (!platform_.Init(rt_, options)) GTEST_SKIP() << "no OpenGL here";
+    if (!gltest::OpenWindow(rt_, platform_, kSize, kSize)) GTEST_SKIP() << "no OpenGL here";
     auto* cam = rt_.scene().CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -5};

@@ -31,23 +31,31 @@ inline eng::ShaderInfo FlatShader(const std::string& name, const std::string& bo
   return s;
 }
 
+// A runtime that draws, with its log kept out of the test's output.
+inline eng::RuntimeSettings WindowSettings() {
+  eng::RuntimeSettings s;
+  s.logToStderr = false;
+  s.headless = false;
+  return s;
+}
+
+// Opens the real window at width x height, unpaced; offscreen where there is no display.
+// False where this machine has no GL.
+inline bool OpenWindow(eng::Runtime& rt, eng::SdlPlatform& platform, int width, int height) {
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  rt.time().targetFrameRate = 0;
+  eng::PlatformOptions options;
+  options.width = width;
+  options.height = height;
+  return platform.Init(rt, options);
+}
+
 class GlWindowTest : public ::testing::Test {
  protected:
-  GlWindowTest() : rt_(Settings()) {}
-  static eng::RuntimeSettings Settings() {
-    eng::RuntimeSettings s;
-    s.logToStderr = false;
-    s.headless = false;
-    return s;
-  }
+  GlWindowTest() : rt_(WindowSettings()) {}
 
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    rt_.time().targetFrameRate = 0;
-    eng::PlatformOptions options;
-    options.width = kSize;
-    options.height = kSize;
-    if (!platform_.Init(rt_, options)) GTEST_SKIP() << "no OpenGL here";
+    if (!OpenWindow(rt_, platform_, kSize, kSize)) GTEST_SKIP() << "no OpenGL here";
     auto* cam = rt_.scene().CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -5};

@@ -12,6 +12,7 @@
 
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Runtime.h"
+#include "tests/engine_gl/GlWindowFixture.h"
 
 namespace {
 
@@ -59,20 +60,9 @@ struct Step {
 
 class SdlTouchTest : public ::testing::Test {
  protected:
-  SdlTouchTest() : rt_(Settings()) {}
-  static eng::RuntimeSettings Settings() {
-    eng::RuntimeSettings s;
-    s.logToStderr = false;
-    s.headless = false;
-    return s;
-  }
+  SdlTouchTest() : rt_(gltest::WindowSettings()) {}
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    rt_.time().targetFrameRate = 0;
-    eng::PlatformOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    if (!platform_.Init(rt_, options)) GTEST_SKIP() << "no OpenGL here: " << platform_.initError();
+    if (!gltest::OpenWindow(rt_, platform_, kWidth, kHeight)) GTEST_SKIP() << "no OpenGL here: " << platform_.initError();
     if (platform_.drawableSize() != glm::ivec2(kWidth, kHeight)) GTEST_SKIP() << "the window opened at another size";
   }
   void TearDown() override { platform_.Shutdown(); }

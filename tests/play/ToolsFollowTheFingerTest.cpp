@@ -3,7 +3,8 @@
 // down on screen and the tool's picture must go the same way, at least half as far and within
 // 30 degrees, and stay inside the view, also when the finger runs far past the work area. A tool
 // that runs on a track one way only (the blur brush and the stripe tool up the nail, the reveal
-// tool back down it) goes along with the finger that way and never against it the other ways.
+// tool back down it, the stencil brush down it) goes along with the finger that way and never
+// against it the other ways.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "bot/SandingBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
+#include "decoration/StencilBrushPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -51,7 +53,8 @@ struct ToolRow {
   const char* tool;  // as the bot names it
   unsigned follows;  // bit per way that the tool goes along with the finger
   bool centreFirst;  // a free tool is first dragged back the other way, so it has room to go
-  int holdFrames;    // frames the finger rests before moving (the needle goes into the water)
+  int holdFrames;    // frames the finger rests before moving (the needle goes into the water,
+                     // the stencil brush presses onto the nail)
   bool creepFirst;   // the finger creeps a little where it would rest: the polish brush paints
                      // only under a moving finger and flies back to its rest when it stops
   bool flung;        // also dragged far past its work area
@@ -67,6 +70,7 @@ const ToolRow kRows[] = {
     {"blur brush", 1u << kUp, false, 3, false, false},
     {"stripe tool", 1u << kUp, false, 3, false, false},
     {"reveal tool", 1u << kDown, false, 3, false, false},
+    {"stencil brush", 1u << kDown, false, 30, false, false},
 };
 
 struct Probe {
@@ -130,10 +134,17 @@ class Player {
       if (tool.name == "marble needle" && !bot::ButtonTouchPoint(rt, "FinishStiringButton")) continue;
       if (tool.name == "polish brush" && !bot::ButtonTouchPoint(rt, "btn_finish")) continue;
       if (tool.name == "stripe tool" && bot::FindShown(rt, "ColorCanvas")) continue;
-      if (tool.name == "stencil brush") continue;  // its stroke is a progress down the nail
+      // The stencil brush once it has come in, before its stroke has begun.
+      if (tool.name == "stencil brush" && !StrokeAhead()) continue;
       return tool;
     }
     return std::nullopt;
+  }
+
+  bool StrokeAhead() {
+    eng::GameObject* rig = bot::FindShown(rt, "StencilBrushRig");
+    auto* brush = rig ? rig->GetComponentInChildren<StencilBrushPainter>() : nullptr;
+    return brush && brush->_animatorDelayTimer < 0.0f && brush->_stencilProgress == 0.0f;
   }
 
   const ToolRow* RowOf(const std::string& name) const {

@@ -1,6 +1,7 @@
 // Developer tool: the player bot plays levels in the real window from a saved progress, and
 // pictures of the decoration phase are saved as they happen: the choice panel, the colour list,
-// the painted nail under its stencil, the stencil mid-peel, the jewel list, the jewel waiting
+// the brush over the nail and half way down it, the painted nail under its stencil, the stencil
+// mid-peel and flying off, the jewel list, the jewel waiting
 // beside the nail, the jewel landing on the nail, and the five fingers with the design copied (held up as the celebration shows them).
 //
 //   decoration_shots OUT_DIR DATA_DIR [LEVELS]   (needs a display, e.g. xvfb-run -a)
@@ -19,6 +20,7 @@
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
 #include "decoration/Accessory.h"
+#include "decoration/StencilBrushPainter.h"
 #include "decoration/StencilPeelView.h"
 #include "decoration/StencilStepHandler.h"
 #include "engine/audio/AudioSystem.h"
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
   bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
   GameplayState* play = nullptr;
   StencilStepHandler* step = nullptr;
-  int choicesShown = 0, coloursShown = 0, jewelsShown = 0, landedFrames = -1, waitingFrames = -1;
+  int flyingFrames = -1, choicesShown = 0, coloursShown = 0, jewelsShown = 0, landedFrames = -1, waitingFrames = -1;
   bool inDecoration = false;
   bool doneSeen = false, subscribed = false;
   for (long frame = 0; frame < 60L * 60 * 10 && !player.done(); ++frame) {
@@ -153,7 +155,16 @@ int main(int argc, char** argv) {
     if (coloursShown == 3) s.SaveOnce("colours");
     jewelsShown = bot::FindShown(rt, "content_normalAccessories") || bot::FindShown(rt, "content_vipAccessories") ? jewelsShown + 1 : 0;
     if (jewelsShown == 3) s.SaveOnce("jewels");
+    // The brush over the nail before the stroke, half way down it, and the sheet flying off.
+    if (eng::GameObject* brush = step->stencilBrush; brush && brush->activeInHierarchy()) {
+      auto* painter = brush->GetComponent<StencilBrushPainter>();
+      if (painter && painter->_animatorDelayTimer < -0.3f && painter->_stencilProgress == 0.0f) s.SaveOnce("brush_ready");
+      if (painter && painter->_stencilProgress >= 0.25f && !painter->_isAutocompleting) s.SaveOnce("brush_mid_stroke");
+    }
     if (step->newSelectedSTencil) {
+      auto* flying = step->newSelectedSTencil->GetComponent<StencilPeelView>();
+      flyingFrames = flying && flying->_flyingAway ? flyingFrames + 1 : -1;
+      if (flyingFrames == 6) s.SaveOnce("stencil_flying");
       auto* peel = step->newSelectedSTencil->GetComponent<StencilPeelView>();
       if (peel && peel->_peelingStarted && peel->_peelProgress == 0.0f) s.SaveOnce("painted_under_stencil");
       if (peel && peel->_peelingStarted && peel->_peelProgress >= 0.45f) s.SaveOnce("stencil_mid_peel");
