@@ -133,8 +133,12 @@ void HubState::OnExit() {
   Show(fadeIn, false);
 }
 
+// The standing view comes back only when the seated one is not live: back from a screen over the
+// hub (Items, Tools), a customer in her chair keeps the close-up the player left.
 void HubState::ShowHub(bool shown) {
-  for (eng::GameObject* o : {mHubUi, mainHubScene, hubCamera}) Show(o, shown);
+  for (eng::GameObject* o : {mHubUi, mainHubScene}) Show(o, shown);
+  const bool seated = hubCamera_zoomedIn && hubCamera_zoomedIn->activeSelf();
+  Show(hubCamera, shown && !seated);
 }
 
 // A special level is never offered without a video to start it. A dropped offer is dropped

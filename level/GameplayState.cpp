@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/CameraManager.h"
+#include "framework/FadeOverlay.h"
 #include "framework/GameFlow.h"
 #include "level/MissionEvents.h"
 #include "level/PlayPhasesControl.h"
@@ -64,6 +65,8 @@ void GameplayState::OnDestroy() {
 
 void GameplayState::OnEnter() {
   FadeInEffect();
+  // The work table is set up under the fade: it lifts only once the hand is in place.
+  if (auto* overlay = fadeIn ? fadeIn->GetComponent<FadeOverlay>() : nullptr) overlay->HoldOpaque(kStartDelay + kSetUpHold);
   Show(coinsObj, false);
   // Cuts while the table is set up.
   SetDefaultBlend(0.0f);

@@ -18,6 +18,8 @@ class GameplayState : public eng::ComponentOf<GameplayState, State> {
  public:
   // Seconds between entering Play and the first phase.
   static constexpr float kStartDelay = 0.5f;
+  // The start fade stays opaque this much past the first phase, while it shows the hand.
+  static constexpr float kSetUpHold = 0.1f;
   // Camera blends back to the salon front, and to the salon on a new day.
   static constexpr float kHubBlend = 0.1f;
   static constexpr float kSalonBlend = 1.2f;

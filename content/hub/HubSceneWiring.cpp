@@ -15,6 +15,7 @@ void WireHubState(HubState& hub, const MainScreens& screens, const SalonStage& s
   hub.mHubUiEvents = screens.hub.events;
   hub.mainHubScene = stage.root;
   hub.hubCamera = stage.character_cam1;
+  hub.hubCamera_zoomedIn = stage.character_cam2;
   hub.mainCamera = stage.mainCamera;
   hub.coinsObj = screens.header;
   hub.fadeIn = screens.fadeIn;

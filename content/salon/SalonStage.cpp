@@ -59,6 +59,11 @@ GameObject* View(GameObject* parent, const char* name, glm::vec3 from, glm::vec3
   return obj;
 }
 
+// Marks a view as framed on the nail it looks at, at its own distance from it.
+void FrameOnNail(GameObject* view, glm::vec3 nail) {
+  view->GetComponent<eng::VirtualCamera>()->subjectDistance = glm::distance(view->transform().localPosition, nail);
+}
+
 void BuildLights(SalonStage& stage) {
   auto& settings = eng::RenderSettings::Current();
   settings.ambientMode = eng::AmbientMode::Trilight;
@@ -96,6 +101,8 @@ void BuildCameras(SalonStage& s) {
   s.cam3 = View(views, "cam3", n + glm::vec3(0.0f, 0.11f, 0.075f), n, 30.0f);
   // Filing from the fingertip's side, low, so the shape of the free edge shows.
   s.cam4 = View(views, "cam4", n + glm::vec3(0.03f, 0.07f, -0.11f), n + glm::vec3(0.0f, 0.0f, 0.01f), 30.0f);
+  // The filing passes swing between these two round the nail: framed on it, the blend keeps it.
+  for (eng::GameObject* filing : {s.cam3, s.cam4}) FrameOnNail(filing, n);
   s.cam5 = View(views, "cam5", h + glm::vec3(0.0f, 0.3f, 0.24f), h + glm::vec3(0.0f, 0.0f, -0.08f), 42.0f);
   s.cam5_1 = View(views, "cam5_1", kShowcaseAt + glm::vec3(0.06f, 0.1f, -0.55f), kShowcaseAt + glm::vec3(0.0f, -0.02f, 0.0f), 44.0f);
   // Scoring: the finished hand in front, the customer's happy face above it.

@@ -14,6 +14,10 @@ class VirtualCamera : public ComponentOf<VirtualCamera> {
   int priority = 10;
   float fieldOfView = 60.0f;
   float orthographicSize = 5.0f;
+  // When above 0, the view is framed on a subject this far along its forward axis: a blend from
+  // another framed view keeps the moving camera aimed at the subject between the two, so a
+  // close-up that swings round the subject never looks away from it.
+  float subjectDistance = 0.0f;
 
   bool IsLive() const;  // object active in the hierarchy and component enabled
   std::uint64_t activationStamp() const { return activationStamp_; }

@@ -1,6 +1,9 @@
 // The main camera following virtual cameras: cuts, eased blends, switches mid-blend, priority.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -145,6 +148,49 @@ TEST(CameraBrainChoice, DisabledComponentsAreNotLive) {
   v2->SetEnabled(false);
   EXPECT_EQ(eng::CameraBrain::ChooseLive({v1, v2}), v1);
   EXPECT_EQ(eng::CameraBrain::ChooseLive({}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Two views framed on one point from either side of it at the same distance: every frame of the
+// blend between them aims at the point and keeps that distance, so the point stays in the middle
+// of the picture at its size; unframed views cut along the chord and close in on it.
+TEST_F(CameraBrainTest, ABlendBetweenFramedViewsSwingsRoundTheirSubject) {
+  const glm::vec3 subject(0.0f, 0.0f, 0.0f);
+  for (const bool framed : {true, false}) {
+    SCOPED_TRACE(framed ? "framed" : "unframed");
+    auto* from = MakeVcam("From", {0.0f, 1.0f, 2.0f}, 30.0f, false, 20);
+    auto* to = MakeVcam("To", glm::normalize(glm::vec3(0.3f, 0.7f, -1.1f)) * std::sqrt(5.0f), 30.0f, false, 20);
+    for (eng::VirtualCamera* v : {from, to}) {
+      v->transform().LookAt(subject);
+      v->subjectDistance = framed ? glm::distance(v->transform().position(), subject) : 0.0f;
+    }
+    brain_->defaultBlendTime = 0.0f;  // cut to the first view, then blend from it
+    from->gameObject()->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(brain_->activeVirtualCamera(), from);
+    brain_->defaultBlendTime = 2.0f;
+    to->gameObject()->SetActive(true);
+    float offAim = 0.0f, nearest = 1e9f;
+    for (int i = 0; i < 130; ++i) {
+      Frames(1);
+      const glm::vec3 aim = glm::normalize(subject - CamPos());
+      const float cosine = std::clamp(glm::dot(aim, camera_->transform().forward()), -1.0f, 1.0f);
+      offAim = std::max(offAim, glm::degrees(std::acos(cosine)));
+      nearest = std::min(nearest, glm::distance(CamPos(), subject));
+    }
+    EXPECT_FALSE(brain_->isBlending());
+    if (framed) {
+      EXPECT_LT(offAim, 0.5f);
+      EXPECT_NEAR(nearest, std::sqrt(5.0f), 0.01f);
+    } else {
+      EXPECT_LT(nearest, 0.8f * std::sqrt(5.0f)) << "the fixture swings far enough for the chord to show";
+    }
+    from->gameObject()->SetActive(false);
+    to->gameObject()->SetActive(false);
+  }
 }
 
 }  // namespace

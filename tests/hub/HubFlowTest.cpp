@@ -4,6 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
 #include "framework/CameraManager.h"
 #include "framework/PopupManager.h"
 #include "hub/Character.h"
@@ -423,6 +425,46 @@ TEST_F(HubTest, AfterAVipLevelTheRegularCustomerOfTheSameLevelWalksIn) {
     EXPECT_TRUE(Shown(shown)) << shown;
   }
   EXPECT_FALSE(Shown("VipButton"));
+}
+
+}  // namespace
+}  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// Back from the items list, the player sees the hub as she left it: with the customer in her
+// chair, the seated close-up, not the wide standing view.
+TEST_F(HubTest, BackFromTheItemsListTheHubShowsTheViewItShowedBefore) {
+  progress().SetCurrentLevel(5);
+  Start();
+  CameraManager* cameras = CameraManager::Find();
+  ASSERT_NE(cameras, nullptr);
+  auto* brain = cameras->mainCamera->GetComponent<eng::CameraBrain>();
+  auto settle = [&] {
+    ASSERT_TRUE(rt.RunUntil([&] { return !brain->isBlending(); }, 5.0f));
+    rt.RunFrames(2);
+  };
+  ASSERT_TRUE(rt.RunUntil([&] { return cameras->character_cam2->activeSelf(); }, 25.0f)) << "she sits down";
+  settle();
+  const eng::Transform& seen = cameras->mainCamera->transform();
+  const glm::vec3 seatedFrom = seen.position(), seatedLook = seen.forward();
+  for (const char* back : {"Escape", "CloseButton"}) {
+    Click("NailShapesButton");
+    rt.RunFrames(3);
+    ASSERT_FALSE(HubCurrent());
+    if (std::string(back) == "Escape") {
+      rt.input().synthetic().KeyTap(eng::Key::Escape);
+    } else {
+      Click("CloseButton");
+    }
+    rt.RunFrames(3);
+    ASSERT_TRUE(HubCurrent()) << back;
+    settle();
+    EXPECT_LT(glm::distance(seen.position(), seatedFrom), 0.01f) << "after " << back;
+    EXPECT_GT(glm::dot(seen.forward(), seatedLook), 0.999f) << "after " << back;
+    EXPECT_EQ(brain->activeVirtualCamera(), cameras->character_cam2->GetComponent<eng::VirtualCamera>()) << back;
+  }
 }
 
 }  // namespace

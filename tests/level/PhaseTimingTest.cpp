@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include "bot/ScreenReader.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -132,5 +136,41 @@ TEST_F(LevelTest, DecorationStepStaysTwoSecondsIntoTheRewards) {
   EXPECT_FALSE(polishing->stencilStep->activeSelf());
   EXPECT_TRUE(rt.memoryLog().Contains("OnFinishedStencilStep"));
 }
+
+// From the salon front into a level, the fade lifts only over the customer's hand: no frame shows
+// the work table without it.
+class LevelStartFadeTest : public LevelTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // How much of the scene shows through the fade, 0 when it covers everything.
+  float SeenThrough() const {
+    if (!play->fadeIn->activeInHierarchy()) return 1.0f;
+    return 1.0f - play->fadeIn->GetComponent<eng::CanvasGroup>()->alpha;
+  }
+  // A customer's hand the camera shows: a fingernail of hers on screen.
+  bool HandOnScreen() {
+    for (eng::GameObject* root : rt.scenes().active()->roots()) {
+      for (eng::MeshRenderer* r : root->GetComponentsInChildren<eng::MeshRenderer>()) {
+        if (r->gameObject()->name() != "Nail" || !r->IsVisible()) continue;
+        if (bot::ProjectToScreen(rt, r->worldBounds().center)) return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_P(LevelStartFadeTest, TheWorkTableNeverShowsWithoutTheHand) {
+  StartAt({GetParam(), 0});
+  flow->_SwitchState(GameState::Play);
+  int framesSeen = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    rt.Frame(1.0f / 60);
+    if (SeenThrough() < 0.02f) continue;
+    ++framesSeen;
+    EXPECT_TRUE(HandOnScreen()) << "frame " << frame << " shows " << SeenThrough() * 100 << " % of the scene with no hand";
+  }
+  EXPECT_GT(framesSeen, 30) << "the level shows within two seconds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartFadeTest, ::testing::Values(1, 3));
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
 #include "engine/core/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "framework/AudioController.h"
 #include "framework/CameraManager.h"
@@ -89,6 +93,32 @@ TEST_F(FilingTest, ThreePassNailShowsOneThirdAfterTheRightSideAndEndsOnTheUpperE
   ASSERT_TRUE(rt.RunUntil([&] { return !Active(system->filingTool); }, 4.0f));
   EXPECT_GE(Fill(), 1.0f);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(system->skinnedMeshRenderer->GetBlendShapeWeight(k), 100.0f, 1e-3f) << k;
+}
+
+// While the file goes on from pass to pass, the view swings round to the next side with the nail
+// held in the middle of the screen all the way.
+TEST_F(FilingTest, BetweenPassesTheViewSwingsRoundWithTheNailInTheMiddle) {
+  ReachFiling(NailShape::Coffin);
+  auto* brain = play->mainCamera->GetComponent<eng::CameraBrain>();
+  ASSERT_TRUE(rt.RunUntil([&] { return !brain->isBlending(); }, 5.0f)) << "the first filing view settles";
+  Hold();
+  // The middle of the nail as drawn.
+  auto* drawn = system->nail->GetComponentInChildren<eng::Renderer>();
+  ASSERT_NE(drawn, nullptr);
+  const glm::vec2 screen(rt.input().screenWidth(), rt.input().screenHeight());
+  float farthest = 0.0f;
+  int swingFrames = 0;
+  while (Active(system->filingTool)) {
+    rt.Frame(1.0f / 60);
+    swingFrames += brain->isBlending() ? 1 : 0;
+    const glm::vec3 p = eng::Camera::main()->WorldToScreenPoint(drawn->worldBounds().center);
+    ASSERT_GT(p.z, 0.0f);
+    const glm::vec2 off = glm::abs(glm::vec2(p) - screen * 0.5f) / screen;
+    farthest = std::max(farthest, std::max(off.x, off.y));
+    ASSERT_LT(rt.time().time, 60.0) << "filing ends";
+  }
+  EXPECT_GT(swingFrames, 20) << "the view blends to the left side rather than cutting";
+  EXPECT_LT(farthest, 0.2f) << "the nail leaves the middle of the screen between passes";
 }
 
 // 56 updates of 0.9 pass a weight of 50, 36 of 1.4 pass 100 and the next update ends the pass.
