@@ -63,6 +63,8 @@ void StencilBrushPainter::Update() {
   if (_animatorDelayTimer >= 0.0f) {
     _animatorDelayTimer -= dt;
     transform().localPosition = glm::vec3(0.0f);
+    // No colour has come in yet: the bar shows so, not where the last level's stroke left it.
+    ProgressNormalizedChanged.Invoke(0.0f);
     return;
   }
   if (_stencilProgress >= _autocompleteAmount) {

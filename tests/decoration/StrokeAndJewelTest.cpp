@@ -38,6 +38,17 @@ TEST_F(StrokeTest, TheColourComesInBetweenThreeAndFiftyFivePercent) {
   }
 }
 
+TEST_F(StrokeTest, TheBarStartsEachStrokeEmpty) {
+  ReachDecoration(2);
+  ui->ShowStencilPanel();
+  ui->GoToPickColor();
+  bar = Find("StencilProgress")->transform().Find("ProgressFiller")->gameObject()->GetComponent<eng::Image>();
+  bar->fillAmount = 1.0f;  // where an earlier level's stroke left it
+  ui->SelectColor("2");
+  rt.RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(bar->fillAmount, 0.0f) << "empty while the brush comes in";
+}
+
 TEST_F(StrokeTest, AStrokeLeftAt39PercentStaysAndOnePastFortyFinishesItself) {
   StartPlainStroke();
   StrokeDown(0.39f);

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     // The brush over the nail before the stroke, half way down it, and the sheet flying off.
     if (eng::GameObject* brush = step->stencilBrush; brush && brush->activeInHierarchy()) {
       auto* painter = brush->GetComponent<StencilBrushPainter>();
-      if (painter && painter->_animatorDelayTimer < -0.3f && painter->_stencilProgress == 0.0f) s.SaveOnce("brush_ready");
+      if (painter && painter->_animatorDelayTimer < 0.0f && painter->_stencilProgress == 0.0f) s.SaveOnce("brush_ready");
       if (painter && painter->_stencilProgress >= 0.25f && !painter->_isAutocompleting) s.SaveOnce("brush_mid_stroke");
     }
     if (step->newSelectedSTencil) {
