@@ -15,16 +15,14 @@
 #include <set>
 #include <string>
 
+#include "GameInWindow.h"
 #include "ShotWindow.h"
 #include "bot/AutoPlayer.h"
 #include "bot/ScreenReader.h"
-#include "content/GameContent.h"
 #include "decoration/Accessory.h"
 #include "decoration/StencilBrushPainter.h"
 #include "decoration/StencilPeelView.h"
 #include "decoration/StencilStepHandler.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/HeadlessAudio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -87,19 +85,12 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-  eng::RuntimeSettings settings;
-  settings.logToStderr = false;
-  settings.dataDir = argv[2];
-  settings.seed = 11;
-  settings.headless = false;
-  eng::Runtime rt(settings);
+  eng::Runtime rt(shots::GameWindowSettings(argv[2], 11));
   auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
   if (!platform) return 1;
   Shooter s{rt, *platform, out};
   // The devices as the game installs them; the sound stays silent.
-  eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
-  InstallGameContent(rt);
-  StartGame(rt);
+  shots::StartSilentGame(rt);
   bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
   GameplayState* play = nullptr;
   StencilStepHandler* step = nullptr;

@@ -16,13 +16,11 @@
 #include "bot/PowderingBot.h"
 #include "bot/SandingBot.h"
 #include "bot/ScreenReader.h"
-#include "content/GameContent.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/InputManager.h"
 #include "services/ServicesSettings.h"
+#include "tests/tools/GameInWindow.h"
 #include "tests/tools/ShotWindow.h"
 
 namespace {
@@ -88,19 +86,13 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-  eng::RuntimeSettings settings;
-  settings.logToStderr = false;
-  settings.dataDir = argv[2];
-  settings.headless = false;
-  eng::Runtime rt(settings);
+  eng::Runtime rt(shots::GameWindowSettings(argv[2], eng::RuntimeSettings{}.seed));
   // "layered": master-class customers, with the stripe tool and the reveal.
   if (argc > 4 && std::string(argv[4]) == "layered") ServicesSettings::Current().remoteConfig["layered_nails"] = "1";
   auto platform = shots::OpenWindow(rt, shots::Extras::UiAndRender);
   if (!platform) return 1;
   shots::Shooter s{rt, *platform, out};
-  eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
-  InstallGameContent(rt);
-  StartGame(rt);
+  shots::StartSilentGame(rt);
   bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
   bot::SandingBot sanding;
   bot::PowderingBot powdering;

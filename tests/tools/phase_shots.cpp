@@ -13,11 +13,9 @@
 #include <set>
 #include <string>
 
+#include "GameInWindow.h"
 #include "ShotWindow.h"
 #include "bot/AutoPlayer.h"
-#include "content/GameContent.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/HeadlessAudio.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Runtime.h"
@@ -33,18 +31,11 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-  eng::RuntimeSettings settings;
-  settings.logToStderr = false;
-  settings.dataDir = argv[2];
-  settings.seed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
-  settings.headless = false;
-  eng::Runtime rt(settings);
+  eng::Runtime rt(shots::GameWindowSettings(argv[2], argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1));
   auto window = shots::OpenWindow(rt, shots::Extras::UiAndRender);
   auto* platform = dynamic_cast<eng::SdlPlatform*>(window.get());
   if (!platform) return 1;
-  eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
-  InstallGameContent(rt);
-  StartGame(rt);
+  shots::StartSilentGame(rt);
   bot::AutoPlayer player(rt, argc > 3 ? std::atoi(argv[3]) : 2, false, std::cout);
   eng::FrameStats& stats = eng::FrameStats::Of(rt);
   std::set<std::string> taken;
