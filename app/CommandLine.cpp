@@ -83,7 +83,7 @@ const char* CommandLineUsage() {
          "                      frame number (window or bot); a bug report is such a file\n"
          "  --replay FILE       play a recorded session back (headless or in the window) from\n"
          "                      the same progress, seed and language; ends on the same frame\n"
-         "  --print-memory      with --autoplay: print the resident memory after every level\n"
+         "  --print-memory      with --autoplay or --replay: print the resident memory after every level\n"
          "  --stats [N]         at exit (and every N seconds) print per screen or phase the\n"
          "                      frames, median and 95th percentile frame time, draw calls,\n"
          "                      texture uploads and the peak memory (F3 in the window shows\n"

@@ -19,6 +19,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Haptics.h"
+#include "engine/core/HeapTrim.h"
 #include "engine/core/InputRecorder.h"
 #include "engine/core/InputReplayer.h"
 #include "engine/core/InputSession.h"
@@ -94,6 +95,7 @@ GameApp::~GameApp() = default;
 
 int GameApp::Run(const CommandLineOptions& commandLine) {
   startedAt_ = SecondsNow();
+  eng::HeapTrim::Configure();
   options_ = commandLine;
   if (!options_.replay.empty() && !LoadReplay()) return 2;
   settings_ = std::make_unique<eng::RuntimeSettings>(MakeSettings());
@@ -228,9 +230,25 @@ bool GameApp::RunFrame() {
   return !(options_.frames && frame_ >= *options_.frames);
 }
 
+// A level is over when the game is back at the salon front (or its upgrades) after a level's
+// scoring; the bot counts the same way from what it sees, and a replay counts it here.
+int GameApp::LevelsEnded() {
+  if (autoplay_) return autoplay_->levelsDone();
+  const std::string& section = eng::FrameStats::Of(*runtime_).section();
+  if (section == "Scoring") {
+    inScoring_ = true;
+  } else if (inScoring_ && (section == "Hub" || section == "Salon")) {
+    inScoring_ = false;
+    ++levelsEnded_;
+  }
+  return levelsEnded_;
+}
+
 void GameApp::ReportMemory() {
-  if (!autoplay_ || !options_.printMemory || autoplay_->levelsDone() <= levelsReported_) return;
-  levelsReported_ = autoplay_->levelsDone();
+  if (!options_.printMemory) return;
+  const int levels = LevelsEnded();
+  if (levels <= levelsReported_) return;
+  levelsReported_ = levels;
   std::cout << "memory: level " << levelsReported_ << " resident " << StatusKiB("VmRSS:") << " KiB peak "
             << StatusKiB("VmHWM:") << " KiB" << std::endl;
 }

@@ -42,8 +42,9 @@ class GameApp {
   void RunFrames();
   // One frame of input, update and drawing; false when the run ends after it.
   bool RunFrame();
-  // --print-memory: one line after every level the bot finishes.
+  // --print-memory: one line after every level the bot finishes or a replay passes.
   void ReportMemory();
+  int LevelsEnded();
   // --stats: counts the frame that just ended; with a period, prints the table when it is due.
   void CountFrame();
   void PrintStats() const;
@@ -62,6 +63,8 @@ class GameApp {
   bool fixedStep_ = false;
   long frame_ = 0;
   int levelsReported_ = 0;
+  int levelsEnded_ = 0;    // without the bot: levels a replay has passed
+  bool inScoring_ = false;
   double startedAt_ = 0, firstFrameAfter_ = 0, lastFrameEnd_ = 0, lastStatsPrint_ = 0;
 };
 

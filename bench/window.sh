@@ -3,7 +3,7 @@
 # replayed frame for frame in a real window under Xvfb with --stats, which prints per screen and
 # phase the frames, median and 95th percentile frame time (pacing to 60 a second included; the
 # work columns leave the wait out), draw calls and texture uploads, then the process's peak
-# memory. The same seed and levels replay the same frames on every machine.
+# memory; --print-memory adds the resident and peak memory after each level of the replay. The same seed and levels replay the same frames on every machine.
 #
 #   bash bench/window.sh BUILD_DIR [LEVELS] [SEED]     (make bench-window)
 #   FRAMES=N    replays only the first N frames (a quick look at the first phases)
@@ -26,7 +26,7 @@ echo "bench-window: recording $levels levels of the bot (seed $seed) headless"
 }
 grep '^autoplay: level' "$work/record.txt" | sed 's/^/  /'
 
-args=(--replay "$work/run.jsonl" --data-dir "$work/replayed" --stats ${STATS_EVERY:-})
+args=(--replay "$work/run.jsonl" --data-dir "$work/replayed" --stats ${STATS_EVERY:-} --print-memory)
 [ -n "${FRAMES:-}" ] && args+=(--frames "$FRAMES")
 echo "bench-window: replaying it in a window under Xvfb"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$bin" "${args[@]}" > "$work/replay.txt" 2> "$work/replay.err" || {
@@ -37,6 +37,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$bin" "${args[@]}" > "$work/replay.txt"
 }
 renderer=$(grep -o 'OpenGL .*' "$work/replayed/logs/nailsalon.log" | head -1 || true)
 echo "bench-window: $renderer"
+grep '^memory:' "$work/replay.txt" | sed 's/^/  /' || true
 sed -n '/^stats:/,$p' "$work/replay.txt"
 
 # Every phase and decoration way the run should have passed through.

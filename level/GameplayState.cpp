@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/HeapTrim.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/CameraBrain.h"
@@ -201,6 +202,8 @@ void GameplayState::OnRewardsComplete() {
     if (mGameFlow) mGameFlow->_SwitchState(GameState::Hub);
   }
   runtime().assets().UnloadUnused();
+  // The level's table and pictures are gone; the fade hides the moment it takes.
+  eng::HeapTrim::GiveBack();
 }
 
 void GameplayState::ScheduleSpecialLevels(bool vipPlayed, bool layeredPlayed) {

@@ -192,6 +192,7 @@ std::shared_ptr<eng::Sprite> Icon(bool vip, int id) {
       tex->SetPixel(x, y, out);
     }
   }
+  tex->releaseAfterUpload = true;  // shown only
   return std::make_shared<eng::Sprite>(tex);
 }
 

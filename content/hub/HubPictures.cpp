@@ -50,6 +50,7 @@ class Canvas {
     for (int y = 0; y < h_; ++y) {
       for (int x = 0; x < w_; ++x) tex->SetPixel(x, y, px_[static_cast<std::size_t>(y * w_ + x)]);
     }
+    tex->releaseAfterUpload = true;  // shown only
     return std::make_shared<eng::Sprite>(tex);
   }
 

@@ -61,6 +61,7 @@ std::shared_ptr<eng::Sprite> MakeBottleSprite(eng::Color color) {
     }
   }
   tex->MarkChanged();
+  tex->releaseAfterUpload = true;  // shown only
   return std::make_shared<eng::Sprite>(tex);
 }
 

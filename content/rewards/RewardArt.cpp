@@ -53,6 +53,7 @@ class Picture {
       for (int x = 0; x < size_; ++x) tex->SetPixel(x, y, px_[static_cast<std::size_t>(y * size_ + x)]);
     }
     tex->MarkChanged();
+    tex->releaseAfterUpload = true;  // shown only
     return std::make_shared<eng::Sprite>(tex);
   }
 

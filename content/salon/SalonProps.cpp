@@ -127,6 +127,8 @@ GameObject* SalonProps::Part(GameObject* parent, std::string name, std::shared_p
   obj->transform().localPosition = position;
   obj->transform().SetLocalEulerAngles(euler);
   obj->transform().localScale = scale;
+  // A part is only drawn: the window keeps its vertices in the driver alone.
+  if (mesh) mesh->releaseAfterUpload = true;
   obj->AddComponent<eng::MeshRenderer>(std::move(mesh), std::move(material));
   return obj;
 }

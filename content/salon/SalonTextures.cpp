@@ -36,6 +36,20 @@ std::shared_ptr<eng::Texture> Paint(int size, const std::function<Color(float u,
     }
   }
   tex->MarkChanged();
+  // Surfaces and particles only: the driver's copy is the one kept.
+  tex->releaseAfterUpload = true;
+  return tex;
+}
+
+// One texture per size for pictures every particle system asks for: built once, while anything
+// still holds it.
+std::shared_ptr<eng::Texture> Shared(std::weak_ptr<eng::Texture>& slot, int size,
+                                     std::shared_ptr<eng::Texture> (*make)(int)) {
+  std::shared_ptr<eng::Texture> tex = slot.lock();
+  if (!tex || tex->width() != size) {
+    tex = make(size);
+    slot = tex;
+  }
   return tex;
 }
 
@@ -280,7 +294,9 @@ std::shared_ptr<eng::Texture> SalonTextures::Florals(Color base, Color petal, Co
   });
 }
 
-std::shared_ptr<eng::Texture> SalonTextures::SoftGlow(int size) {
+namespace {
+
+std::shared_ptr<eng::Texture> PaintSoftGlow(int size) {
   auto tex = Paint(size, [](float u, float v) {
     const float r = glm::length(glm::vec2(u, v) * 2.0f - 1.0f);
     const float a = Clamp01(1.0f - r);
@@ -290,7 +306,7 @@ std::shared_ptr<eng::Texture> SalonTextures::SoftGlow(int size) {
   return tex;
 }
 
-std::shared_ptr<eng::Texture> SalonTextures::Sparkle(int size) {
+std::shared_ptr<eng::Texture> PaintSparkle(int size) {
   auto tex = Paint(size, [](float u, float v) {
     const glm::vec2 p = glm::abs(glm::vec2(u, v) * 2.0f - 1.0f);
     // A four-pointed star over a small round glow.
@@ -301,4 +317,16 @@ std::shared_ptr<eng::Texture> SalonTextures::Sparkle(int size) {
   });
   tex->wrap = eng::Texture::Wrap::Clamp;
   return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Texture> SalonTextures::SoftGlow(int size) {
+  static std::weak_ptr<eng::Texture> last;
+  return Shared(last, size, &PaintSoftGlow);
+}
+
+std::shared_ptr<eng::Texture> SalonTextures::Sparkle(int size) {
+  static std::weak_ptr<eng::Texture> last;
+  return Shared(last, size, &PaintSparkle);
 }

@@ -4,6 +4,24 @@
 
 namespace eng {
 
+namespace {
+template <class T>
+void FreeVector(std::vector<T>& v) {
+  std::vector<T>().swap(v);
+}
+}  // namespace
+
+void Mesh::ReleaseCpuCopy() {
+  FreeVector(vertices_);
+  FreeVector(normals_);
+  FreeVector(uv_);
+  FreeVector(colors_);
+  FreeVector(tangents_);
+  for (auto& sub : submeshes_) FreeVector(sub);
+  FreeVector(blendShapes_);
+  released_ = true;
+}
+
 void Mesh::SetVertices(std::vector<glm::vec3> v) {
   vertices_ = std::move(v);
   MarkChanged();

@@ -76,8 +76,21 @@ class Mesh : public Asset {
   const BlendShape& GetBlendShape(int index) const { return blendShapes_.at(index); }
   void ClearBlendShapes();
 
-  void MarkChanged() { ++version_; }
+  void MarkChanged() {
+    ++version_;
+    released_ = false;
+  }
   std::uint64_t version() const { return version_; }
+
+  // Set on meshes the game never reads back (furniture, props, rigid body parts): once the
+  // renderer holds its own copy it frees the vertex and index arrays here, so a window keeps one
+  // copy instead of two. Leave it off wherever code reads the mesh later: painted or deformed
+  // nails, colliders, ray picks, skinning sources, meshes copied into others.
+  bool releaseAfterUpload = false;
+  // Frees the arrays (the bounds and the version stay); setting any attribute or the triangles
+  // again makes the mesh whole, and the renderer uploads it anew.
+  void ReleaseCpuCopy();
+  bool cpuCopyReleased() const { return released_; }
 
  private:
   std::vector<glm::vec3> vertices_;
@@ -88,6 +101,7 @@ class Mesh : public Asset {
   std::vector<std::vector<std::uint32_t>> submeshes_;
   std::vector<BlendShape> blendShapes_;
   std::uint64_t version_ = 1;
+  bool released_ = false;
 };
 
 }  // namespace eng

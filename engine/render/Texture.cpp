@@ -19,8 +19,10 @@ void Texture::Resize(int width, int height, Color fill) {
   MarkChanged();
 }
 
+void Texture::ReleaseCpuCopy() { std::vector<std::uint8_t>().swap(pixels_); }
+
 Color Texture::GetPixel(int x, int y) const {
-  if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
+  if (pixels_.empty()) return {0, 0, 0, 0};
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
@@ -28,7 +30,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
   std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);

@@ -30,6 +30,14 @@ class Texture : public Asset {
   void MarkChanged() { ++version_; }
   std::uint64_t version() const { return version_; }
 
+  // Set on pictures the game only shows (sprites, the salon's surfaces, particles): once the
+  // renderer has uploaded one, its pixels here are freed and the window keeps a single copy.
+  // Leave it off for anything painted, sampled by a brush, counted or saved. A released
+  // texture keeps its size; GetPixel answers transparent and data() null until Resize().
+  bool releaseAfterUpload = false;
+  void ReleaseCpuCopy();
+  bool cpuCopyReleased() const { return pixels_.empty() && width_ > 0 && height_ > 0; }
+
   Filter filter = Filter::Linear;
   Wrap wrap = Wrap::Clamp;
   bool mipmaps = true;

@@ -23,14 +23,24 @@ GlMeshCache::~GlMeshCache() {
 }
 
 const GlMesh* GlMeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
-  if (!mesh || mesh->vertexCount() == 0) return nullptr;
+  if (!mesh) return nullptr;
+  if (mesh->cpuCopyReleased()) return Uploaded(mesh);
+  if (mesh->vertexCount() == 0) return nullptr;
   Entry& e = entries_[mesh.get()];
   if (e.source.expired() || e.source.lock() != mesh) {
     e.source = mesh;
     e.version = ~0ull;
   }
   if (e.version != mesh->version()) Upload(e, *mesh);
+  if (mesh->releaseAfterUpload) mesh->ReleaseCpuCopy();
   return &e.gl;
+}
+
+// A mesh whose arrays are gone draws from what was uploaded while they were there.
+const GlMesh* GlMeshCache::Uploaded(const std::shared_ptr<Mesh>& mesh) const {
+  auto it = entries_.find(mesh.get());
+  if (it == entries_.end() || it->second.source.lock() != mesh || it->second.version != mesh->version()) return nullptr;
+  return &it->second.gl;
 }
 
 void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {

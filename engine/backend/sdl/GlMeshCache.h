@@ -30,7 +30,8 @@ class GlMeshCache {
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-  // Null for a mesh without vertices.
+  // Null for a mesh without vertices. A mesh marked `releaseAfterUpload` gives its arrays up
+  // here once its buffers hold them.
   const GlMesh* Get(const std::shared_ptr<Mesh>& mesh);
   void Sweep();
   int uploads() const { return uploads_; }
@@ -44,6 +45,7 @@ class GlMeshCache {
     GlMesh gl;
   };
   void Upload(Entry& entry, const Mesh& mesh);
+  const GlMesh* Uploaded(const std::shared_ptr<Mesh>& mesh) const;
 
   std::unordered_map<const Mesh*, Entry> entries_;
   std::vector<float> scratch_;

@@ -62,7 +62,12 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture>& texture, GLuint fallb
     e.version = ~0ull;
   }
   if (!e.id) glGenTextures(1, &e.id);
-  if (e.version != texture->version()) Upload(e, *texture);
+  if (e.version != texture->version()) {
+    // Pixels already given up and never uploaded here: nothing to show.
+    if (texture->cpuCopyReleased()) return fallback;
+    Upload(e, *texture);
+  }
+  if (texture->releaseAfterUpload) texture->ReleaseCpuCopy();
   return e.id;
 }
 

@@ -30,6 +30,16 @@ float DampingFor(float drag, float dt) {
   return 1.0f - std::pow(keep, 1.0f / dt);
 }
 
+// The game's scenes hold a few dozen bodies touching a handful at a time: small pools, where
+// Bullet's defaults reserve 4096 contacts and pair handlers (about 4 MB) up front. Past a pool's
+// end Bullet allocates one by one, so a busier scene still works.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 template <class T>
 void EraseValue(std::vector<T*>& v, T* value) {
   v.erase(std::remove(v.begin(), v.end(), value), v.end());
@@ -38,7 +48,7 @@ void EraseValue(std::vector<T*>& v, T* value) {
 
 BulletScene::BulletScene()
     : filter_(std::make_unique<PairFilter>(*this)),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
