@@ -1,14 +1,35 @@
 #include "engine/backend/sdl/GlMeshCache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
+
+#include <glm/gtc/packing.hpp>
 
 #include "engine/core/Log.h"
 
 namespace eng {
 
+
 namespace {
-constexpr int kFloatsPerVertex = 16;  // position 3, normal 3, uv 2, colour 4, tangent 4
+
+std::uint32_t SignedBits(float v, int bits) {
+  const float top = static_cast<float>((1 << (bits - 1)) - 1);
+  const auto q = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * top));
+  return static_cast<std::uint32_t>(q) & ((1u << bits) - 1u);
+}
+
+// GL_INT_2_10_10_10_REV: x in the low bits, w in the top two.
+std::uint32_t PackDirection(glm::vec3 d, float w) {
+  return SignedBits(d.x, 10) | SignedBits(d.y, 10) << 10 | SignedBits(d.z, 10) << 20 | SignedBits(w, 2) << 30;
+}
+
+glm::vec3 UnitOr(glm::vec3 v, glm::vec3 fallback) {
+  const float len = glm::length(v);
+  return len > 1e-20f && std::isfinite(len) ? v / len : fallback;
+}
 
 void Release(GlMesh& m) {
   if (m.vao) glDeleteVertexArrays(1, &m.vao);
@@ -44,6 +65,7 @@ const GlMesh* GlMeshCache::Uploaded(const std::shared_ptr<Mesh>& mesh) const {
 }
 
 void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {
+  static_assert(sizeof(PackedVertex) == 36, "the attribute offsets below assume no padding");
   const std::size_t n = static_cast<std::size_t>(mesh.vertexCount());
   // Missing or short attributes get neutral values, so half-built meshes still draw.
   const auto& pos = mesh.vertices();
@@ -51,19 +73,26 @@ void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {
   const auto& uv = mesh.uv();
   const auto& col = mesh.colors();
   const auto& tan = mesh.tangents();
-  scratch_.resize(n * kFloatsPerVertex);
+  scratch_.resize(n);
   glm::vec3 lo(pos[0]), hi(pos[0]);
   for (std::size_t i = 0; i < n; ++i) {
-    float* v = &scratch_[i * kFloatsPerVertex];
-    glm::vec3 p = pos[i];
+    PackedVertex& v = scratch_[i];
+    const glm::vec3 p = pos[i];
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
-    glm::vec3 no = i < nrm.size() ? nrm[i] : glm::vec3(0, 1, 0);
-    glm::vec2 t = i < uv.size() ? uv[i] : glm::vec2(0.0f);
-    glm::vec4 c = i < col.size() ? col[i] : glm::vec4(1.0f);
-    glm::vec4 ta = i < tan.size() ? tan[i] : glm::vec4(1, 0, 0, 1);
-    const float all[kFloatsPerVertex] = {p.x, p.y, p.z, no.x, no.y, no.z, t.x, t.y, c.r, c.g, c.b, c.a, ta.x, ta.y, ta.z, ta.w};
-    std::copy(all, all + kFloatsPerVertex, v);
+    const glm::vec3 no = UnitOr(i < nrm.size() ? nrm[i] : glm::vec3(0, 1, 0), glm::vec3(0, 1, 0));
+    const glm::vec2 t = i < uv.size() ? uv[i] : glm::vec2(0.0f);
+    const glm::vec4 c = i < col.size() ? glm::vec4(col[i]) : glm::vec4(1.0f);
+    const glm::vec4 ta = i < tan.size() ? tan[i] : glm::vec4(1, 0, 0, 1);
+    v.position[0] = p.x;
+    v.position[1] = p.y;
+    v.position[2] = p.z;
+    v.normal = PackDirection(no, 0.0f);
+    v.uv[0] = t.x;
+    v.uv[1] = t.y;
+    const std::uint64_t half = glm::packHalf4x16(c);
+    std::memcpy(v.color, &half, sizeof(v.color));
+    v.tangent = PackDirection(UnitOr(glm::vec3(ta), glm::vec3(1, 0, 0)), ta.w < 0.0f ? -1.0f : 1.0f);
   }
   e.gl.bounds.SetMinMax(lo, hi);
   indexScratch_.clear();
@@ -95,19 +124,29 @@ void GlMeshCache::Upload(Entry& e, const Mesh& mesh) {
     glBindVertexArray(e.gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.gl.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gl.ibo);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[5] = {3, 3, 2, 4, 4};
-    std::size_t offset = 0;
+    struct Attribute {
+      GLint size;
+      GLenum type;
+      GLboolean normalized;
+      std::size_t offset;
+    };
+    const Attribute attributes[5] = {
+        {3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position)},
+        {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv)},
+        {4, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, color)},
+        {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, tangent)},
+    };
     for (GLuint a = 0; a < 5; ++a) {
+      const Attribute& at = attributes[a];
       glEnableVertexAttribArray(a);
-      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
-      offset += static_cast<std::size_t>(sizes[a]);
+      glVertexAttribPointer(a, at.size, at.type, at.normalized, sizeof(PackedVertex), reinterpret_cast<void*>(at.offset));
     }
   } else {
     glBindVertexArray(e.gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.gl.vbo);
   }
-  const std::size_t vbytes = scratch_.size() * sizeof(float);
+  const std::size_t vbytes = scratch_.size() * sizeof(PackedVertex);
   const std::size_t ibytes = indexScratch_.size() * sizeof(std::uint32_t);
   // Same sizes (a deformed mesh): rewrite in place.
   if (vbytes == e.vertexBytes) {

@@ -48,7 +48,17 @@ class GlMeshCache {
   const GlMesh* Uploaded(const std::shared_ptr<Mesh>& mesh) const;
 
   std::unordered_map<const Mesh*, Entry> entries_;
-  std::vector<float> scratch_;
+  // A vertex as the driver keeps it, 36 bytes where the mesh's own arrays take 64: the position
+  // and uv as floats (uvs of tiled floors run well past 1), the normal and tangent as signed
+  // 10-bit directions (the tangent's 2-bit w is the bitangent's sign), the colour as half floats.
+  struct PackedVertex {
+    float position[3];
+    std::uint32_t normal;
+    float uv[2];
+    std::uint16_t color[4];
+    std::uint32_t tangent;
+  };
+  std::vector<PackedVertex> scratch_;
   std::vector<std::uint32_t> indexScratch_;
   int uploads_ = 0;
 };
