@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "level/PlayScreenNames.h"
 
 namespace bot {
 namespace {
@@ -62,8 +63,8 @@ std::vector<glm::vec2> OutlineOnScreen(eng::Runtime& rt) {
 
 // What the shaping bar shows, for the report.
 std::string BarText(eng::Runtime& rt) {
-  eng::GameObject* panel = FindShown(rt, "PowderingPanel");
-  eng::Transform* fill = panel ? panel->transform().FindDeep("ProgressFiller") : nullptr;
+  eng::GameObject* panel = FindShown(rt, play_screen::kPowderingPanel);
+  eng::Transform* fill = panel ? panel->transform().FindDeep(play_screen::kProgressFiller) : nullptr;
   auto* image = fill ? fill->gameObject()->GetComponent<eng::Image>() : nullptr;
   return image ? " (bar " + std::to_string(static_cast<int>(image->fillAmount * 100.0f)) + "%)" : "";
 }
@@ -173,7 +174,7 @@ void PowderingBot::PlanStrokes(eng::Runtime& rt) {
 
 PhaseTurn PowderingBot::Brush(eng::Runtime& rt) {
   eng::SyntheticInput& touch = rt.input().synthetic();
-  if (FindShown(rt, "EndMessage")) {
+  if (FindShown(rt, play_screen::kEndMessage)) {
     // The nail is done: lift the finger before the next phase.
     if (rt.input().GetMouseButton(0)) touch.Release();
     return {true, "the next phase"};

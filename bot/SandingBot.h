@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "bot/PhaseBot.h"
+#include "level/PlayScreenNames.h"
 
 namespace eng {
 class GameObject;
@@ -19,7 +20,7 @@ namespace bot {
 class SandingBot : public PhaseBot {
  public:
   const char* name() const override { return "Sanding"; }
-  const char* panel() const override { return "SandingPanel"; }
+  const char* panel() const override { return play_screen::kSandingPanel; }
   // A player first watches the hint sweep over the nail for a moment.
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;

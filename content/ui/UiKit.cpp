@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizedText.h"
+#include "level/PlayScreenNames.h"
 
 namespace ui {
 
@@ -116,7 +117,7 @@ eng::Image* FillBar(eng::GameObject* parent, const std::string& name, const Plac
   eng::Image* bar = Panel(parent, name, place, back, 0.0f);
   bar->cornerRadius = place.size.y * 0.5f;
   bar->raycastTarget = false;
-  eng::GameObject* fillObject = Stretched(bar->gameObject(), "ProgressFiller");
+  eng::GameObject* fillObject = Stretched(bar->gameObject(), play_screen::kProgressFiller);
   auto* filler = fillObject->AddComponent<eng::Image>();
   filler->color = fill;
   filler->cornerRadius = place.size.y * 0.5f;

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/PlayScreenNames.h"
 #include "preparation/FilingSystem.h"
 #include "preparation/PowderStepHandler.h"
 
@@ -121,7 +122,7 @@ void WireFilingStep(const PlaySet& set, GameObject* filingPanel, CameraManager* 
     set.stencilStepHandler->nailParent = &parent->transform();
   }
   if (!filingPanel) return;
-  if (eng::Transform* filler = filingPanel->transform().FindDeep("ProgressFiller")) {
+  if (eng::Transform* filler = filingPanel->transform().FindDeep(play_screen::kProgressFiller)) {
     system->progress_fill = filler->gameObject()->GetComponent<eng::Image>();
   }
   system->tapAndHold = BuildHint(filingPanel);

@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/PlayScreenNames.h"
 #include "preparation/PowderingUiHandler.h"
 
 namespace powdering_screen {
@@ -82,7 +83,7 @@ eng::GameObject* ChoicePanel(eng::GameObject* panel, const char* name, const cha
 
 PowderingUiHandler* Build(eng::GameObject* panel) {
   auto* ui = panel->AddComponent<PowderingUiHandler>();
-  eng::Transform* end = panel->transform().Find("EndMessage");
+  eng::Transform* end = panel->transform().Find(play_screen::kEndMessage);
   ui->endMessage = end ? end->gameObject() : nullptr;
 
   // Holds touches off the nail until the bead is laid.
