@@ -133,7 +133,7 @@ void MetaBot::CountSnapshots() {
   Add("the snapshot page", [this](eng::Runtime& rt) {
     eng::GameObject* page = FindShown(rt, collection_screen::kSnapsPage);
     if (!page) return Result::Wait;
-    eng::Transform* content = page->transform().Find(meta_screens::kPageContent);
+    eng::Transform* content = page->transform().Find(menu_screens::kPageContent);
     int n = 0;
     for (int i = 0; content && i < content->childCount(); ++i) {
       eng::GameObject* entry = content->GetChild(i)->gameObject();
@@ -154,18 +154,18 @@ void MetaBot::PlanTour() {
   EquipNext("machine", ToolEntries<Machine>(MACHINE_COUNT));
   Tap(tools_screen::kStickerTab);
   EquipNext("sticker", ToolEntries<Sticker>(STICKER_COUNT));
-  Tap(meta_screens::kBackButton);
+  Tap(menu_screens::kBackButton);
   Tap(hub_screen::kSettings);
   ToggleTwice(settings_screen::kHaptics, settings_screen::kHapticsOn);
   ToggleTwice(settings_screen::kSound, settings_screen::kSoundOn);
   ToggleTwice(settings_screen::kSfx, settings_screen::kSfxOn);
-  Tap(meta_screens::kBackButton);
+  Tap(menu_screens::kBackButton);
   Tap(hub_screen::kCollection);
   Tap(collection_screen::kPowderTab);
   Tap(collection_screen::kNailTab);
   Tap(collection_screen::kSnapTab);
   CountSnapshots();
-  Tap(meta_screens::kBackButton);
+  Tap(menu_screens::kBackButton);
   Add("the end of the tour", [this](eng::Runtime&) {
     mTourDone = true;
     Report("autoplay: meta screens: " + (mTourNotes.empty() ? std::string("nothing equipped") : mTourNotes) +
@@ -177,7 +177,7 @@ void MetaBot::PlanTour() {
 void MetaBot::PlanCollectionVisit() {
   Tap(hub_screen::kCollection);
   CountSnapshots();
-  Tap(meta_screens::kBackButton);
+  Tap(menu_screens::kBackButton);
 }
 
 void MetaBot::Problem(const std::string& what) { Report("autoplay: meta screens: " + what); }

@@ -27,8 +27,6 @@ class SandingBot : public PhaseBot {
   DraggedTool Dragged(eng::Runtime& rt) override;
 
  private:
-  // The flakes on the nail are the drawn objects of the sanding step named "Bit…".
-  static constexpr const char* kFlakePrefix = "Bit";
   // A flake seen this far (in metres) from where it lay on the nail has been knocked off; the
   // hand keeps still while it is sanded, so where it lay is where the eye first saw it.
   static constexpr float kMovedMetres = 0.002f;

@@ -9,11 +9,11 @@
 #include "framework/SceneName.h"
 #include "progress/GameEnums.h"
 
-namespace meta_screens {
+namespace menu_screens {
 inline constexpr const char* kBackButton = "BackButton";
 // A page of entries (tools, snapshots, ...) holds them in its scrolled list of this name.
 inline constexpr const char* kPageContent = "Content";
-}  // namespace meta_screens
+}  // namespace menu_screens
 
 namespace tools_screen {
 
@@ -30,7 +30,7 @@ inline std::string ToolEntry(Machine tool) { return ToolEntry(ToString(tool)); }
 
 inline constexpr std::array kNames = {
     SceneName{kScreen}, SceneName{kFilerTab, kScreen}, SceneName{kStickerTab, kScreen},
-    SceneName{kMachineTab, kScreen}, SceneName{meta_screens::kBackButton, kScreen},
+    SceneName{kMachineTab, kScreen}, SceneName{menu_screens::kBackButton, kScreen},
 };
 
 }  // namespace tools_screen
@@ -49,7 +49,7 @@ inline constexpr const char* kSfxOn = "img_sfxActive";
 inline constexpr std::array kNames = {
     SceneName{kScreen},          SceneName{kHaptics, kScreen}, SceneName{kHapticsOn, kHaptics},
     SceneName{kSound, kScreen},  SceneName{kSoundOn, kSound},  SceneName{kSfx, kScreen},
-    SceneName{kSfxOn, kSfx},     SceneName{meta_screens::kBackButton, kScreen},
+    SceneName{kSfxOn, kSfx},     SceneName{menu_screens::kBackButton, kScreen},
 };
 
 }  // namespace settings_screen
@@ -67,8 +67,8 @@ inline std::string SnapshotEntry(std::string_view snapshot) { return std::string
 
 inline constexpr std::array kNames = {
     SceneName{kScreen},           SceneName{kSnapTab, kScreen},         SceneName{kPowderTab, kScreen},
-    SceneName{kNailTab, kScreen}, SceneName{kSnapsPage, kScreen},       SceneName{meta_screens::kPageContent, kSnapsPage},
-    SceneName{meta_screens::kBackButton, kScreen},
+    SceneName{kNailTab, kScreen}, SceneName{kSnapsPage, kScreen},       SceneName{menu_screens::kPageContent, kSnapsPage},
+    SceneName{menu_screens::kBackButton, kScreen},
 };
 
 }  // namespace collection_screen

@@ -22,7 +22,7 @@ inline std::string WatchAdButton(std::string_view track) { return "btn_watchAd" 
 inline constexpr std::array kNames = {
     SceneName{kScreen},
     SceneName{kStartNewDay, kScreen},
-    SceneName{meta_screens::kBackButton, kScreen},
+    SceneName{menu_screens::kBackButton, kScreen},
 };
 
 }  // namespace salon_screen

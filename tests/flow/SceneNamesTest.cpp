@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "decoration/DecorationNames.h"
+#include "decoration/PaintingNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,8 +17,10 @@
 #include "framework/LocalAdOverlayView.h"
 #include "hub/HubScreenNames.h"
 #include "level/PlayScreenNames.h"
+#include "marble/MarbleNames.h"
 #include "meta/MetaScreenNames.h"
 #include "meta/SalonScreenNames.h"
+#include "preparation/PreparationNames.h"
 #include "progress/Progress.h"
 #include "rewards/RewardScreenNames.h"
 #include "services/LocalPublisherSdk.h"
@@ -58,6 +62,13 @@ std::vector<Subsystem> EverySubsystem() {
       {"settings screen", Of(settings_screen::kNames)},
       {"collection screen", Of(collection_screen::kNames)},
       {"play screen", Of(play_screen::kNames)},
+      {"sanding", Of(sanding_step::kNames)},
+      {"filing", Of(filing_step::kNames)},
+      {"powdering", Of(powdering_step::kNames)},
+      {"decoration screen", Of(decoration_choices::kNames)},
+      {"decoration set", Of(decoration_set::kNames)},
+      {"painting", Of(painting_step::kNames)},
+      {"marble", Of(marble_set::kNames)},
       {"reward screens", Of(reward_screens::kNames)},
   };
 }
