@@ -186,10 +186,10 @@ void BuildScoring(RewardScreens& s, eng::GameObject* coinTarget) {
   BuildScoringLayouts(c, ui);
 
   eng::Button* skip = SkipButton(c, reward_screens::kSkip, {kBottom, {380, 110}, {0, 50}});
-  skip->onClick.Add(&ui, &ScoringUi::Skip);
+  skip->onClick.Add<CoinRewardScreen>(&ui, &ScoringUi::Skip);
   ui.skip_btn = skip->gameObject();
   eng::Button* quickSkip = ui::Button(s.scoring, reward_screens::kQuickSkip, "X", {kTopLeft, {110, 110}, {110, -100}}, kSkipGrey, false, 56);
-  quickSkip->onClick.Add(&ui, &ScoringUi::Skip);
+  quickSkip->onClick.Add<CoinRewardScreen>(&ui, &ScoringUi::Skip);
   ui.btn_skip = quickSkip->gameObject();
   ui.btn_skip->SetActive(false);
 
@@ -231,7 +231,7 @@ void BuildTipJar(RewardScreens& s, eng::GameObject* coinTarget) {
   watch->onClick.Add(&ui, &TipJarUi::WatchAd);
   ui.btn_watchAd = watch->gameObject();
   eng::Button* skip = SkipButton(s.tipJar, reward_screens::kQuickSkip, {kBottom, {380, 110}, {0, 270}});
-  skip->onClick.Add(&ui, &TipJarUi::Skip);
+  skip->onClick.Add<CoinRewardScreen>(&ui, &TipJarUi::Skip);
   ui.btn_skip = skip->gameObject();
   ui.flight.pf_coin = CoinTemplate(s.tipJar);
   ui.flight.coinsSpawnPos = SpawnPoint(jar->gameObject(), {kCenter, {10, 10}, {0, 40}});
