@@ -1,5 +1,6 @@
 #include "rewards/CoinRewardScreen.h"
 
+#include "engine/core/Runtime.h"
 #include "rewards/RewardPhasesControl.h"
 
 void CoinRewardScreen::RemapReferences(const eng::ObjectRemap& remap) {
