@@ -22,6 +22,11 @@ inline constexpr const char* kNailShapes = "NailShapesButton";
 inline constexpr const char* kCollection = "CollectionButton";
 // The popup of the items the level gave.
 inline constexpr const char* kItemsPopup = "ItemsPopup";
+// The customer's speech bubble: on its backdrop the nail or the powder she asks for.
+inline constexpr const char* kRequestBubble = "CustomerRequest";
+inline constexpr const char* kRequestBackdrop = "backgrnd";
+inline constexpr const char* kRequestNail = "img_nail";
+inline constexpr const char* kRequestPowder = "img_powder";
 
 inline constexpr std::array kNames = {
     SceneName{kScreen},
@@ -36,6 +41,9 @@ inline constexpr std::array kNames = {
     SceneName{kNailShapes, kScreen},
     SceneName{kCollection, kScreen},
     SceneName{kItemsPopup},
+    SceneName{kRequestBubble, kScreen},
+    SceneName{kRequestNail, kRequestBubble},
+    SceneName{kRequestPowder, kRequestBubble},
 };
 
 }  // namespace hub_screen

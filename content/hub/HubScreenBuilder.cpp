@@ -103,12 +103,12 @@ void BuildMenu(eng::GameObject* hub, HubUi& ui, HubUiEvents& events, HubScreen& 
 
 // The speech bubble by the customer's head with the nail or powder she asks for.
 void BuildRequestBubble(eng::GameObject* hub, HubUi& ui) {
-  eng::Image* bubble = ui::Circle(hub, "CustomerRequest", {kCenter, {260, 260}, {-40, 300}}, kWhite);
+  eng::Image* bubble = ui::Circle(hub, hub_screen::kRequestBubble, {kCenter, {260, 260}, {-40, 300}}, kWhite);
   bubble->raycastTarget = false;
   ui::Circle(bubble->gameObject(), "Tail", {kCenter, {60, 60}, {95, -120}}, kWhite)->raycastTarget = false;
   ui::Circle(bubble->gameObject(), "TailEnd", {kCenter, {30, 30}, {135, -165}}, kWhite)->raycastTarget = false;
-  eng::GameObject* back = ui::Stretched(bubble->gameObject(), "backgrnd");
-  for (const char* name : {"img_nail", "img_powder"}) {
+  eng::GameObject* back = ui::Stretched(bubble->gameObject(), hub_screen::kRequestBackdrop);
+  for (const char* name : {hub_screen::kRequestNail, hub_screen::kRequestPowder}) {
     eng::Image* img = ui::Panel(back, name, {kCenter, {150, 170}, {0, 0}}, kWhite, 0.0f);
     img->preserveAspect = true;
     img->raycastTarget = false;

@@ -18,12 +18,12 @@ namespace ui {
 namespace {
 
 std::shared_ptr<eng::Sprite> RoundedSprite() {
-  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>("UI/RoundedRect");
+  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>(kRoundedRectSprite);
   return sprite ? sprite : MakeRoundedRectSprite(64);
 }
 
 std::shared_ptr<eng::Sprite> CircleSprite() {
-  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>("UI/Circle");
+  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>(kCircleSprite);
   return sprite ? sprite : MakeCircleSprite(128);
 }
 
