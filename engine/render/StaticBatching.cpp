@@ -179,6 +179,8 @@ class MergedMesh {
     mesh->SetTangents(std::move(tangents_));
     mesh->SetTriangles(std::move(indices_));
     mesh->RecalculateBounds();
+    // A batch is only ever drawn: once uploaded, the driver's copy is the only one.
+    mesh->releaseAfterUpload = true;
     return mesh;
   }
 

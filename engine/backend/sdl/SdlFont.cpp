@@ -66,10 +66,17 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 }  // namespace
 
 struct SdlFont::Impl {
+  struct LineMetrics {
+    int ascent = 0, descent = 0, skip = 0;
+    bool known = false;  // false: the face cannot be opened at that size
+  };
   struct Face {
     std::string path;
     TTF_Font* probe = nullptr;  // opened once to ask which characters the face has
-    std::map<int, TTF_Font*> sizes;
+    std::map<int, TTF_Font*> sizes;  // sizes that drew or measured text
+    // Every face's line metrics count at every size, but a face holds a megabyte or more open
+    // (the CJK one several): only faces that draw stay open at a size.
+    std::map<int, LineMetrics> lines;
   };
   struct Run {
     int face;
@@ -131,15 +138,32 @@ struct SdlFont::Impl {
     return runs;
   }
 
+  static LineMetrics Read(TTF_Font* font) {
+    return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font), true};
+  }
+
+  static const LineMetrics& LinesAt(Face& face, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 1024);
+    if (auto it = face.lines.find(pixelSize); it != face.lines.end()) return it->second;
+    LineMetrics lines;
+    if (auto open = face.sizes.find(pixelSize); open != face.sizes.end()) {
+      if (open->second) lines = Read(open->second);
+    } else if (TTF_Font* font = TTF_OpenFont(face.path.c_str(), pixelSize)) {
+      lines = Read(font);
+      TTF_CloseFont(font);
+    }
+    return face.lines[pixelSize] = lines;
+  }
+
   FontMetrics Metrics(std::vector<Face>& chain, int pixelSize) {
     FontMetrics m;
     int skip = 0;
     for (Face& f : chain) {
-      if (TTF_Font* font = At(f, pixelSize)) {
-        m.ascent = std::max(m.ascent, TTF_FontAscent(font));
-        m.descent = std::max(m.descent, -TTF_FontDescent(font));
-        skip = std::max(skip, TTF_FontLineSkip(font));
-      }
+      const LineMetrics& lines = LinesAt(f, pixelSize);
+      if (!lines.known) continue;
+      m.ascent = std::max(m.ascent, lines.ascent);
+      m.descent = std::max(m.descent, lines.descent);
+      skip = std::max(skip, lines.skip);
     }
     m.lineHeight = std::max(skip, m.ascent + m.descent);
     return m;
