@@ -207,8 +207,7 @@ void StencilUiHandler::ShowStencilPanel() {
   ShowColors();
   ShowPatterns();
   ChangeTab(1);
-  ShowTabButton(tab1, true);
-  ShowTabButton(tab2, true);
+  ShowTabs(true);
 }
 
 void StencilUiHandler::ShowAccessoryPanel() {
@@ -230,10 +229,15 @@ void StencilUiHandler::OpenAccessoryPanel() {
   ShowColors();
   Show(panel_pattern, false);
   Show(panel_color, true);
-  // The jewel path has no patterns: its colour list stands alone.
-  ShowTabButton(tab1, false);
-  ShowTabButton(tab2, false);
+  // The jewel path has no patterns: its colour list stands alone, under its own heading.
+  ShowTabs(false);
   Invoke("GoToPickColor", kGoToColorDelay, [this] { GoToPickColor(); });
+}
+
+void StencilUiHandler::ShowTabs(bool shown) {
+  ShowTabButton(tab1, shown);
+  ShowTabButton(tab2, shown);
+  Show(colorTitle, !shown);
 }
 
 void StencilUiHandler::ChangeTab(int tab_id) {
@@ -418,8 +422,7 @@ void StencilUiHandler::PaintNailColorLayer() {
 
 void StencilUiHandler::GetAccessoryPanel() {
   Show(choiceFrame(), true);
-  ShowTabButton(tab1, false);
-  ShowTabButton(tab2, false);
+  ShowTabs(false);
   Show(panel_pattern, false);
   Show(panel_color, false);
   const bool vip = Progress::Instance().IS_VIP_LEVEL();
@@ -514,6 +517,7 @@ void StencilUiHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(content_vipAccessories);
   remap(tab1);
   remap(tab2);
+  remap(colorTitle);
   remap(pf_pattern);
   remap(customerRequestPanel);
   remap(btn_next);

@@ -48,6 +48,8 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   eng::GameObject* content_vipAccessories = nullptr;
   eng::GameObject* tab1 = nullptr;
   eng::GameObject* tab2 = nullptr;
+  // The colour list's heading, shown where the tabs are not (the jewel path has no patterns).
+  eng::GameObject* colorTitle = nullptr;
   eng::GameObject* pf_pattern = nullptr;
   std::vector<std::shared_ptr<eng::Sprite>> pattern_sprites;
   std::vector<std::shared_ptr<eng::Sprite>> VIP_pattern_sprites;
@@ -100,6 +102,7 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
 
  private:
   void OpenAccessoryPanel();
+  void ShowTabs(bool shown);
   void GetAccessoryPanel();
   void ShowColors();
   void ShowPatterns();

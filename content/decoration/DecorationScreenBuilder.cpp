@@ -157,6 +157,12 @@ void BuildPatternPanel(StencilUiHandler& ui, GameObject* frame) {
 void BuildColorPanel(StencilUiHandler& ui, GameObject* frame) {
   GameObject* panel = ui::Stretched(frame, "panel_color");
   ui.panel_color = panel;
+  // Where the stencil path shows its two tabs, the jewel path heads its list like the other lists.
+  eng::Text* title = ui::LocalizedLabel(panel, "Title", "decor_pick_color", 46, kPlum, {kTop, {900, 70}, {0, -60}}, true);
+  title->alignment = eng::TextAnchor::MiddleCenter;
+  title->raycastTarget = false;
+  title->gameObject()->SetActive(false);
+  ui.colorTitle = title->gameObject();
   ui.color_content = Grid(panel, "color_content", {kTop, {kFrameWidth - 60, 420}, {0, -330}}, kColorCell, 5);
   for (int i = 0; i < StencilUiHandler::kColorEntries; ++i) {
     GameObject* entry = Entry(ui.color_content, "Color" + std::to_string(i), kColorCell, {100, 150});
@@ -164,8 +170,11 @@ void BuildColorPanel(StencilUiHandler& ui, GameObject* frame) {
     id->text = i == 0 ? "-1" : std::to_string(i);
     entry->GetComponent<eng::Button>()->onClick.Add(entry, [h = &ui, id] { h->SelectColor(id->text); });
   }
-  // The caption under the empty bottle says "Skip" and does what the bottle does.
-  eng::Text* skip = ui::LocalizedLabel(panel, "SkipCaption", "decor_skip", 26, kPlum, {kTopLeft, {150, 34}, {105, -532}}, true);
+  // The empty bottle carries its "Skip" caption on its own tile, under the bottle; the caption
+  // does what the bottle does.
+  GameObject* none = Child(ui.color_content, "Color0");
+  if (GameObject* picture = Child(none, "img")) ui::Rect(picture, {kCenter, {84, 126}, {0, 16}});
+  eng::Text* skip = ui::LocalizedLabel(none, "SkipCaption", "decor_skip", 26, kPlum, {kBottom, {kColorCell.x, 34}, {0, 22}}, true);
   skip->alignment = eng::TextAnchor::MiddleCenter;
   skip->raycastTarget = true;
   skip->gameObject()->AddComponent<eng::Button>()->onClick.Add(skip->gameObject(), [h = &ui] { h->SelectColor("-1"); });

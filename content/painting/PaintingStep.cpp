@@ -133,7 +133,7 @@ void WearPowderOf(GameObject* filed, eng::Material& polish) {
 }
 
 // ---- The painted nail ----
-GameObject* BuildNail(GameObject* parent, const NailFrame& nail, StencilStepHandler* decoration, PaintingStep& step) {
+GameObject* BuildNail(GameObject* parent, const NailFrame& nail, PaintingStep& step) {
   step.nailParent = parent->CreateChild("PaintableNailParent");
   GameObject* obj = step.nailParent->CreateChild("PaintableNail");
   obj->transform().SetPosition(nail.position + nail.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
@@ -148,22 +148,49 @@ GameObject* BuildNail(GameObject* parent, const NailFrame& nail, StencilStepHand
   paint->clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
   paint->SetSize(kPaintTextureSize, kPaintTextureSize);
   obj->AddComponent<eng::PaintableMesh>();
-  // The nail takes the shape, size, place and colour of the filed nail before its texture is made.
-  PaintableController::RequestPaintingTexture.Add(obj, [obj, renderer, polish, nail, decoration](int) {
-    NailFrame frame = nail;
-    GameObject* filed = decoration ? decoration->nailModel : nullptr;
-    if (filed) frame = ReadFiledNail(*filed, nail);
-    obj->transform().SetPosition(frame.position + frame.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
-    obj->transform().SetRotation(frame.rotation);
-    renderer->mesh = MakeNailMesh(Progress::Instance().SelectedNailShape, frame.length * kNailGrow,
-                                  frame.width * kNailGrow, HandModel::kNailCurvature);
-    WearPowderOf(filed, *polish);
-  });
   auto* view = obj->AddComponent<PaintableNailView>();
   view->polishMaterial = polish;
   view->undoStrokes = kUndoStrokes;
   step.nailView = view;
   return obj;
+}
+
+// The tools' track laid along a nail: z from its cuticle (0) to its tip (kTrackLength), +y out
+// of its top. Answers the nail's width in track units.
+float LayTrack(eng::Transform& track, const NailFrame& nail) {
+  track.SetPosition(nail.position);
+  track.SetRotation(nail.rotation * glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  const float unit = nail.length / kTrackLength;
+  track.localScale = glm::vec3(unit);
+  return nail.width / unit;
+}
+
+// What follows the nail's width: how far the blur brush may stray sideways, and where the
+// polish brush rests beside the nail.
+void FitToolsToWidth(const PaintingStep& step, float widthUnits) {
+  if (step.blurTool) step.blurTool->_horizontalBounds = {-widthUnits * 0.3f, widthUnits * 0.3f};
+  if (GameObject* rest = step.controller ? step.controller->freePaintingTool : nullptr)
+    rest->transform().localPosition = {widthUnits * 1.4f, 2.0f, kTrackLength * 0.45f};
+}
+
+// The painted nail and the tools' track take the shape, size, place and colour of the filed
+// nail before the paint texture is made, so strokes run from its cuticle to its tip.
+// Called once the step's pieces are built (it keeps a copy of their handles).
+void FollowTheFiledNail(const PaintingStep& step, const NailFrame& standIn, StencilStepHandler* decoration) {
+  GameObject* obj = step.nailView ? step.nailView->gameObject() : nullptr;
+  if (!obj || !step.track) return;
+  PaintableController::RequestPaintingTexture.Add(obj, [step, obj, standIn, decoration](int) {
+    GameObject* filed = decoration ? decoration->nailModel : nullptr;
+    const NailFrame frame = filed ? ReadFiledNail(*filed, standIn) : standIn;
+    obj->transform().SetPosition(frame.position + frame.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
+    obj->transform().SetRotation(frame.rotation);
+    if (auto* renderer = obj->GetComponent<eng::MeshRenderer>()) {
+      renderer->mesh = MakeNailMesh(Progress::Instance().SelectedNailShape, frame.length * kNailGrow,
+                                    frame.width * kNailGrow, HandModel::kNailCurvature);
+    }
+    if (step.nailView && step.nailView->polishMaterial) WearPowderOf(filed, *step.nailView->polishMaterial);
+    FitToolsToWidth(step, LayTrack(*step.track, frame));
+  });
 }
 
 // ---- Tools ----
@@ -235,7 +262,7 @@ void BuildBlurTool(GameObject* track, float nailWidthUnits, PaintingStep& step) 
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {-nailWidthUnits * 0.3f, nailWidthUnits * 0.3f};
-  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
+  view->_verticalBounds = {0.0f, kTrackLength};
   blurStep->SetActive(false);
   auto* blurSteps = step.root->AddComponent<PaintableBlurStepController>();
   blurSteps->blurStep = blurStep;
@@ -254,12 +281,17 @@ void BuildStripeTool(GameObject* track, float nailWidthUnits, PaintingStep& step
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {0.0f, 0.0f};
-  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
+  view->_verticalBounds = {0.0f, kTrackLength};
   PaintableController* controller = step.controller;
-  const float laneStep = nailWidthUnits / 3.0f;
-  PaintableController::OnColorChanged.Add(lane, [lane, controller, laneStep] {
+  GameObject* nail = step.nailView ? step.nailView->gameObject() : nullptr;
+  eng::Transform* along = &track->transform();
+  PaintableController::OnColorChanged.Add(lane, [lane, controller, nail, along, nailWidthUnits] {
+    // A third of the nail's width apart, on the nail the painting was handed.
+    float width = nailWidthUnits;
+    if (auto* r = nail ? nail->GetComponent<eng::MeshRenderer>() : nullptr; r && r->mesh && along->localScale.x > 0.0f)
+      width = r->mesh->bounds.size().x / kNailGrow / along->localScale.x;
     const int stripe = std::clamp(controller->pickedColors() - 1, 0, 2);
-    lane->transform().localPosition = {laneStep * static_cast<float>(stripe - 1), 0.0f, 0.0f};
+    lane->transform().localPosition = {width / 3.0f * static_cast<float>(stripe - 1), 0.0f, 0.0f};
   });
   step.stripeTool = view;
   step.controller->layeredNailTool = holder;
@@ -478,18 +510,14 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   const NailFrame nail = ReadNail(place.standInNail);
   step.root = place.decorationStep->CreateChild("PaintingStep");
   auto* decoration = place.decorationStep->GetComponent<StencilStepHandler>();
-  GameObject* nailObj = BuildNail(step.root, nail, decoration, step);
+  GameObject* nailObj = BuildNail(step.root, nail, step);
   if (decoration) decoration->designNail = nailObj;
   BuildController(step.root, nailObj, step);
 
-  // The track: from the cuticle (z = 0) to the tip (z = 7), +y out of the nail's top.
+  // The track along the stand-in nail until the filed nail is handed over.
   GameObject* track = step.root->CreateChild("PaintingTrack");
-  track->transform().SetPosition(nail.position);
-  track->transform().SetRotation(nail.rotation * glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
-  const float unit = nail.length / kTrackLength;
-  track->transform().localScale = glm::vec3(unit);
   step.track = &track->transform();
-  const float widthUnits = nail.width / unit;
+  const float widthUnits = LayTrack(track->transform(), nail);
 
   BuildFreePaintingTool(track, widthUnits, step, step.controllerObject->GetComponent<eng::ScreenPainter>());
   BuildBlurTool(track, widthUnits, step);
@@ -515,5 +543,6 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   step.layeredStart->paintableController = step.controllerObject;
   HangOnDecorationScreen(place, step);
   WireCameras(place);
+  FollowTheFiledNail(step, nail, decoration);
   return step;
 }
