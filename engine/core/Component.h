@@ -17,6 +17,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 
@@ -63,6 +64,8 @@ class Component : public Object {
   // references into the copied tree at the copies.
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
+  // Bytes of the whole component (its most derived class), for checks that read its fields.
+  virtual std::size_t objectSize() const = 0;
 
   // One-shot and repeating calls on game time. A name lets CancelInvoke(name) stop every pending
   // run of that call; the empty name is allowed.
@@ -112,6 +115,7 @@ class ComponentOf : public Base {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  std::size_t objectSize() const override { return sizeof(Derived); }
 };
 
 }  // namespace eng

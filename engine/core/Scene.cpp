@@ -5,9 +5,37 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
 namespace eng {
+
+namespace {
+// Every reference copied while a tree is copied: the copies' own references, also those inside
+// containers and structs of the copied components. Temporaries that go away are forgotten.
+class RefCopySession : public RefWatch {
+ public:
+  // Points the references that aim into the copied tree at the copies of their targets.
+  void PointIntoCopy(const ObjectRemap& remap) const {
+    for (void** slot : slots_) {
+      if (void* copy = remap.Find(*slot)) *slot = copy;
+    }
+  }
+
+ private:
+  void Copied(void** slot) override { slots_.push_back(slot); }
+  void Dropped(void** slot) override {
+    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
+      if (*it == slot) {
+        *it = slots_.back();
+        slots_.pop_back();
+        return;
+      }
+    }
+  }
+  std::vector<void**> slots_;
+};
+}  // namespace
 
 Scene::Scene(std::string name, World* world) : name_(std::move(name)), world_(world) {
   if (world_) world_->RegisterScene(this);
@@ -76,7 +104,12 @@ GameObject* Scene::Instantiate(const GameObject& source, Transform* parent) {
   BeginBuild();
   ObjectRemap remap;
   std::vector<Component*> copies;
-  GameObject* root = CopyTree(source, parent, remap, copies);
+  GameObject* root;
+  {
+    RefCopySession session;
+    root = CopyTree(source, parent, remap, copies);
+    session.PointIntoCopy(remap);
+  }
   for (Component* c : copies) c->RemapReferences(remap);
   EndBuild();
   return root;

@@ -22,6 +22,12 @@ class World;
 class ObjectRemap {
  public:
   void Add(const void* from, void* to) { map_[from] = to; }
+  // The copy of an object or component of the source tree; null for anything else.
+  void* Find(const void* from) const {
+    if (!from) return nullptr;
+    auto it = map_.find(from);
+    return it == map_.end() ? nullptr : it->second;
+  }
   // Points a reference into the source tree at its copy; other references are kept.
   template <class T>
   void operator()(T*& ref) const {
