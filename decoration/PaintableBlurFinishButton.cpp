@@ -7,4 +7,3 @@ void PaintableBlurFinishButton::Awake() {
   if (_button) _button->onClick.Add(this, [] { BluringFinishRequested.Invoke(); });
 }
 
-void PaintableBlurFinishButton::RemapReferences(const eng::ObjectRemap& remap) { remap(_button); }

@@ -10,8 +10,7 @@ class Button;
 class PaintableBlurFinishButton : public eng::ComponentOf<PaintableBlurFinishButton> {
  public:
   static inline eng::Event<> BluringFinishRequested;
-  eng::Button* _button = nullptr;
+  eng::Ref<eng::Button> _button;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

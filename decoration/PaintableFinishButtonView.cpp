@@ -7,4 +7,3 @@ void PaintableFinishButtonView::Awake() {
   if (_button) _button->onClick.Add(this, [] { PaintingFinishRequested.Invoke(); });
 }
 
-void PaintableFinishButtonView::RemapReferences(const eng::ObjectRemap& remap) { remap(_button); }

@@ -10,8 +10,7 @@ class Button;
 class PaintableFinishButtonView : public eng::ComponentOf<PaintableFinishButtonView> {
  public:
   static inline eng::Event<> PaintingFinishRequested;
-  eng::Button* _button = nullptr;
+  eng::Ref<eng::Button> _button;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

@@ -7,4 +7,3 @@ void PaintableUndoButtonView::Awake() {
   if (_button) _button->onClick.Add(this, [] { UndoRequested.Invoke(); });
 }
 
-void PaintableUndoButtonView::RemapReferences(const eng::ObjectRemap& remap) { remap(_button); }

@@ -10,8 +10,7 @@ class Button;
 class PaintableUndoButtonView : public eng::ComponentOf<PaintableUndoButtonView> {
  public:
   static inline eng::Event<> UndoRequested;
-  eng::Button* _button = nullptr;
+  eng::Ref<eng::Button> _button;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

@@ -65,14 +65,6 @@ void Character::OnDestroy() {
   if (HubState* hub = hubWatch_.get()) hub->OnHubEntered.Remove(this, &Character::OnHubEntered);
 }
 
-void Character::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(topStyle);
-  remap(bottomStyle);
-  remap(hairStyle);
-  remap(skinnedMeshRenderer);
-  remap(eyesMeshRenderer);
-}
-
 void Character::OnAnimationEvent(std::string_view function) {
   if (function == "CharacterMovedIn") CharacterMovedIn();
   else if (function == "CharacterSitting") CharacterSitting();
@@ -87,7 +79,7 @@ int Pick(eng::Random& random, std::size_t count) {
   return count == 0 ? -1 : random.Range(0, static_cast<int>(count));
 }
 template <class T>
-T* At(const std::vector<T*>& items, int i) {
+T* At(const std::vector<eng::Ref<T>>& items, int i) {
   return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : nullptr;
 }
 }  // namespace

@@ -47,10 +47,3 @@ void FillingState::OnExit() {
   CancelInvoke("MyUpdate");
 }
 
-void FillingState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(filingStep);
-  remap(filingSystem);
-  remap(nailHolder);
-  remap(filingUiPanel);
-  remap(mainCamera);
-}

@@ -10,20 +10,19 @@ class FillingState : public eng::ComponentOf<FillingState, State> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
-  eng::GameObject* filingStep = nullptr;
-  FilingSystem* filingSystem = nullptr;
-  eng::Transform* nailHolder = nullptr;
-  eng::GameObject* filingUiPanel = nullptr;
-  eng::GameObject* mainCamera = nullptr;
+  eng::Ref<eng::GameObject> filingStep;
+  eng::Ref<FilingSystem> filingSystem;
+  eng::Ref<eng::Transform> nailHolder;
+  eng::Ref<eng::GameObject> filingUiPanel;
+  eng::Ref<eng::GameObject> mainCamera;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void MyUpdate();
   eng::Coroutine MoveToNextPhase();
 
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
+  eng::Ref<PlayPhasesControl> mPlayPhasesControl;
 };

@@ -84,8 +84,3 @@ void PowderingState::OnExit() {
   CancelInvoke("MyUpdate");
 }
 
-void PowderingState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(powderingStep);
-  remap(powderingUiPanel);
-  remap(progress);
-}

@@ -10,18 +10,17 @@ class SandingState : public eng::ComponentOf<SandingState, State> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
-  eng::GameObject* sandingStep = nullptr;
-  eng::GameObject* sandingUiPanel = nullptr;
-  SandingHandler* sandingHandler = nullptr;
+  eng::Ref<eng::GameObject> sandingStep;
+  eng::Ref<eng::GameObject> sandingUiPanel;
+  eng::Ref<SandingHandler> sandingHandler;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void SlowUpdate();
   eng::Coroutine MoveToNextPhase();
 
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
+  eng::Ref<PlayPhasesControl> mPlayPhasesControl;
 };

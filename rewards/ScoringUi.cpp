@@ -315,32 +315,3 @@ void ScoringUi::PlaySound(const std::shared_ptr<eng::AudioClip>& clip) {
   if (AudioController* audio = AudioController::instance(); audio && clip) audio->PlayAudio(clip);
 }
 
-void ScoringUi::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_playPhasesControl);
-  remap(_rewardPhasesControl);
-  remap(progress);
-  remap(progressBar);
-  remap(txt_percentage);
-  remap(txt_itemName);
-  remap(img_nail);
-  remap(img_powder);
-  for (auto*& star : stars) remap(star);
-  remap(txt_coins);
-  remap(coin_panel);
-  remap(flight.pf_coin);
-  remap(flight.coinsSpawnPos);
-  remap(flight.coinTargetPosition);
-  remap(flight.screen);
-  remap(btn_watchAd);
-  remap(btn_VipWatchAd);
-  remap(btn_skip);
-  remap(skip_btn);
-  remap(normalPanel);
-  remap(vipPanel);
-  remap(vipBonusIcon);
-  remap(vipMessage);
-  remap(layeredNailMessage);
-  remap(instaLikes);
-  remap(vibration);
-  remap(audio_progress);
-}

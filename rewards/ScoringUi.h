@@ -41,41 +41,40 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   static constexpr float kOppoAdDelay = 1.25f;
   static constexpr float kOppoSkipDelay = 1.5f;
 
-  PlayPhaseReports* _playPhasesControl = nullptr;
-  RewardPhasesControl* _rewardPhasesControl = nullptr;
+  eng::Ref<PlayPhaseReports> _playPhasesControl;
+  eng::Ref<RewardPhasesControl> _rewardPhasesControl;
   bool isRewardClaimed = false;
 
-  eng::GameObject* progress = nullptr;  // the next-unlock block
-  eng::Image* progressBar = nullptr;
-  eng::Text* txt_percentage = nullptr;
-  eng::Text* txt_itemName = nullptr;
-  eng::Image* img_nail = nullptr;
-  eng::Image* img_powder = nullptr;
-  std::array<eng::GameObject*, 3> stars{};  // each inside its slot (the parent)
-  eng::Text* txt_coins = nullptr;
-  eng::GameObject* coin_panel = nullptr;  // animator state "coin_bounce"
+  eng::Ref<eng::GameObject> progress;  // the next-unlock block
+  eng::Ref<eng::Image> progressBar;
+  eng::Ref<eng::Text> txt_percentage;
+  eng::Ref<eng::Text> txt_itemName;
+  eng::Ref<eng::Image> img_nail;
+  eng::Ref<eng::Image> img_powder;
+  std::array<eng::Ref<eng::GameObject>, 3> stars{};  // each inside its slot (the parent)
+  eng::Ref<eng::Text> txt_coins;
+  eng::Ref<eng::GameObject> coin_panel;  // animator state "coin_bounce"
   CoinFlight flight;
   int winAmount = 0;
-  eng::GameObject* btn_watchAd = nullptr;     // animator bool "stopShake"
-  eng::GameObject* btn_VipWatchAd = nullptr;  // animator bool "stopShake"
-  eng::GameObject* btn_skip = nullptr;        // "oppo" channels
-  eng::GameObject* skip_btn = nullptr;
-  eng::GameObject* normalPanel = nullptr;
-  eng::GameObject* vipPanel = nullptr;
-  eng::GameObject* vipBonusIcon = nullptr;
-  eng::GameObject* vipMessage = nullptr;
-  eng::GameObject* layeredNailMessage = nullptr;
-  eng::Text* instaLikes = nullptr;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::GameObject> btn_watchAd;     // animator bool "stopShake"
+  eng::Ref<eng::GameObject> btn_VipWatchAd;  // animator bool "stopShake"
+  eng::Ref<eng::GameObject> btn_skip;        // "oppo" channels
+  eng::Ref<eng::GameObject> skip_btn;
+  eng::Ref<eng::GameObject> normalPanel;
+  eng::Ref<eng::GameObject> vipPanel;
+  eng::Ref<eng::GameObject> vipBonusIcon;
+  eng::Ref<eng::GameObject> vipMessage;
+  eng::Ref<eng::GameObject> layeredNailMessage;
+  eng::Ref<eng::Text> instaLikes;
+  eng::Ref<HapticsManager> vibration;
   std::shared_ptr<eng::AudioClip> aud_coins;
   std::shared_ptr<eng::AudioClip> audio_stars;
-  eng::AudioSource* audio_progress = nullptr;
+  eng::Ref<eng::AudioSource> audio_progress;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Button actions.
   void WatchAd();

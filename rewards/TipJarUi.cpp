@@ -134,18 +134,3 @@ void TipJarUi::SetInteractable(eng::GameObject* button, bool on) {
   if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr) b->interactable = on;
 }
 
-void TipJarUi::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_rewardPhasesControl);
-  remap(txt_coins);
-  remap(coin_panel);
-  remap(txt_dayNumber);
-  remap(btn_watchAd);
-  remap(btn_skip);
-  remap(flight.pf_coin);
-  remap(flight.coinsSpawnPos);
-  remap(flight.coinTargetPosition);
-  remap(flight.screen);
-  remap(raysBlue);
-  remap(raysPurple);
-  remap(vibration);
-}

@@ -27,18 +27,18 @@ class TipJarUi : public eng::ComponentOf<TipJarUi> {
   // Degrees per physics step the rays turn (opposite ways).
   static constexpr float kRayTurn = 1.0f;
 
-  RewardPhasesControl* _rewardPhasesControl = nullptr;
+  eng::Ref<RewardPhasesControl> _rewardPhasesControl;
   bool isRewardClaimed = false;
   int winAmount = kTip;
-  eng::Text* txt_coins = nullptr;
-  eng::GameObject* coin_panel = nullptr;  // animator state "coin_bounce"
-  eng::Text* txt_dayNumber = nullptr;
-  eng::GameObject* btn_watchAd = nullptr;  // animator bool "stopShake"
-  eng::GameObject* btn_skip = nullptr;
+  eng::Ref<eng::Text> txt_coins;
+  eng::Ref<eng::GameObject> coin_panel;  // animator state "coin_bounce"
+  eng::Ref<eng::Text> txt_dayNumber;
+  eng::Ref<eng::GameObject> btn_watchAd;  // animator bool "stopShake"
+  eng::Ref<eng::GameObject> btn_skip;
   CoinFlight flight;
-  eng::GameObject* raysBlue = nullptr;
-  eng::GameObject* raysPurple = nullptr;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::GameObject> raysBlue;
+  eng::Ref<eng::GameObject> raysPurple;
+  eng::Ref<HapticsManager> vibration;
   std::shared_ptr<eng::AudioClip> aud_coins;
 
   // "Day 3 complete" in the player's language (Japanese and Chinese put the number elsewhere).
@@ -49,7 +49,6 @@ class TipJarUi : public eng::ComponentOf<TipJarUi> {
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void WatchAd();
   void Skip();

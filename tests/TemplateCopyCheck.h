@@ -3,7 +3,7 @@
 // a copied object that would act on the template's object instead of its own.
 //
 // Two walks over the copy, so that neither relies on the copy being right:
-//  - every eng::Ref made or copied while the copy is made (also those inside containers and
+//  - every eng::Ref and eng::Handle made or copied while the copy is made (also those inside containers and
 //    structs of the components, and those a hand-written copy constructor made from a pointer);
 //  - every pointer-sized word of every copied component that still holds the template's value
 //    at that place and points into the template (a raw pointer field nobody remaps).
@@ -32,17 +32,23 @@ inline std::string TypeName(const std::type_info& type) {
   return status == 0 && name ? name.get() : type.name();
 }
 
-// Every reference made or copied on this thread while it is open and still alive.
+// Every reference and weak handle made or copied on this thread while it is open and still alive.
 class RefCensus : public eng::RefWatch {
  public:
   std::vector<void**> slots;
+  std::vector<eng::HandleSlot*> handles;
 
  private:
   void Copied(void** slot) override { slots.push_back(slot); }
   void Made(void** slot) override { slots.push_back(slot); }
-  void Dropped(void** slot) override {
-    auto it = std::find(slots.rbegin(), slots.rend(), slot);
-    if (it != slots.rend()) slots.erase(std::next(it).base());
+  void Dropped(void** slot) override { Forget(slots, slot); }
+  void Copied(eng::HandleSlot* handle) override { handles.push_back(handle); }
+  void Made(eng::HandleSlot* handle) override { handles.push_back(handle); }
+  void Dropped(eng::HandleSlot* handle) override { Forget(handles, handle); }
+  template <class S>
+  static void Forget(std::vector<S>& list, S slot) {
+    auto it = std::find(list.rbegin(), list.rend(), slot);
+    if (it != list.rend()) list.erase(std::next(it).base());
   }
 };
 
@@ -91,11 +97,13 @@ inline std::vector<std::string> StrayReferencesInCopy(const eng::GameObject& sou
 
   eng::Scene store("template-check", nullptr);
   std::vector<void**> refs;
+  std::vector<eng::HandleSlot*> handles;
   eng::GameObject* copy;
   {
     RefCensus census;
     copy = store.Instantiate(source);
     refs = census.slots;
+    handles = census.handles;
   }
   TreeMemory copied;
   copied.Add(*copy);
@@ -109,6 +117,12 @@ inline std::vector<std::string> StrayReferencesInCopy(const eng::GameObject& sou
   for (void** slot : refs) {
     if (const TreeMemory::Piece* target = original.Find(*slot)) {
       strays.push_back("a Ref in " + where(slot) + " points at the template's " + TreeMemory::Describe(*target));
+    }
+  }
+  for (eng::HandleSlot* handle : handles) {
+    const eng::Object* aim = handle->token() ? handle->token()->object : nullptr;
+    if (const TreeMemory::Piece* target = aim ? original.Find(aim) : nullptr) {
+      strays.push_back("a Handle in " + where(handle) + " points at the template's " + TreeMemory::Describe(*target));
     }
   }
   // Component for component, the copy has the template's layout.

@@ -25,7 +25,6 @@ class GameObject;
 class Transform;
 class Runtime;
 struct Time;
-class ObjectRemap;
 
 using TimerId = std::uint64_t;
 
@@ -60,10 +59,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Template support: a deep copy of this component (see ComponentOf) and the hook that points
-  // references into the copied tree at the copies.
+  // Template support: a deep copy of this component (see ComponentOf). Its eng::Ref and
+  // eng::Handle fields into the copied tree are pointed at the copies by Scene::Instantiate.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
   // Bytes of the whole component (its most derived class), for checks that read its fields.
   virtual std::size_t objectSize() const = 0;
 

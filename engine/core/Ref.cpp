@@ -14,6 +14,15 @@ void RefMade(void** slot) {
 void RefDropped(void** slot) {
   for (RefWatch* w = refWatch; w; w = w->outer_) w->Dropped(slot);
 }
+void HandleCopied(HandleSlot* handle) {
+  for (RefWatch* w = refWatch; w; w = w->outer_) w->Copied(handle);
+}
+void HandleMade(HandleSlot* handle) {
+  for (RefWatch* w = refWatch; w; w = w->outer_) w->Made(handle);
+}
+void HandleDropped(HandleSlot* handle) {
+  for (RefWatch* w = refWatch; w; w = w->outer_) w->Dropped(handle);
+}
 }  // namespace detail
 
 RefWatch::RefWatch() : outer_(detail::refWatch) { detail::refWatch = this; }

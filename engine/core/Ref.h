@@ -11,10 +11,12 @@
 // Outside a copy a Ref costs what a raw pointer costs, plus one thread-local test when it is
 // made, copied or dropped.
 #include <cstddef>
+#include <vector>
 
 namespace eng {
 
 class RefWatch;
+class HandleSlot;
 
 namespace detail {
 // The innermost open watch on this thread; null almost always.
@@ -22,6 +24,9 @@ extern constinit thread_local RefWatch* refWatch;
 void RefCopied(void** slot);
 void RefMade(void** slot);
 void RefDropped(void** slot);
+void HandleCopied(HandleSlot* handle);
+void HandleMade(HandleSlot* handle);
+void HandleDropped(HandleSlot* handle);
 }  // namespace detail
 
 // Told about every reference made, copied or dropped on its thread while it is open. Watches
@@ -40,11 +45,18 @@ class RefWatch {
   virtual void Made(void** /*slot*/) {}
   // A reference is going away: its slot must not be touched again.
   virtual void Dropped(void** slot) = 0;
+  // The same for weak handles (Object.h).
+  virtual void Copied(HandleSlot* handle) = 0;
+  virtual void Made(HandleSlot* /*handle*/) {}
+  virtual void Dropped(HandleSlot* handle) = 0;
 
  private:
   friend void detail::RefCopied(void**);
   friend void detail::RefMade(void**);
   friend void detail::RefDropped(void**);
+  friend void detail::HandleCopied(HandleSlot*);
+  friend void detail::HandleMade(HandleSlot*);
+  friend void detail::HandleDropped(HandleSlot*);
   RefWatch* outer_;
 };
 
@@ -91,5 +103,11 @@ class Ref : public RefSlot {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
 };
+
+// A list of references to the objects of a list of pointers (what scene builders hand over).
+template <class T>
+std::vector<Ref<T>> Refs(const std::vector<T*>& targets) {
+  return std::vector<Ref<T>>(targets.begin(), targets.end());
+}
 
 }  // namespace eng

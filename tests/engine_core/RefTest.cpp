@@ -35,6 +35,7 @@ struct Holder : eng::ComponentOf<Holder> {
   std::vector<eng::Ref<Marker>> markers;
   std::array<eng::Ref<eng::GameObject>, 2> pair{};
   std::vector<Slot> slots;
+  eng::Handle<Marker> watched;  // weak: follows the copy too
 };
 
 // A hand-written copy that passes its references through a temporary list first.
@@ -90,6 +91,7 @@ TEST(Refs, IntoTheTemplateFollowTheCopyWhereverTheyAreKept) {
   h->markers = {blob.ma, blob.mb, outside};
   h->pair = {blob.b, blob.root};
   h->slots = {{blob.mb, &blob.a->transform(), 1}, {outside, &blob.b->transform(), 2}};
+  h->watched = blob.mb;
 
   eng::GameObject* copy = rt.scene().Instantiate(*blob.root);
   auto* ch = copy->GetComponent<Holder>();
@@ -110,6 +112,7 @@ TEST(Refs, IntoTheTemplateFollowTheCopyWhereverTheyAreKept) {
   EXPECT_EQ(ch->slots[0].anchor, &ca->transform());
   EXPECT_EQ(ch->slots[1].marker, outside);
   EXPECT_EQ(ch->slots[1].anchor, &cb->transform());
+  EXPECT_EQ(ch->watched, cb->GetComponent<Marker>());
   // The template itself is untouched.
   EXPECT_EQ(h->child, blob.a);
   EXPECT_EQ(h->markers[1], blob.mb);
@@ -134,6 +137,11 @@ TEST(Refs, ACopyOfACopyPointsAtItsOwnObjects) {
 struct RawField : eng::ComponentOf<RawField> {
   int before = 3;
   eng::GameObject* target = nullptr;  // a raw pointer nobody points at the copy
+};
+struct HandleMadeFromPointer : eng::ComponentOf<HandleMadeFromPointer> {
+  eng::Handle<eng::GameObject> target;
+  HandleMadeFromPointer() = default;
+  HandleMadeFromPointer(const HandleMadeFromPointer& other) : ComponentOf(other), target(other.target.get()) {}
 };
 struct RefMadeFromPointer : eng::ComponentOf<RefMadeFromPointer> {
   eng::Ref<eng::GameObject> target;
@@ -178,6 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlantCase{"RefMadeFromAPointerInACopyConstructor",
                   [](eng::GameObject* on, eng::GameObject* t) { on->AddComponent<RefMadeFromPointer>()->target = t; },
                   "RefMadeFromPointer"},
+        PlantCase{"HandleMadeFromAPointerInACopyConstructor",
+                  [](eng::GameObject* on, eng::GameObject* t) { on->AddComponent<HandleMadeFromPointer>()->target = t; },
+                  "a Handle in \"A\""},
         PlantCase{"ListRebuiltFromPointers",
                   [](eng::GameObject* on, eng::GameObject* t) {
                     on->AddComponent<ListRebuiltFromPointers>()->targets = {t};
