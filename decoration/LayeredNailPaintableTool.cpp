@@ -14,6 +14,7 @@ void LayeredNailPaintableTool::Awake() {
 }
 
 void LayeredNailPaintableTool::BackToStart() {
+  _reachedEnd = false;
   _transformCached->localPosition = glm::vec3(0.0f);
   _previousPosition = glm::vec3(0.0f);
   _currentPosition = glm::vec3(0.0f);
@@ -73,11 +74,18 @@ void LayeredNailPaintableTool::HandlePositionClamp(float dt) {
 }
 
 void LayeredNailPaintableTool::HandleMovement() {
-  if (_currentPosition.z > _verticalBounds.max) {
+  if (_reachedEnd) {
     _finished = true;
     BackToStart();
     RequestHidePaint.Invoke();
     RequestShowColorCanvas.Invoke();
+    return;
+  }
+  if (_currentPosition.z > _verticalBounds.max) {
+    // The stripe is complete. For one frame the tool stands at the end of its track, so the
+    // stripe is painted right up to it; going back to the start leaves that stretch unpainted.
+    _reachedEnd = true;
+    _transformCached->localPosition = {_currentPosition.x, _currentPosition.y, _verticalBounds.max};
     return;
   }
   if (_currentPosition.z > _previousPosition.z) {

@@ -51,5 +51,6 @@ class LayeredNailPaintableTool : public eng::ComponentOf<LayeredNailPaintableToo
   float _pressingAmount = 0.0f;
   bool _pressing = false;
   bool _finished = false;
+  bool _reachedEnd = false;  // past the end: painted up to it this frame, back to the start the next
   bool listensToColors_ = false;
 };

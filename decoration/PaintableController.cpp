@@ -115,9 +115,11 @@ void PaintableController::OnPaintingStartRequested() {
     RequestColorChangeButtonSpawn.Invoke(config->colorChangeButtonPrefab, color.get());
   }
   if (layered) {
-    // The stripes are laid by the stripe tool along its segment, not by touch.
+    // The stripes are laid by the stripe tool along its segment, not by touch; the segment
+    // paints only while a stripe is laid, so the tool waiting at the cuticle for the first
+    // colour leaves no spot there.
     if (_hitScreen) _hitScreen->SetEnabled(false);
-    if (_hitBetween) _hitBetween->SetEnabled(true);
+    if (_hitBetween) _hitBetween->SetEnabled(false);
     if (_paintDecal) _paintDecal->SetRadius(config->stripeRadius);
     Show(btn_finish, false);
     Show(btn_undo, false);
@@ -151,6 +153,7 @@ void PaintableController::OnColorSelected(const PaintableColorConfig* color) {
     RequestShowPaint.Invoke();
     Show(colorCanvas, false);
     if (counter <= 2) ShowMarker(counter, 0, true);
+    if (_hitBetween && _isPainting) _hitBetween->SetEnabled(true);
   }
   ChangeColor(color);
 }
@@ -168,6 +171,8 @@ void PaintableController::OnPaintingFinishRequested() {
     _paintDecal->SetHardness(config->blurHardness);
   }
   if (LayeredMode()) {
+    // The reveal tool paints nothing: the stripes stay as they were laid.
+    if (_hitBetween) _hitBetween->SetEnabled(false);
     RequestPaintingFinish.Invoke();
     Show(colorStep, false);
     for (int entry = 0; entry < 3; ++entry) {
@@ -186,6 +191,8 @@ void PaintableController::OnPaintingFinishRequested() {
 }
 
 void PaintableController::ShowCOlorCanvas() {
+  // The stripe is laid: nothing more is painted until the next colour is picked.
+  if (_hitBetween && _isPainting) _hitBetween->SetEnabled(false);
   if (counter < 3) {
     Show(colorCanvas, true);
     return;

@@ -1,16 +1,9 @@
 #pragma once
 // The small button beside the finish button that takes back the last stroke while painting.
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "decoration/PaintableEventButtonView.h"
 
-namespace eng {
-class Button;
-}
-
-class PaintableUndoButtonView : public eng::ComponentOf<PaintableUndoButtonView> {
+class PaintableUndoButtonView : public eng::ComponentOf<PaintableUndoButtonView, PaintableEventButtonView> {
  public:
   static inline eng::Event<> UndoRequested;
-  eng::Ref<eng::Button> _button;
-
-  void Awake() override;
+  PaintableUndoButtonView() : ComponentOf(UndoRequested) {}
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "decoration/DecorationNames.h"
 #include "decoration/DecorationPathSlot.h"
 #include "decoration/StencilStepHandler.h"
 #include "engine/animation/Animator.h"
@@ -207,8 +208,7 @@ void StencilUiHandler::ShowStencilPanel() {
   ShowColors();
   ShowPatterns();
   ChangeTab(1);
-  ShowTabButton(tab1, true);
-  ShowTabButton(tab2, true);
+  ShowTabs(true);
 }
 
 void StencilUiHandler::ShowAccessoryPanel() {
@@ -230,10 +230,15 @@ void StencilUiHandler::OpenAccessoryPanel() {
   ShowColors();
   Show(panel_pattern, false);
   Show(panel_color, true);
-  // The jewel path has no patterns: its colour list stands alone.
-  ShowTabButton(tab1, false);
-  ShowTabButton(tab2, false);
+  // The jewel path has no patterns: its colour list stands alone, under its own heading.
+  ShowTabs(false);
   Invoke("GoToPickColor", kGoToColorDelay, [this] { GoToPickColor(); });
+}
+
+void StencilUiHandler::ShowTabs(bool shown) {
+  ShowTabButton(tab1, shown);
+  ShowTabButton(tab2, shown);
+  Show(colorTitle, !shown);
 }
 
 void StencilUiHandler::ChangeTab(int tab_id) {
@@ -296,7 +301,7 @@ void StencilUiHandler::FillPatterns(const std::vector<std::shared_ptr<eng::Sprit
   if (!pf_pattern || !pattern_content || sprites.empty()) return;
   auto add = [&](int id) {
     eng::GameObject* entry = gameObject()->scene()->Instantiate(*pf_pattern, &pattern_content->transform());
-    entry->SetName("Pattern" + std::to_string(id));
+    entry->SetName(decoration_choices::PatternEntry(id));
     entry->SetActive(true);
     if (eng::Image* img = PictureOf(entry)) img->sprite = sprites[id];
     eng::Text* text = IdTextOf(entry);
@@ -418,8 +423,7 @@ void StencilUiHandler::PaintNailColorLayer() {
 
 void StencilUiHandler::GetAccessoryPanel() {
   Show(choiceFrame(), true);
-  ShowTabButton(tab1, false);
-  ShowTabButton(tab2, false);
+  ShowTabs(false);
   Show(panel_pattern, false);
   Show(panel_color, false);
   const bool vip = Progress::Instance().IS_VIP_LEVEL();

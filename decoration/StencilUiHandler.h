@@ -48,6 +48,8 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   eng::Ref<eng::GameObject> content_vipAccessories;
   eng::Ref<eng::GameObject> tab1;
   eng::Ref<eng::GameObject> tab2;
+  // The colour list's heading, shown where the tabs are not (the jewel path has no patterns).
+  eng::Ref<eng::GameObject> colorTitle;
   eng::Ref<eng::GameObject> pf_pattern;
   std::vector<std::shared_ptr<eng::Sprite>> pattern_sprites;
   std::vector<std::shared_ptr<eng::Sprite>> VIP_pattern_sprites;
@@ -99,6 +101,7 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
 
  private:
   void OpenAccessoryPanel();
+  void ShowTabs(bool shown);
   void GetAccessoryPanel();
   void ShowColors();
   void ShowPatterns();

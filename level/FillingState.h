@@ -1,12 +1,11 @@
 #pragma once
 // The filing phase: the nail is filed to its shape.
 #include "engine/core/Coroutine.h"
-#include "framework/State.h"
+#include "level/PhaseState.h"
 
 class FilingSystem;
-class PlayPhasesControl;
 
-class FillingState : public eng::ComponentOf<FillingState, State> {
+class FillingState : public eng::ComponentOf<FillingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
@@ -16,13 +15,10 @@ class FillingState : public eng::ComponentOf<FillingState, State> {
   eng::Ref<eng::GameObject> filingUiPanel;
   eng::Ref<eng::GameObject> mainCamera;
 
-  void Awake() override;
   void OnEnter() override;
   void OnExit() override;
 
  private:
   void MyUpdate();
   eng::Coroutine MoveToNextPhase();
-
-  eng::Ref<PlayPhasesControl> mPlayPhasesControl;
 };

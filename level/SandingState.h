@@ -1,12 +1,11 @@
 #pragma once
 // The sanding phase: the old nail is sanded off with the machine.
 #include "engine/core/Coroutine.h"
-#include "framework/State.h"
+#include "level/PhaseState.h"
 
-class PlayPhasesControl;
 class SandingHandler;
 
-class SandingState : public eng::ComponentOf<SandingState, State> {
+class SandingState : public eng::ComponentOf<SandingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
@@ -14,13 +13,10 @@ class SandingState : public eng::ComponentOf<SandingState, State> {
   eng::Ref<eng::GameObject> sandingUiPanel;
   eng::Ref<SandingHandler> sandingHandler;
 
-  void Awake() override;
   void OnEnter() override;
   void OnExit() override;
 
  private:
   void SlowUpdate();
   eng::Coroutine MoveToNextPhase();
-
-  eng::Ref<PlayPhasesControl> mPlayPhasesControl;
 };

@@ -18,8 +18,6 @@ class SandingHandler;
 
 class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
  public:
-  static constexpr const char* kSandingMachineName = "SandingMachine";
-
   eng::Ref<eng::SkinnedMeshRenderer> skinnedMeshRenderer;
   eng::Ref<eng::ParticleSystem> particles;
   eng::Ref<SandingHandler> sandingHandler;

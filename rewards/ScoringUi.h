@@ -6,9 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
-#include "rewards/CoinFlight.h"
+#include "rewards/CoinRewardScreen.h"
 
 namespace eng {
 class AudioClip;
@@ -20,10 +19,9 @@ class HapticsManager;
 class PlayPhaseReports;
 class RewardPhasesControl;
 
-class ScoringUi : public eng::ComponentOf<ScoringUi> {
+class ScoringUi : public eng::ComponentOf<ScoringUi, CoinRewardScreen> {
  public:
   static constexpr const char* REWARD_PLACEMENT = "level_win_mfzs";
-  static constexpr const char* MSG_PLACEMENT = "load_msg";
   // Coins of a level: 5 per global level plus these.
   static constexpr int kThreeStarBase = 60;
   static constexpr int kTwoStarBase = 55;
@@ -32,7 +30,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   static constexpr float kBarStep = 0.02f;
   static constexpr float kBarStepSeconds = 0.05f;
   static constexpr float kStarGap = 0.2f;
-  static constexpr float kSkipDelay = 2.0f;
   // While the skip button waits, a video that was not ready is looked for again this often.
   static constexpr float kOfferRecheck = 0.25f;
   // After the coins of a watched video, the screen stays this long.
@@ -42,8 +39,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   static constexpr float kOppoSkipDelay = 1.5f;
 
   eng::Ref<PlayPhaseReports> _playPhasesControl;
-  eng::Ref<RewardPhasesControl> _rewardPhasesControl;
-  bool isRewardClaimed = false;
 
   eng::Ref<eng::GameObject> progress;  // the next-unlock block
   eng::Ref<eng::Image> progressBar;
@@ -52,13 +47,7 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   eng::Ref<eng::Image> img_nail;
   eng::Ref<eng::Image> img_powder;
   std::array<eng::Ref<eng::GameObject>, 3> stars{};  // each inside its slot (the parent)
-  eng::Ref<eng::Text> txt_coins;
-  eng::Ref<eng::GameObject> coin_panel;  // animator state "coin_bounce"
-  CoinFlight flight;
-  int winAmount = 0;
-  eng::Ref<eng::GameObject> btn_watchAd;     // animator bool "stopShake"
-  eng::Ref<eng::GameObject> btn_VipWatchAd;  // animator bool "stopShake"
-  eng::Ref<eng::GameObject> btn_skip;        // "oppo" channels
+  eng::Ref<eng::GameObject> btn_VipWatchAd;  // animator bool "stopShake"; btn_skip shows on "oppo" channels
   eng::Ref<eng::GameObject> skip_btn;
   eng::Ref<eng::GameObject> normalPanel;
   eng::Ref<eng::GameObject> vipPanel;
@@ -66,8 +55,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   eng::Ref<eng::GameObject> vipMessage;
   eng::Ref<eng::GameObject> layeredNailMessage;
   eng::Ref<eng::Text> instaLikes;
-  eng::Ref<HapticsManager> vibration;
-  std::shared_ptr<eng::AudioClip> aud_coins;
   std::shared_ptr<eng::AudioClip> audio_stars;
   eng::Ref<eng::AudioSource> audio_progress;
 
@@ -79,8 +66,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   // Button actions.
   void WatchAd();
   void WatchVipAd();
-  void Skip();
-  void SpawnCoins();
   void DisableAnimation();
   void ShowBtn();
   void ShowAd();
@@ -95,12 +80,11 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   eng::Coroutine FillBar();
   eng::Coroutine ShowStars();
   eng::Coroutine RewardAndOffer();
-  eng::Coroutine CoinSequence();
+  eng::Coroutine CoinSequence() override;
   void ShowStar(int index);
   void ShowCoins(int amount);
   void ShowVideoOffer();
   void OnVideoWatched(eng::GameObject* button);
-  void SetInteractable(eng::GameObject* button, bool on);
   void PlaySound(const std::shared_ptr<eng::AudioClip>& clip);
 
   bool mVideoWatched = false;  // this screen's video has paid: it is not offered again

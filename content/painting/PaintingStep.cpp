@@ -33,6 +33,7 @@
 #include "decoration/PaintableStepController.h"
 #include "decoration/PaintableToolView.h"
 #include "decoration/PaintableUndoButtonView.h"
+#include "decoration/PaintingNames.h"
 #include "decoration/StencilStepHandler.h"
 #include "decoration/StencilUiHandler.h"
 #include "decoration/TextureRevealStepController.h"
@@ -133,7 +134,7 @@ void WearPowderOf(GameObject* filed, eng::Material& polish) {
 }
 
 // ---- The painted nail ----
-GameObject* BuildNail(GameObject* parent, const NailFrame& nail, StencilStepHandler* decoration, PaintingStep& step) {
+GameObject* BuildNail(GameObject* parent, const NailFrame& nail, PaintingStep& step) {
   step.nailParent = parent->CreateChild("PaintableNailParent");
   GameObject* obj = step.nailParent->CreateChild("PaintableNail");
   obj->transform().SetPosition(nail.position + nail.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
@@ -148,22 +149,49 @@ GameObject* BuildNail(GameObject* parent, const NailFrame& nail, StencilStepHand
   paint->clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
   paint->SetSize(kPaintTextureSize, kPaintTextureSize);
   obj->AddComponent<eng::PaintableMesh>();
-  // The nail takes the shape, size, place and colour of the filed nail before its texture is made.
-  PaintableController::RequestPaintingTexture.Add(obj, [obj, renderer, polish, nail, decoration](int) {
-    NailFrame frame = nail;
-    GameObject* filed = decoration ? decoration->nailModel : nullptr;
-    if (filed) frame = ReadFiledNail(*filed, nail);
-    obj->transform().SetPosition(frame.position + frame.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
-    obj->transform().SetRotation(frame.rotation);
-    renderer->mesh = MakeNailMesh(Progress::Instance().SelectedNailShape, frame.length * kNailGrow,
-                                  frame.width * kNailGrow, HandModel::kNailCurvature);
-    WearPowderOf(filed, *polish);
-  });
   auto* view = obj->AddComponent<PaintableNailView>();
   view->polishMaterial = polish;
   view->undoStrokes = kUndoStrokes;
   step.nailView = view;
   return obj;
+}
+
+// The tools' track laid along a nail: z from its cuticle (0) to its tip (kTrackLength), +y out
+// of its top. Answers the nail's width in track units.
+float LayTrack(eng::Transform& track, const NailFrame& nail) {
+  track.SetPosition(nail.position);
+  track.SetRotation(nail.rotation * glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  const float unit = nail.length / kTrackLength;
+  track.localScale = glm::vec3(unit);
+  return nail.width / unit;
+}
+
+// What follows the nail's width: how far the blur brush may stray sideways, and where the
+// polish brush rests beside the nail.
+void FitToolsToWidth(const PaintingStep& step, float widthUnits) {
+  if (step.blurTool) step.blurTool->_horizontalBounds = {-widthUnits * 0.3f, widthUnits * 0.3f};
+  if (GameObject* rest = step.controller ? step.controller->freePaintingTool : nullptr)
+    rest->transform().localPosition = {widthUnits * 1.4f, 2.0f, kTrackLength * 0.45f};
+}
+
+// The painted nail and the tools' track take the shape, size, place and colour of the filed
+// nail before the paint texture is made, so strokes run from its cuticle to its tip.
+// Called once the step's pieces are built (it keeps a copy of their handles).
+void FollowTheFiledNail(const PaintingStep& step, const NailFrame& standIn, StencilStepHandler* decoration) {
+  GameObject* obj = step.nailView ? step.nailView->gameObject() : nullptr;
+  if (!obj || !step.track) return;
+  PaintableController::RequestPaintingTexture.Add(obj, [step, obj, standIn, decoration](int) {
+    GameObject* filed = decoration ? decoration->nailModel : nullptr;
+    const NailFrame frame = filed ? ReadFiledNail(*filed, standIn) : standIn;
+    obj->transform().SetPosition(frame.position + frame.rotation * glm::vec3(0.0f, 0.0f, -kNailLift));
+    obj->transform().SetRotation(frame.rotation);
+    if (auto* renderer = obj->GetComponent<eng::MeshRenderer>()) {
+      renderer->mesh = MakeNailMesh(Progress::Instance().SelectedNailShape, frame.length * kNailGrow,
+                                    frame.width * kNailGrow, HandModel::kNailCurvature);
+    }
+    if (step.nailView && step.nailView->polishMaterial) WearPowderOf(filed, *step.nailView->polishMaterial);
+    FitToolsToWidth(step, LayTrack(*step.track, frame));
+  });
 }
 
 // ---- Tools ----
@@ -215,7 +243,7 @@ GameObject* Marker(GameObject* parent, const char* name, glm::vec3 at) {
 void BuildFreePaintingTool(GameObject* track, float nailWidthUnits, PaintingStep& step, eng::ScreenPainter* painter) {
   // The brush rests beside the nail and flies to each painted point.
   GameObject* rest = Marker(track, "BrushRest", {nailWidthUnits * 1.4f, 2.0f, kTrackLength * 0.45f});
-  GameObject* toolRoot = rest->CreateChild("FreePaintingTool");
+  GameObject* toolRoot = rest->CreateChild(painting_step::kFreePaintingTool);
   auto* tip = BrushModel(toolRoot, "PolishBrush", Rgb(236, 96, 140), 1.0f);
   auto* view = toolRoot->AddComponent<PaintableToolView>();
   view->painter = painter;
@@ -227,15 +255,15 @@ void BuildFreePaintingTool(GameObject* track, float nailWidthUnits, PaintingStep
 
 void BuildBlurTool(GameObject* track, float nailWidthUnits, PaintingStep& step) {
   GameObject* holder = track->CreateChild("BlurTool");
-  GameObject* blurStep = holder->CreateChild("BlurStep");
-  GameObject* tool = blurStep->CreateChild("BlurBrush");
+  GameObject* blurStep = holder->CreateChild(painting_step::kBlurStep);
+  GameObject* tool = blurStep->CreateChild(painting_step::kBlurBrush);
   auto* tip = BrushModel(tool, "Brush", Rgb(150, 120, 220), 1.3f);
   auto* view = tool->AddComponent<PaintableBlurToolView>();
   view->brushTip = tip;
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {-nailWidthUnits * 0.3f, nailWidthUnits * 0.3f};
-  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
+  view->_verticalBounds = {0.0f, kTrackLength};
   blurStep->SetActive(false);
   auto* blurSteps = step.root->AddComponent<PaintableBlurStepController>();
   blurSteps->blurStep = blurStep;
@@ -247,19 +275,24 @@ void BuildStripeTool(GameObject* track, float nailWidthUnits, PaintingStep& step
   GameObject* holder = track->CreateChild("LayeredNailTool");
   // Each stripe takes its own lane across the nail: the lane moves, the tool runs along it.
   GameObject* lane = holder->CreateChild("StripeLane");
-  GameObject* tool = lane->CreateChild("StripeTool");
+  GameObject* tool = lane->CreateChild(painting_step::kStripeTool);
   auto* tip = BrushModel(tool, "Brush", Rgb(255, 200, 70), 1.3f);
   auto* view = tool->AddComponent<LayeredNailPaintableTool>();
   view->tipRenderer = tip;
   view->blurRaycastStart = &Marker(tool, "RayStart", {0.0f, kMarkerReach, 0.0f})->transform();
   view->blurRaycastEnd = &Marker(tool, "RayEnd", {0.0f, -kMarkerReach, 0.0f})->transform();
   view->_horizontalBounds = {0.0f, 0.0f};
-  view->_verticalBounds = {0.0f, kTrackLength + kToolRunOut};
+  view->_verticalBounds = {0.0f, kTrackLength};
   PaintableController* controller = step.controller;
-  const float laneStep = nailWidthUnits / 3.0f;
-  PaintableController::OnColorChanged.Add(lane, [lane, controller, laneStep] {
+  GameObject* nail = step.nailView ? step.nailView->gameObject() : nullptr;
+  eng::Transform* along = &track->transform();
+  PaintableController::OnColorChanged.Add(lane, [lane, controller, nail, along, nailWidthUnits] {
+    // A third of the nail's width apart, on the nail the painting was handed.
+    float width = nailWidthUnits;
+    if (auto* r = nail ? nail->GetComponent<eng::MeshRenderer>() : nullptr; r && r->mesh && along->localScale.x > 0.0f)
+      width = r->mesh->bounds.size().x / kNailGrow / along->localScale.x;
     const int stripe = std::clamp(controller->pickedColors() - 1, 0, 2);
-    lane->transform().localPosition = {laneStep * static_cast<float>(stripe - 1), 0.0f, 0.0f};
+    lane->transform().localPosition = {width / 3.0f * static_cast<float>(stripe - 1), 0.0f, 0.0f};
   });
   step.stripeTool = view;
   step.controller->layeredNailTool = holder;
@@ -288,7 +321,7 @@ eng::ParticleSystem* Splash(GameObject* parent) {
 }
 
 void BuildRevealTool(GameObject* track, PaintingStep& step) {
-  GameObject* tool = track->CreateChild("RevealTool");
+  GameObject* tool = track->CreateChild(painting_step::kRevealTool);
   BrushModel(tool, "Brush", Rgb(118, 205, 178), 1.3f);
   auto* view = tool->AddComponent<TextureRevealTool>();
   view->p2 = Marker(track, "RevealEnd", {0.0f, 0.0f, kRevealEnd});
@@ -312,7 +345,7 @@ void BuildRevealTool(GameObject* track, PaintingStep& step) {
 
 // ---- The painting controller and its painters ----
 void BuildController(GameObject* parent, GameObject* nail, PaintingStep& step) {
-  step.controllerObject = parent->CreateChild("PaintableController");
+  step.controllerObject = parent->CreateChild(painting_step::kController);
   auto* brush = step.controllerObject->AddComponent<eng::PaintBrush>();
   brush->brush.space = eng::BrushSpace::Uv;
   brush->brush.blurKernel = kBlurKernel;
@@ -372,7 +405,7 @@ GameObject* BuildColorButtonTemplate(GameObject* holder) {
 eng::GameObject* Marker3(GameObject* row, int i) {
   eng::Image* ring = ui::Circle(row, "Step" + std::to_string(i + 1), {kCenter, {80, 80}, {}}, kBarBack);
   ui::Circle(ring->gameObject(), "Current", {kCenter, {50, 50}, {}}, kPink)->gameObject()->SetActive(i == 0);
-  ui::Circle(ring->gameObject(), "Done", {kCenter, {50, 50}, {}}, kMint)->gameObject()->SetActive(false);
+  ui::Circle(ring->gameObject(), painting_step::kStepDone, {kCenter, {50, 50}, {}}, kMint)->gameObject()->SetActive(false);
   return ring->gameObject();
 }
 
@@ -382,7 +415,7 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   step.panel->AddComponent<PaintablePanelView>()->_canvasGroup = group;
 
   // The title sits in a band of its own above the two rows of bottles.
-  eng::Image* card = ui::Panel(step.panel, "ColorCanvas", {kBottom, {1000, 420}, {0, 200}}, kCard, 56.0f);
+  eng::Image* card = ui::Panel(step.panel, painting_step::kColorCanvas, {kBottom, {1000, 420}, {0, 200}}, kCard, 56.0f);
   eng::Text* title = ui::LocalizedLabel(card->gameObject(), "Title", "paint_pick_color", 44, kPlum, {kTop, {900, 60}, {0, -40}}, true);
   title->alignment = eng::TextAnchor::MiddleCenter;
   title->raycastTarget = false;
@@ -396,18 +429,18 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   step.colorButtons->AddComponent<PaintableColorChangeLayoutView>();
   step.controller->colorCanvas = card->gameObject();
 
-  eng::Button* finish = ui::Button(step.panel, "btn_finish", "paint_finish", {kBottom, {340, 130}, {150, 640}}, kMint, true, 56);
+  eng::Button* finish = ui::Button(step.panel, painting_step::kFinish, "paint_finish", {kBottom, {340, 130}, {150, 640}}, kMint, true, 56);
   finish->gameObject()->AddComponent<PaintableFinishButtonView>()->_button = finish;
   step.btnFinish = finish->gameObject();
   step.controller->btn_finish = step.btnFinish;
-  eng::Button* undo = ui::Button(step.panel, "btn_undo", "paint_undo", {kBottom, {240, 130}, {-190, 640}}, kLavender, true, 48);
+  eng::Button* undo = ui::Button(step.panel, painting_step::kUndo, "paint_undo", {kBottom, {240, 130}, {-190, 640}}, kLavender, true, 48);
   undo->gameObject()->AddComponent<PaintableUndoButtonView>()->_button = undo;
   step.btnUndo = undo->gameObject();
   step.controller->btn_undo = step.btnUndo;
 
   // The three stripe markers of a master class, under the phase dots.
   // The starter shows the row and the controller marks and hides its three entries: one object.
-  GameObject* row = ui::Rect(screenRoot->CreateChild("ColorSteps"), {kTop, {420, 100}, {0, -400}})->gameObject();
+  GameObject* row = ui::Rect(screenRoot->CreateChild(painting_step::kColorSteps), {kTop, {420, 100}, {0, -400}})->gameObject();
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
   layout->spacing = 40.0f;
   layout->childAlignment = eng::TextAnchor::MiddleCenter;
@@ -478,18 +511,14 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   const NailFrame nail = ReadNail(place.standInNail);
   step.root = place.decorationStep->CreateChild("PaintingStep");
   auto* decoration = place.decorationStep->GetComponent<StencilStepHandler>();
-  GameObject* nailObj = BuildNail(step.root, nail, decoration, step);
+  GameObject* nailObj = BuildNail(step.root, nail, step);
   if (decoration) decoration->designNail = nailObj;
   BuildController(step.root, nailObj, step);
 
-  // The track: from the cuticle (z = 0) to the tip (z = 7), +y out of the nail's top.
-  GameObject* track = step.root->CreateChild("PaintingTrack");
-  track->transform().SetPosition(nail.position);
-  track->transform().SetRotation(nail.rotation * glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
-  const float unit = nail.length / kTrackLength;
-  track->transform().localScale = glm::vec3(unit);
+  // The track along the stand-in nail until the filed nail is handed over.
+  GameObject* track = step.root->CreateChild(painting_step::kTrack);
   step.track = &track->transform();
-  const float widthUnits = nail.width / unit;
+  const float widthUnits = LayTrack(track->transform(), nail);
 
   BuildFreePaintingTool(track, widthUnits, step, step.controllerObject->GetComponent<eng::ScreenPainter>());
   BuildBlurTool(track, widthUnits, step);
@@ -515,5 +544,6 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   step.layeredStart->paintableController = step.controllerObject;
   HangOnDecorationScreen(place, step);
   WireCameras(place);
+  FollowTheFiledNail(step, nail, decoration);
   return step;
 }

@@ -14,9 +14,6 @@ inline constexpr float kStripeRadius = 0.19f;
 inline constexpr int kUndoStrokes = 16;
 
 inline constexpr float kTrackLength = 7.0f;
-// The blur brush and the stripe tool run on this far past the tip before their stroke ends: the
-// frame that ends it moves them back to the start, so its stretch is not painted.
-inline constexpr float kToolRunOut = 1.0f;
 inline constexpr float kMarkerReach = 3.0f;  // the tools' ray markers above and below the nail
 inline constexpr float kRevealEnd = -0.25f;  // the reveal tool's end marker, just past the cuticle
 

@@ -6,6 +6,7 @@
 #include "decoration/DecorationPathSlot.h"
 #include "decoration/StencilPeelView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "DecorationFixture.h"
 #include "services/AbTest.h"
 
@@ -164,6 +165,66 @@ TEST_P(SkipColourTest, SkippingTheColourOnTheStencilPathEndsThePhaseAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SkipColourTest, ::testing::Values("Color0", "SkipCaption"));
+
+// Where a player looks on the colour list: the "Skip" caption under the empty bottle, on its
+// tile and clear of every other bottle; and a heading where the tabs are not.
+eng::UiRect OnScreen(eng::GameObject* o) { return o->GetComponent<eng::RectTransform>()->screenRect(); }
+bool Overlap(const eng::UiRect& a, const eng::UiRect& b) {
+  return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+}
+
+TEST_F(DecorationTest, TheSkipCaptionSitsUnderTheEmptyBottle) {
+  ReachDecoration(2);
+  ui->ShowStencilPanel();
+  ui->GoToPickColor();
+  rt.RunFrames(2);
+  eng::GameObject* skip = Find("SkipCaption");
+  ASSERT_TRUE(skip && skip->activeInHierarchy());
+  const eng::UiRect caption = OnScreen(skip);
+  const eng::UiRect emptyTile = OnScreen(ui->color_content->transform().GetChild(0)->gameObject());
+  const eng::UiRect emptyBottle = OnScreen(ui->color_content->transform().GetChild(0)->Find("img")->gameObject());
+  EXPECT_TRUE(emptyTile.Contains(caption.center()));
+  EXPECT_NEAR(caption.center().x, emptyBottle.center().x, 2.0f) << "centred under the bottle";
+  EXPECT_LE(caption.center().y, emptyBottle.y) << "below the bottle (screen y grows upward)";
+  for (int i = 1; i < ui->color_content->transform().childCount(); ++i) {
+    eng::GameObject* entry = ui->color_content->transform().GetChild(i)->gameObject();
+    if (entry->activeSelf()) EXPECT_FALSE(Overlap(caption, OnScreen(entry))) << entry->name();
+  }
+}
+
+struct HeadingCase {
+  const char* name;
+  bool jewelPath;
+};
+
+class ColourHeadingTest : public DecorationTest, public ::testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(ColourHeadingTest, TheColourListIsHeadedByItsTabsOrItsTitle) {
+  ReachDecoration(2);
+  if (GetParam().jewelPath) {
+    ui->ShowAccessoryPanel();
+  } else {
+    ui->ShowStencilPanel();
+    ui->GoToPickColor();
+  }
+  rt.RunSeconds(0.3f);
+  ASSERT_TRUE(Shown("panel_color"));
+  eng::GameObject* title = ui->colorTitle;
+  ASSERT_NE(title, nullptr);
+  const bool tabs = Shown("Tab1Button") && Shown("Tab2Button");
+  EXPECT_EQ(tabs, !GetParam().jewelPath);
+  EXPECT_EQ(title->activeInHierarchy(), GetParam().jewelPath);
+  if (!GetParam().jewelPath) return;
+  // Localised like the jewel list's "Pick a jewel", and above the bottles.
+  EXPECT_EQ(title->GetComponent<eng::Text>()->text, "Pick a colour");
+  const eng::UiRect heading = OnScreen(title);
+  for (eng::Transform* entry : ui->color_content->transform().children())
+    if (entry->gameObject()->activeSelf()) EXPECT_GE(heading.y, OnScreen(entry->gameObject()).max().y) << entry->gameObject()->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ColourHeadingTest,
+                         ::testing::Values(HeadingCase{"Stencil", false}, HeadingCase{"Jewel", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "Next" without a pattern, and the colour tab without a pattern: the plain colour dissolves in,
 // the stroke ends without a peel and the phase ends a second later.

@@ -145,6 +145,10 @@ TEST(LayeredNailPaintableTool, RunsForwardOnlyAndCompletesPastTheEnd) {
   EXPECT_EQ(completed, 0);
   tool->Move({0.0f, 0.3f});
   rt.RunFrames(1);
+  // Past the end it stands at the end for a frame, so the stripe is painted up to it.
+  EXPECT_EQ(completed, 0);
+  EXPECT_FLOAT_EQ(obj->transform().localPosition.z, 7.0f);
+  rt.RunFrames(1);
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(tool->finished());
   EXPECT_FLOAT_EQ(obj->transform().localPosition.z, 0.0f);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -409,6 +411,85 @@ TEST_F(MarbleTest, DipAppliesThePatternAtThreeSecondsAndEndsAtFour) {
   EXPECT_EQ(material->GetTexture("_DetailAlbedoMap"), set.config->nailTexture);
   EXPECT_TRUE(material->IsKeywordEnabled("_DETAIL_MULX2"));
   EXPECT_EQ(material->color(), eng::Color(0.5f, 0.5f, 0.5f, 1.0f));
+}
+
+// How alike two colour fields are inside the bowl: the Pearson correlation of their red, green
+// and blue channels over the water, averaged (1: the same picture up to brightness and contrast).
+double Correlation(const eng::Texture& a, const eng::Texture& b) {
+  double total = 0;
+  for (int k = 0; k < 3; ++k) {
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    int cells = 0;
+    for (int j = 0; j < a.height(); ++j)
+      for (int i = 0; i < a.width(); ++i) {
+        const glm::vec2 p = (glm::vec2(i, j) + 0.5f) / glm::vec2(a.width(), a.height()) - 0.5f;
+        if (glm::length(p) > 0.47f) continue;
+        const double x = a.GetPixel(i, j)[k], y = b.GetPixel(i, j)[k];
+        sa += x;
+        sb += y;
+        saa += x * x;
+        sbb += y * y;
+        sab += x * y;
+        ++cells;
+      }
+    const double cov = sab / cells - (sa / cells) * (sb / cells);
+    const double va = saa / cells - (sa / cells) * (sa / cells), vb = sbb / cells - (sb / cells) * (sb / cells);
+    total += va > 0 && vb > 0 ? cov / std::sqrt(va * vb) : 0;
+  }
+  return total / 3;
+}
+
+// The nail takes the pattern the bowl holds when the finger dips: the water as stirred, not the
+// poured rings or any other picture.
+TEST_F(MarbleTest, TheNailWearsThePatternTheBowlHeldAtTheDip) {
+  StartPouring();
+  // Drops in three colours, so the rings differ in hue as well as from clean water.
+  for (int i = 0; i < 6; ++i) {
+    eng::Transform* row = &set.colorRow->transform();
+    if (auto* button = row->GetChild(i % std::min(3, row->childCount()))->gameObject()->GetComponent<eng::Button>())
+      button->Press();
+    PourDrops(1);
+    rt.RunSeconds(1.0f);  // a colour change stops a drop still spreading
+  }
+  set.finishPouring->Press();
+  rt.RunFrames(2);
+  const eng::Texture rings = *set.config->waterSurfaceTexture;
+
+  rt.input().synthetic().Press({270, 480});
+  rt.RunSeconds(0.4f);
+  for (int i = 0; i < 4; ++i) {
+    rt.input().synthetic().DragTo({390, 520}, 12);
+    rt.input().synthetic().DragTo({200, 600}, 12);
+    rt.input().synthetic().DragTo({160, 420}, 12);
+    rt.input().synthetic().DragTo({330, 380}, 12);
+  }
+  rt.RunSeconds(4.0f);
+  rt.input().synthetic().Release();
+  rt.RunSeconds(0.5f);
+
+  std::optional<eng::Texture> atDip;
+  std::shared_ptr<eng::Texture> applied;
+  MarblePaintingController::StepStarted.Add(set.root, [&](MarblePaintingSubState s) {
+    if (s == MarblePaintingSubState::Dipping) atDip = *set.config->waterSurfaceTexture;
+  });
+  MarblePaintingController::RequestTextureApply.Add(set.root, [&](std::shared_ptr<eng::Texture> t) {
+    if (t) applied = std::make_shared<eng::Texture>(*t);
+  });
+  set.finishStirring->Press();
+  rt.RunSeconds(4.5f);
+  ASSERT_TRUE(atDip.has_value());
+  ASSERT_TRUE(applied);
+  ASSERT_EQ(applied->width(), atDip->width());
+  // The stirring made a pattern of its own: had the dip taken the rings, it would show.
+  const double stirredFromRings = Correlation(rings, *atDip);
+  EXPECT_LT(stirredFromRings, 0.9) << "the strokes hardly changed the rings";
+  // Clean water turns to the nail's colour, so the two are alike but not equal; the rings would
+  // give next to nothing.
+  EXPECT_GT(Correlation(*applied, *atDip), 0.9) << "the rings would give " << Correlation(*applied, rings);
+  // And it is that picture the nail wears.
+  const auto material = nail->GetComponent<MarblePaintableNailView>()->_renderer->sharedMaterial();
+  ASSERT_TRUE(material->GetTexture("_DetailAlbedoMap"));
+  EXPECT_GT(Correlation(*material->GetTexture("_DetailAlbedoMap"), *atDip), 0.9);
 }
 
 TEST(MarbleNailPattern, CleanWaterTakesTheNailColourAndPaintKeepsItsOwn) {
