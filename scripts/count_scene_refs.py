@@ -1,6 +1,10 @@
-# Raw pointer fields to scene objects/components inside component classes, and RemapReferences bodies.
+#!/usr/bin/env python3
+# Counts what a template copy could get wrong: raw pointer fields to scene objects, transforms or
+# components inside component classes (eng::Ref fields follow copies by themselves), and
+# hand-written RemapReferences bodies.   usage: scripts/count_scene_refs.py [repo] [-v]
 import re,os,sys
-root=sys.argv[1] if len(sys.argv)>1 else '.'
+args=[a for a in sys.argv[1:] if a!='-v']
+root=args[0] if args else '.'
 verbose='-v' in sys.argv
 dirs="engine framework progress hub level preparation decoration marble rewards meta services".split()
 cls=re.compile(r'\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{;]*)\{')
@@ -30,7 +34,7 @@ for p,t in sorted(heads.items()):
     for l in t[m.end():i].split('\n'):
       mm=ptr.match(l) or vec.match(l)
       if mm and mm.group(1) in comp and '(' not in l:
-        n+=1; d=p.split('/')[1]; per[d]=per.get(d,0)+1
+        n+=1; d=os.path.relpath(p,root).split(os.sep)[0]; per[d]=per.get(d,0)+1
         if verbose: print(p,l.strip())
 bodies=0
 for d in dirs+['tests']:
