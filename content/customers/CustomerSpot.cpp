@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/render/Texture.h"
 #include "hub/CharacterHandler.h"
 #include "hub/CustomerDoor.h"
@@ -113,6 +114,8 @@ void HangDoor(eng::GameObject* parent, eng::GameObject* spot) {
     part->SetParent(&leaf->transform(), true);
   }
   doorway->SetActive(false);
+  // The leaf's parts only ever swing with it.
+  eng::StaticBatching::Combine(*leaf);
   auto* swing = leaf->AddComponent<CustomerDoor>();
   swing->customers = &spot->transform();
   swing->doorway = doorway;

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/CameraManager.h"
 
@@ -312,6 +313,25 @@ SalonStage BuildSalonStage(eng::Scene& scene) {
   s.interiorLevel = s.wallLevel = s.floorLevel = 0;  // nothing shown yet: the first apply sets all
   ApplySalonLevels(s, 1, 1, 1);
   return s;
+}
+
+void BatchSalonStage(SalonStage& s) {
+  eng::Transform* furniture = s.interior->transform().Find("Furniture");
+  eng::Transform* trim = s.wall->transform().Find("Trim");
+  if (!furniture || !trim) {
+    eng::Debug::LogWarning("Salon: no furniture or trim to batch; the room is drawn part by part");
+    return;
+  }
+  // The furniture and the wall trim together; each piece by itself, its batches showing and
+  // hiding with it.
+  eng::StaticBatchResult all = eng::StaticBatching::Combine(*furniture->gameObject(), {furniture->gameObject(), trim->gameObject()});
+  for (GameObject* piece : s.interiorPieces) {
+    const eng::StaticBatchResult r = eng::StaticBatching::Combine(*piece);
+    all.merged += r.merged;
+    all.batches += r.batches;
+  }
+  eng::Debug::Log("Salon furniture: " + std::to_string(all.merged) + " parts drawn in " + std::to_string(all.batches) +
+                  " batches");
 }
 
 void ApplySalonLevels(SalonStage& s, int interiorLevel, int wallLevel, int floorLevel) {

@@ -87,6 +87,11 @@ struct SalonStage {
 
 SalonStage BuildSalonStage(eng::Scene& scene);
 
+// Merges the furniture, the trim and each interior piece (by itself) into a few static batches
+// per material. Call it once the scene is complete: whatever is added to the furniture later
+// (the customers' swinging door leaf) must already be in place, so it stays apart.
+void BatchSalonStage(SalonStage& stage);
+
 // Shows the room at these upgrade levels. A level outside its track's range is clamped to it
 // (with a warning in the log).
 void ApplySalonLevels(SalonStage& stage, int interiorLevel, int wallLevel, int floorLevel);

@@ -63,6 +63,7 @@ void BuildMainScene(eng::Scene& scene) {
   auto* cameraManager = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
   WireCameraManager(stage, *cameraManager);
   CharacterHandler* customers = BuildCustomerSpot(stage.root, cameraManager);
+  BatchSalonStage(stage);
 
   MainScreens screens = BuildMainScreens(scene);
   GameFlow* flow = BuildFlow(scene, screens, stage, customers);

@@ -68,6 +68,7 @@ ShaderInfo Unlit(std::string_view name, int queue, ShaderBlend blend, std::vecto
   s.properties = std::move(properties);
   s.samplers = {{"_MainTex"}};
   s.fragmentSource = kUnlitFragment;
+  s.tintProperty = "_Color";
   return s;
 }
 
@@ -84,6 +85,7 @@ std::vector<ShaderInfo> BuiltinShaders::All() {
   standard.samplers = {{"_MainTex"}, {"_BumpMap", Fallback::FlatNormal, "uHasBumpMap"}, {"_DetailAlbedoMap"}};
   standard.switches = {{"_DETAIL_MULX2", "uDetailMulX2", "_DetailAlbedoMap"}, {"_EMISSION", "uEmission", ""}};
   standard.fragmentSource = kStandardFragment;
+  standard.tintProperty = "_Color";
   all.push_back(std::move(standard));
 
   all.push_back(Unlit(shaders::kUnlitColor, 2000, ShaderBlend::Opaque, {C("_Color", Color(1))}));

@@ -76,6 +76,9 @@ struct ShaderInfo {
   std::vector<ShaderKeywordSwitch> switches;
   std::string vertexSource;  // empty: the mesh vertex stage
   std::string fragmentSource;
+  // The colour property the fragment body only multiplies with vColor (as "_Color" in Standard),
+  // so that static batching may bake it into the vertex colours; empty: none.
+  std::string tintProperty;
 
   // Set by the library: the registration order (stable draw sorting) and a count that grows
   // whenever the shader is registered again, so the renderer rebuilds its program.

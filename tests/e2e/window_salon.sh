@@ -2,7 +2,8 @@
 # The salon upgrades screen in the real window, opened from the salon front's Salon button: a
 # new salon (every track at level 1, 100 coins) and a fully upgraded one. The room must differ in
 # every track (wallpaper, floor, furniture), and the buttons say what can be done: coins buy the
-# walls and floor, a video the interior; finished tracks are grey.
+# walls and floor, a video the interior; finished tracks are grey. The hub and the salon, even
+# fully furnished, stay within a phone's 150 draw calls a frame.
 set -u
 bin="$1"
 scratch="$2/window_salon"
@@ -24,13 +25,20 @@ shot() {
          -e "s/floorLevel\\\\\":1,/floorLevel\\\\\":$4,/" -e "s/currency\\\\\":[0-9]*,/currency\\\\\":$5,/" \
          "$data/preferences.jsonl"
   local log="$data/logs/nailsalon.log"
-  start_game "$scratch/$name.txt" --frames 1100 --seed 7 --lang en --data-dir "$data" --screenshot "$scratch/$name.png"
+  start_game "$scratch/$name.txt" --frames 1100 --seed 7 --lang en --data-dir "$data" --screenshot "$scratch/$name.png" --stats
   wait_for_line "$log" "Player Entered Finally" 120 || return 1
   sleep 1
   click_at 475 205  # the Salon button
   wait_for_line "$log" "stateId = Salon" 60 || return 1
   wait_for_exit 180 || return 1
   [ -s "$scratch/$name.png" ] || { echo "FAIL: no screenshot of the $name salon"; return 1; }
+  local section most
+  for section in Hub Salon; do
+    most=$(awk -v s="$section" '$1 == s { print $9 }' "$scratch/$name.txt")
+    [ -n "$most" ] || { echo "FAIL: no frame-time line for $section in the $name run"; return 1; }
+    [ "$most" -le 150 ] || { echo "FAIL: the $name $section draws $most calls in a frame (budget 150)"; return 1; }
+    echo "$name $section: at most $most draw calls a frame"
+  done
 }
 
 shot start 1 1 1 100 || fail=1
