@@ -59,8 +59,9 @@ struct PassFrame {
 
 // The share of the paint's lost detail that CorrectColor gives back. The textbook half overshoots
 // here: the bilinear look forward loses more than the Catmull-Rom step it checks, and the veins'
-// edges turn jagged.
-inline constexpr float kColorCorrection = 0.3f;
+// edges turn jagged; above about a sixth, their edges also take on hues of their own (the
+// channels are corrected apart), thin lines of yellow and cyan between pink and lilac.
+inline constexpr float kColorCorrection = 0.15f;
 // The slack of the correction's scale: a fraction of one step of the surface texture's 8 bits.
 inline constexpr float kColorSlack = 1.0f / 512.0f;
 

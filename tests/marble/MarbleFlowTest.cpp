@@ -392,6 +392,7 @@ struct Crispness {
   double gradient = 0;
   double clear = 0;
   int specks = 0;  // texels unlike their four neighbours, which are alike
+  double offPalette = 0;  // share of the water in a colour no blend of two poured colours gives
 };
 
 Crispness CrispnessOf(const eng::Texture& surface, const std::vector<eng::Color>& colours) {
@@ -410,6 +411,16 @@ Crispness CrispnessOf(const eng::Texture& surface, const std::vector<eng::Color>
       }
       c.gradient += std::sqrt(g);
       const eng::Color at = surface.GetPixel(i, j);
+      float nearest = 1e9f;
+      for (size_t a = 0; a < colours.size(); ++a)
+        for (size_t b = a; b < colours.size(); ++b) {
+          const glm::vec3 p(at.r, at.g, at.b), ca(colours[a].r, colours[a].g, colours[a].b),
+              cb(colours[b].r, colours[b].g, colours[b].b);
+          const glm::vec3 d = cb - ca;
+          const float t = glm::dot(d, d) > 0 ? std::clamp(glm::dot(p - ca, d) / glm::dot(d, d), 0.0f, 1.0f) : 0.0f;
+          nearest = std::min(nearest, glm::length(p - (ca + d * t)));
+        }
+      c.offPalette += nearest > 0.08f;
       const eng::Color around[4] = {surface.GetPixel(i - 1, j), surface.GetPixel(i + 1, j), surface.GetPixel(i, j - 1),
                                     surface.GetPixel(i, j + 1)};
       bool alike = true, unlike = false;
@@ -429,6 +440,7 @@ Crispness CrispnessOf(const eng::Texture& surface, const std::vector<eng::Color>
     }
   c.gradient /= cells;
   c.clear /= cells;
+  c.offPalette /= cells;
   return c;
 }
 
@@ -468,9 +480,12 @@ TEST(MarbleStirring, StirredVeinsStayCrisp) {
   const Crispness stirred = CrispnessOf(*scene.set.config->waterSurfaceTexture, colours);
   EXPECT_GT(poured.clear, 0.95);
   // Carried with the Catmull-Rom step alone the veins came out at a gradient of 0.055 (0.489 of
-  // the water clear); with the error correction at 0.083 (0.464 clear), and no specks either way.
-  EXPECT_GT(stirred.gradient, 0.07);
-  EXPECT_GT(stirred.clear, 0.4) << "the colours merged into one blend";
+  // the water clear, 0.084 in colours no two poured ones blend to); with the error correction at
+  // 0.070 (0.484 clear, 0.103 off the palette). Giving back twice as much sharpened them to 0.083
+  // but lined their edges with hues of their own (0.119 off the palette).
+  EXPECT_GT(stirred.gradient, 0.065);
+  EXPECT_GT(stirred.clear, 0.45) << "the colours merged into one blend";
+  EXPECT_LT(stirred.offPalette, 0.11) << "the veins' edges took on colours nobody poured";
   EXPECT_EQ(stirred.specks, 0);
 }
 
