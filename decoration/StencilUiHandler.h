@@ -63,6 +63,9 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   eng::Ref<eng::GameObject> customerRequestPanel;
   eng::Ref<eng::GameObject> btn_next;
   eng::Ref<eng::GameObject> ftue_accessories;
+  // The words under the stencil's hint finger: the brush's stroke, then the peel.
+  eng::Ref<eng::GameObject> stencilBrushHint;
+  eng::Ref<eng::GameObject> stencilPeelHint;
   eng::Ref<eng::Button> btn_stencil;
   eng::Ref<eng::Button> btn_accessories;
   eng::Ref<eng::Button> btn_freePainting;
