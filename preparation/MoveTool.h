@@ -23,6 +23,9 @@ class MoveTool : public eng::ComponentOf<MoveTool> {
   eng::GameObject* tutorialLoop = nullptr;
   glm::vec2 _horizontalBounds{-1.0f, 1.0f};  // min, max of local X
   glm::vec2 _verticalBounds{-1.0f, 1.0f};    // min, max of local Z
+  // The part of the brush that stays under the finger: the bristles that touch the acrylic,
+  // far below the holder (none: the holder itself).
+  eng::Transform* dragPoint = nullptr;
 
   void Awake() override;
   void OnEnable() override;
@@ -38,7 +41,10 @@ class MoveTool : public eng::ComponentOf<MoveTool> {
   bool finished() const { return _finished; }
   glm::vec3 currentPosition() const { return _currentPosition; }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(tutorialLoop); }
+  void RemapReferences(const eng::ObjectRemap& remap) override {
+    remap(tutorialLoop);
+    remap(dragPoint);
+  }
 
  private:
   eng::Transform* _transformCached = nullptr;
