@@ -10,7 +10,12 @@
 #include "bot/ScreenReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "hub/HubScreenNames.h"
+#include "level/PlayScreenNames.h"
+#include "meta/MetaScreenNames.h"
+#include "meta/SalonScreenNames.h"
 #include "progress/Progress.h"
+#include "rewards/RewardScreenNames.h"
 
 namespace bot {
 
@@ -41,12 +46,12 @@ AutoPlayer::~AutoPlayer() = default;
 // Which screen is up, told from what is shown: the salon front, the salon's upgrades, a menu
 // screen, or the level (its table, its phase screens or its reward screens).
 AutoPlayer::Screen AutoPlayer::CurrentScreen() const {
-  for (const char* menu : {"ToolsScreen", "SettingsScreen", "CollectionScreen", "ItemsPopup"}) {
+  for (const char* menu : {tools_screen::kScreen, settings_screen::kScreen, collection_screen::kScreen, hub_screen::kItemsPopup}) {
     if (FindShown(mRt, menu)) return Screen::Other;
   }
-  if (FindShown(mRt, "SalonScreen")) return Screen::Salon;
-  if (FindShown(mRt, "HubScreen")) return Screen::Hub;
-  for (const char* level : {"GamePlayScene", "GameplayUi", RewardsBot::kRoot}) {
+  if (FindShown(mRt, salon_screen::kScreen)) return Screen::Salon;
+  if (FindShown(mRt, hub_screen::kScreen)) return Screen::Hub;
+  for (const char* level : {play_screen::kSet, play_screen::kUi, reward_screens::kRoot}) {
     if (FindShown(mRt, level)) return Screen::Level;
   }
   return Screen::Unknown;
@@ -106,7 +111,7 @@ void AutoPlayer::StartLevel() {
 }
 
 void AutoPlayer::PlayLevel() {
-  if (FindShown(mRt, RewardsBot::kRoot)) {
+  if (FindShown(mRt, reward_screens::kRoot)) {
     mWaitingFor = "rewards: " + mRewards.Play(mRt);
   }
   for (auto& phase : mPhases) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bot/ScreenReader.h"
+#include "decoration/DecorationNames.h"
 #include "decoration/StencilBrushPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "marble/MarbleNames.h"
 
 namespace bot {
 namespace {
@@ -39,8 +41,8 @@ eng::GameObject* ShownEntry(eng::Runtime& rt, const char* listName, const std::s
 
 // The shown jewel waiting beside the nail, if any.
 eng::GameObject* ShownJewel(eng::Runtime& rt) {
-  for (const char* kind : {"Normal", "Vip"}) {
-    eng::GameObject* root = FindShown(rt, "Accessories");
+  for (const char* kind : {decoration_set::kNormal, decoration_set::kVip}) {
+    eng::GameObject* root = FindShown(rt, decoration_set::kAccessories);
     eng::Transform* list = root ? root->transform().Find(kind) : nullptr;
     if (!list) continue;
     for (eng::Transform* jewel : list->children()) {
@@ -82,36 +84,36 @@ bool DecorationBot::Tap(eng::Runtime& rt, const std::string& name) {
 
 bool DecorationBot::ChooseFromLists(eng::Runtime& rt) {
   const bool jewelWay = mWay == Way::Jewel || mWay == Way::JewelWithoutPolish;
-  if (FindShown(rt, "panel_choices")) {
+  if (FindShown(rt, decoration_choices::kWays)) {
     // Free painting shows only under its flag, marble only once its button is there; without
     // them the bot takes a stencil.
     const bool marble = mWay == Way::Marble && mMarble.Start(rt);
-    const bool freePainting = mWay == Way::FreePainting && Tap(rt, "btn_freePainting");
-    if (!marble && !freePainting && !Tap(rt, jewelWay ? "btn_accessories" : "btn_stencil")) return false;
+    const bool freePainting = mWay == Way::FreePainting && Tap(rt, decoration_choices::kFreePainting);
+    if (!marble && !freePainting && !Tap(rt, jewelWay ? decoration_choices::kAccessories : decoration_choices::kStencil)) return false;
     // The way is taken: the next decoration takes the next one.
     mChosen = true;
     mNextWay = (mNextWay + 1) % kWays;
     return true;
   }
-  if (!mChosen && FindShown(rt, "ChoiceFrame")) {
+  if (!mChosen && FindShown(rt, decoration_choices::kFrame)) {
     // The game chose for the player (the very first level takes the jewel): this way waits.
     mChosen = true;
     mWay = Way::Jewel;
   }
-  if (FindShown(rt, "panel_pattern")) {
+  if (FindShown(rt, decoration_choices::kPatternPanel)) {
     if (mWay == Way::PatternedStencil && !mPatternPicked) {
-      if (eng::GameObject* entry = ShownEntry(rt, "pattern_content", "Pattern0")) {
+      if (eng::GameObject* entry = ShownEntry(rt, decoration_choices::kPatternList, decoration_choices::PatternEntry(0))) {
         mPatternPicked = Tap(rt, entry->name());
         return mPatternPicked;
       }
     }
-    return Tap(rt, "btn_next");
+    return Tap(rt, decoration_choices::kNext);
   }
-  if (FindShown(rt, "panel_color")) {
+  if (FindShown(rt, decoration_choices::kColorPanel)) {
     const bool skip = mWay == Way::SkippedStencil || mWay == Way::JewelWithoutPolish;
-    return Tap(rt, skip ? "Color0" : "Color1");
+    return Tap(rt, decoration_choices::ColorEntry(skip ? 0 : 1));
   }
-  for (const char* list : {"content_normalAccessories", "content_vipAccessories"}) {
+  for (const char* list : {decoration_choices::kNormalAccessoryList, decoration_choices::kVipAccessoryList}) {
     if (eng::GameObject* entry = ShownEntry(rt, list, "")) return Tap(rt, entry->name());
   }
   return false;
@@ -119,7 +121,7 @@ bool DecorationBot::ChooseFromLists(eng::Runtime& rt) {
 
 // The brush stroke and, with a pattern, the peel: both are drags down the screen.
 bool DecorationBot::Stroke(eng::Runtime& rt) {
-  eng::GameObject* rig = FindShown(rt, "StencilBrushRig");
+  eng::GameObject* rig = FindShown(rt, decoration_set::kStencilBrushRig);
   if (!rig) return false;
   // As a person would, the bot waits for the brush to come down over the nail before it strokes.
   auto* brush = rig->GetComponentInChildren<StencilBrushPainter>();
@@ -133,16 +135,16 @@ bool DecorationBot::Stroke(eng::Runtime& rt) {
 
 bool DecorationBot::PlaceJewel(eng::Runtime& rt) {
   eng::GameObject* jewel = ShownJewel(rt);
-  eng::GameObject* frame = FindShown(rt, "DecorationNailFrame");
+  eng::GameObject* frame = FindShown(rt, decoration_set::kNailFrame);
   if (!jewel || !frame) return false;
-  eng::Transform* targets = frame->transform().Find("AccessoryTargets");
+  eng::Transform* targets = frame->transform().Find(decoration_set::kAccessoryTargets);
   eng::GameObject* zone = nullptr;
   for (eng::Transform* t : targets ? targets->children() : std::vector<eng::Transform*>{}) {
     if (t->gameObject()->activeInHierarchy()) zone = t->gameObject();
   }
   if (!zone) return false;
   // The middle of the nail: the zone's slots sit there.
-  eng::Transform* slots = zone->transform().Find("Normal");
+  eng::Transform* slots = zone->transform().Find(decoration_set::kNormal);
   const glm::vec3 nail = slots && slots->childCount() > 0 ? slots->GetChild(0)->position() : zone->transform().position();
   std::optional<glm::vec2> from = ProjectToScreen(rt, jewel->transform().position());
   std::optional<glm::vec2> to = ProjectToScreen(rt, nail);
@@ -175,8 +177,8 @@ PhaseTurn DecorationBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
 namespace bot {
 
 DraggedTool DecorationBot::Dragged(eng::Runtime& rt) {
-  if (eng::GameObject* needle = FindShown(rt, "NeedleHolder")) return {&needle->transform(), "marble needle"};
-  if (eng::GameObject* rig = FindShown(rt, "StencilBrushRig")) return {rig->transform().FindDeep("BrushTip"), "stencil brush"};
+  if (eng::GameObject* needle = FindShown(rt, marble_set::kNeedleHolder)) return {&needle->transform(), "marble needle"};
+  if (eng::GameObject* rig = FindShown(rt, decoration_set::kStencilBrushRig)) return {rig->transform().FindDeep(decoration_set::kBrushTip), "stencil brush"};
   if (eng::GameObject* jewel = ShownJewel(rt)) return {&jewel->transform(), "accessory"};
   return {};
 }

@@ -13,6 +13,7 @@
 
 #include "bot/MarbleBot.h"
 #include "bot/PhaseBot.h"
+#include "level/PlayScreenNames.h"
 
 namespace bot {
 
@@ -22,7 +23,7 @@ class DecorationBot : public PhaseBot {
   static constexpr int kWays = 7;
 
   const char* name() const override { return "Decoration"; }
-  const char* panel() const override { return "DecorationPanel"; }
+  const char* panel() const override { return play_screen::kDecorationPanel; }
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
   DraggedTool Dragged(eng::Runtime& rt) override;

@@ -5,6 +5,7 @@
 #include "bot/ScreenReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "preparation/PreparationNames.h"
 
 namespace bot {
 
@@ -26,8 +27,8 @@ std::vector<glm::vec2> Rubbing(glm::vec2 at) {
 
 PhaseTurn FilingBot::Play(eng::Runtime& rt, bool) {
   if (!rt.input().synthetic().Idle()) return {true, "the file to finish its strokes"};
-  eng::GameObject* file = FindShown(rt, "FilingTool");
-  eng::GameObject* nail = FindShown(rt, "FilingNailMesh");
+  eng::GameObject* file = FindShown(rt, filing_step::kTool);
+  eng::GameObject* nail = FindShown(rt, filing_step::kNailMesh);
   if (!file || !nail) return {true, "the filed nail"};
   auto at = ProjectToScreen(rt, nail->transform().position());
   if (!at) return {true, "the nail to come into view"};

@@ -2,13 +2,14 @@
 
 #include "bot/ScreenReader.h"
 #include "engine/core/Runtime.h"
+#include "hub/HubScreenNames.h"
 
 namespace bot {
 
 namespace {
 // In the order a player would take them: play the customer, or take a special customer's offer
 // (its video plays to the end by itself, then her level starts).
-constexpr const char* kButtons[] = {"PlayButton", "VipButton", "LayeredNailButton"};
+constexpr const char* kButtons[] = {hub_screen::kPlay, hub_screen::kVipButton, hub_screen::kLayeredNailButton};
 }  // namespace
 
 bool HubBot::Play(eng::Runtime& rt) {

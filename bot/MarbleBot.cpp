@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "bot/ScreenReader.h"
+#include "decoration/DecorationNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "marble/MarbleNames.h"
 
 namespace bot {
 
@@ -20,7 +22,7 @@ constexpr int kFramesPerPoint = 8;  // about 350 pixels a second, a steady hand
 
 // Where the water shows on screen: the painted surface seen through the camera.
 std::optional<glm::vec2> Water(eng::Runtime& rt) {
-  eng::GameObject* liquid = FindShown(rt, "MarbleLiquid");
+  eng::GameObject* liquid = FindShown(rt, marble_set::kLiquid);
   return liquid ? ProjectToScreen(rt, liquid->transform().position()) : std::nullopt;
 }
 
@@ -39,7 +41,7 @@ std::vector<glm::vec2> Circles(glm::vec2 centre, int loop) {
 }  // namespace
 
 bool MarbleBot::Start(eng::Runtime& rt) {
-  auto at = ButtonTouchPoint(rt, "btn_marblePaint");
+  auto at = ButtonTouchPoint(rt, decoration_choices::kMarblePaint);
   if (!at) return false;
   rt.input().synthetic().Tap(*at);
   rt.input().synthetic().Wait(3);
@@ -52,14 +54,14 @@ bool MarbleBot::Start(eng::Runtime& rt) {
 bool MarbleBot::Play(eng::Runtime& rt, PhaseTurn& turn) {
   if (!rt.input().synthetic().Idle()) {
     turn = {true, "the marble painting's touches to finish"};
-    return FindShown(rt, "MarbleLiquid") != nullptr;
+    return FindShown(rt, marble_set::kLiquid) != nullptr;
   }
   if (Start(rt)) {
     turn = {true, "pouring to start"};
     return true;
   }
   if (Pour(rt, turn) || Stir(rt, turn)) return true;
-  if (FindShown(rt, "DipFinger")) {
+  if (FindShown(rt, marble_set::kDipFinger)) {
     turn = {true, "the dip to finish"};
     return true;
   }
@@ -67,10 +69,10 @@ bool MarbleBot::Play(eng::Runtime& rt, PhaseTurn& turn) {
 }
 
 bool MarbleBot::Pour(eng::Runtime& rt, PhaseTurn& turn) {
-  if (!ButtonTouchPoint(rt, "ColorButton0")) return false;
+  if (!ButtonTouchPoint(rt, marble_set::ColorButton(0))) return false;
   // A tap too soon after the last drop pours nothing, so the bot goes on pouring until the stir
   // button has come up, which it does after the sixth drop that really fell.
-  auto finish = ButtonTouchPoint(rt, "FinishPouringButton");
+  auto finish = ButtonTouchPoint(rt, marble_set::kFinishPouring);
   if (poured_ >= kDrops && finish) {
     rt.input().synthetic().Tap(*finish);
     rt.input().synthetic().Wait(3);
@@ -79,7 +81,7 @@ bool MarbleBot::Pour(eng::Runtime& rt, PhaseTurn& turn) {
   }
   if (!colourPicked_) {
     // Every other colour of the row in turn: pink, white, black, lilac, ...
-    auto colour = ButtonTouchPoint(rt, "ColorButton" + std::to_string((poured_ * 2) % kColours));
+    auto colour = ButtonTouchPoint(rt, marble_set::ColorButton((poured_ * 2) % kColours));
     if (colour) {
       rt.input().synthetic().Tap(*colour);
       // The first drop of a painting may only fall a second after pouring opened.
@@ -105,7 +107,7 @@ bool MarbleBot::Pour(eng::Runtime& rt, PhaseTurn& turn) {
 }
 
 bool MarbleBot::Stir(eng::Runtime& rt, PhaseTurn& turn) {
-  auto dip = ButtonTouchPoint(rt, "FinishStiringButton");
+  auto dip = ButtonTouchPoint(rt, marble_set::kFinishStirring);
   if (!dip) return false;
   if (stirs_ >= kStirDrags) {
     rt.input().synthetic().Tap(*dip);

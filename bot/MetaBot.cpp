@@ -3,6 +3,8 @@
 #include "bot/ScreenReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "hub/HubScreenNames.h"
+#include "meta/MetaScreenNames.h"
 
 namespace bot {
 
@@ -12,6 +14,14 @@ bool ChildShown(eng::GameObject* o, const char* child) {
   if (!o) return false;
   eng::Transform* t = o->transform().Find(child);
   return t && t->gameObject()->activeInHierarchy();
+}
+
+// The entries of a tools list, in the list's order.
+template <class Tool>
+std::vector<std::string> ToolEntries(int count) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < count; ++i) entries.push_back(tools_screen::ToolEntry(static_cast<Tool>(i)));
+  return entries;
 }
 
 bool TapAt(eng::Runtime& rt, const std::string& button) {
@@ -69,20 +79,21 @@ void MetaBot::Tap(const std::string& button) {
 }
 
 // Equips the tool after the one that carries the equipped mark, then checks the mark moved.
-void MetaBot::EquipNext(const std::string& kind, const std::string& entryPrefix, int count) {
+void MetaBot::EquipNext(const std::string& kind, std::vector<std::string> entries) {
   auto target = std::make_shared<std::string>();
-  Add("the " + kind + " list", [this, entryPrefix, count, target](eng::Runtime& rt) {
-    for (int i = 0; i < count; ++i) {
-      eng::GameObject* entry = FindShown(rt, entryPrefix + static_cast<char>('A' + i));
+  Add("the " + kind + " list", [this, kind, entries = std::move(entries), target](eng::Runtime& rt) {
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+      eng::GameObject* entry = FindShown(rt, entries[i]);
       if (!entry) return Result::Wait;
       eng::GameObject* mark = entry->transform().childCount() > 0 ? entry->transform().GetChild(0)->gameObject() : nullptr;
       if (mark && mark->activeInHierarchy()) {
-        *target = entryPrefix + static_cast<char>('A' + (i + 1) % count);
+        *target = entries[(i + 1) % count];
         return TapAt(rt, *target) ? Result::Touched : Result::Wait;
       }
     }
-    Problem("no " + entryPrefix + " tool showed as equipped");
-    *target = entryPrefix + 'A';
+    Problem("no " + kind + " tool showed as equipped");
+    *target = entries.front();
     return TapAt(rt, *target) ? Result::Touched : Result::Wait;
   });
   Add("the equipped " + kind, [this, kind, target](eng::Runtime& rt) {
@@ -120,13 +131,13 @@ void MetaBot::ToggleTwice(const std::string& toggle, const std::string& mark) {
 
 void MetaBot::CountSnapshots() {
   Add("the snapshot page", [this](eng::Runtime& rt) {
-    eng::GameObject* page = FindShown(rt, "panel_snaps");
+    eng::GameObject* page = FindShown(rt, collection_screen::kSnapsPage);
     if (!page) return Result::Wait;
-    eng::Transform* content = page->transform().Find("Content");
+    eng::Transform* content = page->transform().Find(menu_screens::kPageContent);
     int n = 0;
     for (int i = 0; content && i < content->childCount(); ++i) {
       eng::GameObject* entry = content->GetChild(i)->gameObject();
-      if (entry->activeInHierarchy() && entry->name().rfind("Snap_", 0) == 0) ++n;
+      if (entry->activeInHierarchy() && entry->name().rfind(collection_screen::kSnapshotPrefix, 0) == 0) ++n;
     }
     mSnapshots = n;
     Report("autoplay: collection: " + std::to_string(n) + " snapshot" + (n == 1 ? "" : "s"));
@@ -136,25 +147,25 @@ void MetaBot::CountSnapshots() {
 
 void MetaBot::PlanTour() {
   mTourNotes.clear();
-  Tap("ToolsButton");
-  Tap("filerTab");
-  EquipNext("filer", "Tool_Filing", 8);
-  Tap("machineTab");
-  EquipNext("machine", "Tool_Machine", 7);
-  Tap("stickerTab");
-  EquipNext("sticker", "Tool_Sticker", 9);
-  Tap("BackButton");
-  Tap("SettingsButton");
-  ToggleTwice("HapticsToggle", "img_hapticsActive");
-  ToggleTwice("SoundToggle", "img_soundActive");
-  ToggleTwice("SFXToggle", "img_sfxActive");
-  Tap("BackButton");
-  Tap("CollectionButton");
-  Tap("PowderTab");
-  Tap("NailTab");
-  Tap("SnapTab");
+  Tap(hub_screen::kTools);
+  Tap(tools_screen::kFilerTab);
+  EquipNext("filer", ToolEntries<Filing>(FILING_COUNT));
+  Tap(tools_screen::kMachineTab);
+  EquipNext("machine", ToolEntries<Machine>(MACHINE_COUNT));
+  Tap(tools_screen::kStickerTab);
+  EquipNext("sticker", ToolEntries<Sticker>(STICKER_COUNT));
+  Tap(menu_screens::kBackButton);
+  Tap(hub_screen::kSettings);
+  ToggleTwice(settings_screen::kHaptics, settings_screen::kHapticsOn);
+  ToggleTwice(settings_screen::kSound, settings_screen::kSoundOn);
+  ToggleTwice(settings_screen::kSfx, settings_screen::kSfxOn);
+  Tap(menu_screens::kBackButton);
+  Tap(hub_screen::kCollection);
+  Tap(collection_screen::kPowderTab);
+  Tap(collection_screen::kNailTab);
+  Tap(collection_screen::kSnapTab);
   CountSnapshots();
-  Tap("BackButton");
+  Tap(menu_screens::kBackButton);
   Add("the end of the tour", [this](eng::Runtime&) {
     mTourDone = true;
     Report("autoplay: meta screens: " + (mTourNotes.empty() ? std::string("nothing equipped") : mTourNotes) +
@@ -164,9 +175,9 @@ void MetaBot::PlanTour() {
 }
 
 void MetaBot::PlanCollectionVisit() {
-  Tap("CollectionButton");
+  Tap(hub_screen::kCollection);
   CountSnapshots();
-  Tap("BackButton");
+  Tap(menu_screens::kBackButton);
 }
 
 void MetaBot::Problem(const std::string& what) { Report("autoplay: meta screens: " + what); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace eng {
 class Runtime;
@@ -45,7 +46,7 @@ class MetaBot {
   void PlanCollectionVisit();
   void Add(std::string what, std::function<Result(eng::Runtime&)> run);
   void Tap(const std::string& button);
-  void EquipNext(const std::string& kind, const std::string& entryPrefix, int count);
+  void EquipNext(const std::string& kind, std::vector<std::string> entries);
   void ToggleTwice(const std::string& toggle, const std::string& mark);
   void CountSnapshots();
   void Problem(const std::string& what);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bot/ScreenReader.h"
+#include "decoration/PaintingNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -14,13 +15,14 @@ constexpr int kFramesPerSegment = 4;
 constexpr int kPause = 12;  // frames between two actions, as a player looks before the next touch
 
 // The colours the bot paints with after the first, and the three of a master class.
-const char* const kFreeColors[] = {"Color_Sky", "Color_Sun"};
-const char* const kLayerColors[] = {"Color_Rose", "Color_Lilac", "Color_Mint"};
+const std::string kFreeColors[] = {painting_step::ColorButton("Sky"), painting_step::ColorButton("Sun")};
+const std::string kLayerColors[] = {painting_step::ColorButton("Rose"), painting_step::ColorButton("Lilac"),
+                                    painting_step::ColorButton("Mint")};
 
 // The nail as the camera shows it: points along the tools' track (z 0 at the cuticle, 7 at the
 // tip, x across the nail in the same units).
 std::optional<glm::vec2> OnNail(eng::Runtime& rt, float x, float z) {
-  eng::GameObject* track = FindShown(rt, "PaintingTrack");
+  eng::GameObject* track = FindShown(rt, painting_step::kTrack);
   if (!track) return std::nullopt;
   return ProjectToScreen(rt, track->transform().TransformPoint({x, 0.0f, z}));
 }
@@ -40,17 +42,17 @@ std::vector<glm::vec2> Stroke(eng::Runtime& rt, float across, float offset) {
 
 // Stripe markers shown as done on the screen.
 int DoneMarkers(eng::Runtime& rt) {
-  eng::GameObject* steps = FindShown(rt, "ColorSteps");
+  eng::GameObject* steps = FindShown(rt, painting_step::kColorSteps);
   eng::Transform* row = steps ? &steps->transform() : nullptr;
   int done = 0;
   for (int i = 0; row && i < row->childCount(); ++i) {
-    eng::Transform* mark = row->GetChild(i)->Find("Done");
+    eng::Transform* mark = row->GetChild(i)->Find(painting_step::kStepDone);
     if (mark && mark->gameObject()->activeInHierarchy()) ++done;
   }
   return done;
 }
 
-bool Tap(eng::Runtime& rt, const char* button) {
+bool Tap(eng::Runtime& rt, const std::string& button) {
   auto at = ButtonTouchPoint(rt, button);
   if (!at) return false;
   rt.input().synthetic().Tap(*at);
@@ -83,17 +85,17 @@ bool PaintingBot::DragTool(eng::Runtime& rt, const char* tool, float reach) {
 PhaseTurn PaintingBot::Play(eng::Runtime& rt, bool) {
   if (!rt.input().synthetic().Idle()) return {true, "the finger to finish its touch"};
   // The reveal closes a master class, after its stripe markers have gone.
-  if (FindShown(rt, "RevealTool")) {
-    if (!DragTool(rt, "RevealTool", -0.45f)) return {true, "the reveal tool to come into view"};
+  if (FindShown(rt, painting_step::kRevealTool)) {
+    if (!DragTool(rt, painting_step::kRevealTool, -0.45f)) return {true, "the reveal tool to come into view"};
     return {true, "the colours to blend"};
   }
-  if (FindShown(rt, "ColorSteps")) return PaintLayers(rt);
-  if (FindShown(rt, "BlurStep")) return Blur(rt);
+  if (FindShown(rt, painting_step::kColorSteps)) return PaintLayers(rt);
+  if (FindShown(rt, painting_step::kBlurStep)) return Blur(rt);
   return PaintFreely(rt);
 }
 
 PhaseTurn PaintingBot::PaintFreely(eng::Runtime& rt) {
-  if (!ButtonTouchPoint(rt, "btn_finish")) return {true, "the painting panel to open"};
+  if (!ButtonTouchPoint(rt, painting_step::kFinish)) return {true, "the painting panel to open"};
   // Strokes in the first colour, then in two more; the last one is taken back.
   switch (mStage) {
     case 0:
@@ -113,28 +115,28 @@ PhaseTurn PaintingBot::PaintFreely(eng::Runtime& rt) {
       ++mStage;
       return {true, "the new colour"};
     case 5:
-      if (!Tap(rt, "btn_undo")) return {true, "the undo button"};
+      if (!Tap(rt, painting_step::kUndo)) return {true, "the undo button"};
       ++mStage;
       return {true, "the last stroke to go"};
     default:
-      Tap(rt, "btn_finish");
+      Tap(rt, painting_step::kFinish);
       return {true, "the blur brush"};
   }
 }
 
 PhaseTurn PaintingBot::Blur(eng::Runtime& rt) {
-  if (!DragTool(rt, "BlurBrush", 0.35f)) return {true, "the blur brush to come into view"};
+  if (!DragTool(rt, painting_step::kBlurBrush, 0.35f)) return {true, "the blur brush to come into view"};
   return {true, "the blur brush to reach the tip"};
 }
 
 PhaseTurn PaintingBot::PaintLayers(eng::Runtime& rt) {
-  if (FindShown(rt, "ColorCanvas")) {
+  if (FindShown(rt, painting_step::kColorCanvas)) {
     // The stripe markers say how many colours are in: the next pick is the next colour.
     const int picked = DoneMarkers(rt);
     if (picked >= 3 || !Tap(rt, kLayerColors[picked])) return {true, "the colour buttons"};
     return {true, "the stripe tool"};
   }
-  if (!DragTool(rt, "StripeTool", 0.35f)) return {true, "the stripe tool to come into view"};
+  if (!DragTool(rt, painting_step::kStripeTool, 0.35f)) return {true, "the stripe tool to come into view"};
   return {true, "the stripe to reach the tip"};
 }
 
@@ -146,8 +148,8 @@ DraggedTool PaintingBot::Dragged(eng::Runtime& rt) {
   static const struct {
     const char* object;
     const char* name;
-  } kTools[] = {{"RevealTool", "reveal tool"}, {"StripeTool", "stripe tool"}, {"BlurBrush", "blur brush"},
-                {"FreePaintingTool", "polish brush"}};
+  } kTools[] = {{painting_step::kRevealTool, "reveal tool"}, {painting_step::kStripeTool, "stripe tool"},
+                {painting_step::kBlurBrush, "blur brush"}, {painting_step::kFreePaintingTool, "polish brush"}};
   for (const auto& tool : kTools) {
     if (eng::GameObject* object = FindShown(rt, tool.object)) return {&object->transform(), tool.name};
   }

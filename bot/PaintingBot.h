@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bot/PhaseBot.h"
+#include "decoration/PaintingNames.h"
 
 namespace bot {
 
@@ -13,7 +14,7 @@ class PaintingBot : public PhaseBot {
  public:
   const char* name() const override { return "Painting"; }
   // The painting controller is shown for exactly as long as the painting step runs.
-  const char* panel() const override { return "PaintableController"; }
+  const char* panel() const override { return painting_step::kController; }
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
   DraggedTool Dragged(eng::Runtime& rt) override;

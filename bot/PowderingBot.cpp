@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "level/PlayScreenNames.h"
+#include "preparation/PreparationNames.h"
 
 namespace bot {
 namespace {
@@ -45,7 +47,7 @@ std::optional<glm::vec2> TouchPointOf(eng::GameObject* object) {
 // The shown nail-outline guide: its ribbon, projected.
 std::vector<glm::vec2> OutlineOnScreen(eng::Runtime& rt) {
   for (NailShape shape : NailShapes::All()) {
-    eng::GameObject* outline = FindShown(rt, std::string("Outline") + NailShapes::ModelName(shape));
+    eng::GameObject* outline = FindShown(rt, powdering_step::Outline(NailShapes::ModelName(shape)));
     if (!outline) continue;
     auto* renderer = outline->GetComponent<eng::MeshRenderer>();
     if (!renderer || !renderer->mesh) continue;
@@ -62,8 +64,8 @@ std::vector<glm::vec2> OutlineOnScreen(eng::Runtime& rt) {
 
 // What the shaping bar shows, for the report.
 std::string BarText(eng::Runtime& rt) {
-  eng::GameObject* panel = FindShown(rt, "PowderingPanel");
-  eng::Transform* fill = panel ? panel->transform().FindDeep("ProgressFiller") : nullptr;
+  eng::GameObject* panel = FindShown(rt, play_screen::kPowderingPanel);
+  eng::Transform* fill = panel ? panel->transform().FindDeep(play_screen::kProgressFiller) : nullptr;
   auto* image = fill ? fill->gameObject()->GetComponent<eng::Image>() : nullptr;
   return image ? " (bar " + std::to_string(static_cast<int>(image->fillAmount * 100.0f)) + "%)" : "";
 }
@@ -84,11 +86,11 @@ void PowderingBot::Begin(eng::Runtime& rt) {
 bool PowderingBot::Choose(eng::Runtime& rt, const char* panelName, bool tryLocked) {
   eng::GameObject* panel = FindShown(rt, panelName);
   if (!panel) return false;
-  eng::Transform* content = panel->transform().Find("Content");
+  eng::Transform* content = panel->transform().Find(powdering_step::kChoiceContent);
   if (!content) return false;
   if (tryLocked && !mTriedLocked) {
     for (eng::Transform* item : content->children()) {
-      eng::Transform* tryButton = item->Find("TryButton");
+      eng::Transform* tryButton = item->Find(powdering_step::kTryButton);
       if (auto at = tryButton ? TouchPointOf(tryButton->gameObject()) : std::nullopt) {
         mTriedLocked = true;
         rt.input().synthetic().Tap(*at);
@@ -109,8 +111,8 @@ bool PowderingBot::Choose(eng::Runtime& rt, const char* panelName, bool tryLocke
 
 bool PowderingBot::OpenGlowTab(eng::Runtime& rt) {
   if (mTriedGlow) return false;
-  eng::GameObject* panel = FindShown(rt, "PowderSelectionPanel");
-  eng::Transform* tab = panel ? panel->transform().FindDeep("GlowTab") : nullptr;
+  eng::GameObject* panel = FindShown(rt, powdering_step::kPowderChoice);
+  eng::Transform* tab = panel ? panel->transform().FindDeep(powdering_step::kGlowTab) : nullptr;
   auto at = tab ? TouchPointOf(tab->gameObject()) : std::nullopt;
   if (!at) return false;
   mTriedGlow = true;
@@ -132,12 +134,12 @@ PhaseTurn PowderingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
       mWaitFrames = 20;
       return {true, "the glow tab's video"};
     }
-    if (Choose(rt, "NailSelectionPanel", tryLocked) || Choose(rt, "PowderSelectionPanel", tryLocked)) {
+    if (Choose(rt, powdering_step::kNailChoice, tryLocked) || Choose(rt, powdering_step::kPowderChoice, tryLocked)) {
       mWaitFrames = 20;
       return {true, "the choice to be taken"};
     }
-    if (FindShown(rt, "AvoidTouchPanel")) return {true, "the bead to be laid"};
-    if (OutlineOnScreen(rt).empty() || !FindShown(rt, "Brush")) return {true, "the nail outline"};
+    if (FindShown(rt, powdering_step::kAvoidTouch)) return {true, "the bead to be laid"};
+    if (OutlineOnScreen(rt).empty() || !FindShown(rt, powdering_step::kBrush)) return {true, "the nail outline"};
     mStage = Stage::Probing;
   }
   return Brush(rt);
@@ -165,15 +167,15 @@ void PowderingBot::PlanStrokes(eng::Runtime& rt) {
       mTargets.push_back(centre + glm::vec2(-x, y));
     }
   }
-  eng::GameObject* rig = FindShown(rt, "BrushRig");
-  eng::Transform* bristles = rig ? rig->transform().FindDeep("Bristles") : nullptr;
+  eng::GameObject* rig = FindShown(rt, powdering_step::kBrushRig);
+  eng::Transform* bristles = rig ? rig->transform().FindDeep(powdering_step::kBristles) : nullptr;
   const auto brush = bristles ? ProjectToScreen(rt, bristles->position()) : std::nullopt;
   mFinger = brush ? *brush : centre;
 }
 
 PhaseTurn PowderingBot::Brush(eng::Runtime& rt) {
   eng::SyntheticInput& touch = rt.input().synthetic();
-  if (FindShown(rt, "EndMessage")) {
+  if (FindShown(rt, play_screen::kEndMessage)) {
     // The nail is done: lift the finger before the next phase.
     if (rt.input().GetMouseButton(0)) touch.Release();
     return {true, "the next phase"};
@@ -201,8 +203,8 @@ PhaseTurn PowderingBot::Brush(eng::Runtime& rt) {
 namespace bot {
 
 DraggedTool PowderingBot::Dragged(eng::Runtime& rt) {
-  eng::GameObject* rig = FindShown(rt, "BrushRig");
-  return {rig ? rig->transform().FindDeep("Bristles") : nullptr, "acrylic brush"};
+  eng::GameObject* rig = FindShown(rt, powdering_step::kBrushRig);
+  return {rig ? rig->transform().FindDeep(powdering_step::kBristles) : nullptr, "acrylic brush"};
 }
 
 }  // namespace bot

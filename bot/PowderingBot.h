@@ -9,13 +9,14 @@
 #include <glm/glm.hpp>
 
 #include "bot/PhaseBot.h"
+#include "level/PlayScreenNames.h"
 
 namespace bot {
 
 class PowderingBot : public PhaseBot {
  public:
   const char* name() const override { return "Powdering"; }
-  const char* panel() const override { return "PowderingPanel"; }
+  const char* panel() const override { return play_screen::kPowderingPanel; }
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
   DraggedTool Dragged(eng::Runtime& rt) override;

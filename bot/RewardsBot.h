@@ -17,9 +17,6 @@ class RewardsBot {
   // Game seconds the bot waits for a watched video's coins before it skips.
   static constexpr double kVideoPatience = 12.0;
 
-  // The screen that holds every reward screen.
-  static constexpr const char* kRoot = "RewardScreens";
-
   // One look at the reward screens; answers what the bot is waiting for.
   std::string Play(eng::Runtime& rt);
   // What the bot did on the reward screens of this level ("Next, x2 video, ...").

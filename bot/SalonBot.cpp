@@ -64,7 +64,7 @@ bool SalonBot::Play(eng::Runtime& rt) {
     Note("new day");
     return true;
   }
-  if (Tap(rt, "BackButton")) {
+  if (Tap(rt, menu_screens::kBackButton)) {
     Note("back");
     return true;
   }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
+#include "preparation/PreparationNames.h"
 
 namespace bot {
 
@@ -26,7 +27,7 @@ std::vector<glm::vec2> SandingBot::FlakesOnScreen(eng::Runtime& rt, eng::GameObj
   std::vector<glm::vec2> out;
   for (eng::MeshRenderer* drawn : step->GetComponentsInChildren<eng::MeshRenderer>()) {
     const eng::Transform* flake = &drawn->transform();
-    if (drawn->gameObject()->name().rfind(kFlakePrefix, 0) != 0 || !drawn->enabled()) continue;
+    if (drawn->gameObject()->name().rfind(sanding_step::kFlakePrefix, 0) != 0 || !drawn->enabled()) continue;
     auto at = ProjectToScreen(rt, flake->position());
     if (!at) continue;
     auto [laid, first] = mLaidAt.try_emplace(flake, flake->position());
@@ -62,9 +63,9 @@ void SandingBot::Begin(eng::Runtime& rt) {
 PhaseTurn SandingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
   if (stepsFinishThemselves) return {true, "the sanded nail"};
   if (!rt.input().synthetic().Idle()) return {true, "the machine to reach the flakes"};
-  eng::GameObject* step = FindShown(rt, "SandingStep");
-  eng::GameObject* machine = FindShown(rt, "SandingMachine");
-  eng::Transform* tip = machine ? machine->transform().FindDeep("Tip") : nullptr;
+  eng::GameObject* step = FindShown(rt, sanding_step::kStep);
+  eng::GameObject* machine = FindShown(rt, sanding_step::kMachine);
+  eng::Transform* tip = machine ? machine->transform().FindDeep(sanding_step::kMachineTip) : nullptr;
   if (!step || !tip) return {true, "the sanding machine"};
   auto tipOnScreen = ProjectToScreen(rt, tip->position());
   if (!tipOnScreen) return {true, "the machine's tip to come into view"};
@@ -79,8 +80,8 @@ PhaseTurn SandingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
 namespace bot {
 
 DraggedTool SandingBot::Dragged(eng::Runtime& rt) {
-  eng::GameObject* machine = FindShown(rt, "SandingMachine");
-  return {machine ? machine->transform().FindDeep("Tip") : nullptr, "sanding machine"};
+  eng::GameObject* machine = FindShown(rt, sanding_step::kMachine);
+  return {machine ? machine->transform().FindDeep(sanding_step::kMachineTip) : nullptr, "sanding machine"};
 }
 
 }  // namespace bot

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "bot/PhaseBot.h"
+#include "level/PlayScreenNames.h"
 
 namespace eng {
 class GameObject;
@@ -19,15 +20,13 @@ namespace bot {
 class SandingBot : public PhaseBot {
  public:
   const char* name() const override { return "Sanding"; }
-  const char* panel() const override { return "SandingPanel"; }
+  const char* panel() const override { return play_screen::kSandingPanel; }
   // A player first watches the hint sweep over the nail for a moment.
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
   DraggedTool Dragged(eng::Runtime& rt) override;
 
  private:
-  // The flakes on the nail are the drawn objects of the sanding step named "Bit…".
-  static constexpr const char* kFlakePrefix = "Bit";
   // A flake seen this far (in metres) from where it lay on the nail has been knocked off; the
   // hand keeps still while it is sanded, so where it lay is where the eye first saw it.
   static constexpr float kMovedMetres = 0.002f;

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "decoration/DecorationNames.h"
 #include "decoration/StencilStepHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -63,7 +64,7 @@ void Accessory::ActivateNailAccessoryParent() {
   if (group) {
     Show(group, true);
     const bool vip = Progress::Instance().IS_VIP_LEVEL();
-    eng::Transform* kind = group->transform().Find(vip ? "Vip" : "Normal");
+    eng::Transform* kind = group->transform().Find(vip ? decoration_set::kVip : decoration_set::kNormal);
     const int slot = SlotIndexOf(gameObject()->name());
     if (kind && slot >= 0 && slot < kind->childCount()) {
       targetPos = kind->GetChild(slot);

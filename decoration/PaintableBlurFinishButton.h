@@ -1,17 +1,9 @@
 #pragma once
 // The blur pass's finish button: ends the pass wherever the blur brush is.
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "decoration/PaintableEventButtonView.h"
 
-namespace eng {
-class Button;
-}
-
-class PaintableBlurFinishButton : public eng::ComponentOf<PaintableBlurFinishButton> {
+class PaintableBlurFinishButton : public eng::ComponentOf<PaintableBlurFinishButton, PaintableEventButtonView> {
  public:
   static inline eng::Event<> BluringFinishRequested;
-  eng::Button* _button = nullptr;
-
-  void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
+  PaintableBlurFinishButton() : ComponentOf(BluringFinishRequested) {}
 };

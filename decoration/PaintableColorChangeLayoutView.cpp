@@ -4,6 +4,7 @@
 
 #include "decoration/PaintableColorChangeButtonView.h"
 #include "decoration/PaintableController.h"
+#include "decoration/PaintingNames.h"
 #include "engine/core/Log.h"
 
 void PaintableColorChangeLayoutView::Awake() {
@@ -27,7 +28,7 @@ void PaintableColorChangeLayoutView::OnSpawnRequested(eng::GameObject* prefab, c
   }
   eng::GameObject* button = gameObject()->scene()->Instantiate(*prefab, _transform);
   button->SetActive(true);
-  button->SetName("Color_" + color->name);
+  button->SetName(painting_step::ColorButton(color->name));
   auto* view = button->GetComponent<PaintableColorChangeButtonView>();
   if (!view) {
     eng::Debug::LogWarning("ZP_DEBUG:: colour button template has no PaintableColorChangeButtonView");

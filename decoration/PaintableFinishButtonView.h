@@ -1,17 +1,9 @@
 #pragma once
 // The paint pass's finish button: the player is happy with the colours, the blur pass follows.
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "decoration/PaintableEventButtonView.h"
 
-namespace eng {
-class Button;
-}
-
-class PaintableFinishButtonView : public eng::ComponentOf<PaintableFinishButtonView> {
+class PaintableFinishButtonView : public eng::ComponentOf<PaintableFinishButtonView, PaintableEventButtonView> {
  public:
   static inline eng::Event<> PaintingFinishRequested;
-  eng::Button* _button = nullptr;
-
-  void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
+  PaintableFinishButtonView() : ComponentOf(PaintingFinishRequested) {}
 };

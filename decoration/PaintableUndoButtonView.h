@@ -1,17 +1,9 @@
 #pragma once
 // The small button beside the finish button that takes back the last stroke while painting.
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "decoration/PaintableEventButtonView.h"
 
-namespace eng {
-class Button;
-}
-
-class PaintableUndoButtonView : public eng::ComponentOf<PaintableUndoButtonView> {
+class PaintableUndoButtonView : public eng::ComponentOf<PaintableUndoButtonView, PaintableEventButtonView> {
  public:
   static inline eng::Event<> UndoRequested;
-  eng::Button* _button = nullptr;
-
-  void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
+  PaintableUndoButtonView() : ComponentOf(UndoRequested) {}
 };

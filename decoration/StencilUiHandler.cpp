@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "decoration/DecorationNames.h"
 #include "decoration/DecorationPathSlot.h"
 #include "decoration/StencilStepHandler.h"
 #include "engine/animation/Animator.h"
@@ -300,7 +301,7 @@ void StencilUiHandler::FillPatterns(const std::vector<std::shared_ptr<eng::Sprit
   if (!pf_pattern || !pattern_content || sprites.empty()) return;
   auto add = [&](int id) {
     eng::GameObject* entry = gameObject()->scene()->Instantiate(*pf_pattern, &pattern_content->transform());
-    entry->SetName("Pattern" + std::to_string(id));
+    entry->SetName(decoration_choices::PatternEntry(id));
     entry->SetActive(true);
     if (eng::Image* img = PictureOf(entry)) img->sprite = sprites[id];
     eng::Text* text = IdTextOf(entry);

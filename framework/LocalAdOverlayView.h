@@ -15,6 +15,8 @@ class Text;
 
 class LocalAdOverlayView : public eng::ComponentOf<LocalAdOverlayView>, public AdOverlay {
  public:
+  // The covering panel's name: while it is shown a video is playing.
+  static constexpr const char* kPanelName = "AdPlayer";
   eng::GameObject* panel = nullptr;
   eng::Text* title = nullptr;
   eng::Text* countdown = nullptr;

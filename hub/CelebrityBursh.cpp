@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/InputManager.h"
+#include "preparation/PreparationNames.h"
 #include "preparation/SandingHandler.h"
 
 void CelebrityBursh::Awake() {
@@ -49,7 +50,7 @@ glm::vec3 CelebrityBursh::WorldPoint(glm::vec2 screenPos) const {
 
 void CelebrityBursh::StartMove(glm::vec2 startPos) {
   // Grabbing the sanding machine ends the hint that shows the drag.
-  if (gameObject()->name() == "SandingMachine" && sandingHandler) sandingHandler->FadeoutTutorialLoop();
+  if (gameObject()->name() == sanding_step::kMachine && sandingHandler) sandingHandler->FadeoutTutorialLoop();
   _lastPos = WorldPoint(startPos);
 }
 

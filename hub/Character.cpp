@@ -13,6 +13,7 @@
 #include "hub/CharacterHandler.h"
 #include "hub/HubState.h"
 #include "progress/Progress.h"
+#include "rewards/CelebrationState.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void Character::Awake() {
     eng::Debug::LogWarning("Character: no hub in the scene; this customer will not react to hub entries");
   }
   myMilestone = Progress::Instance().CurrentMilestone();
+  CelebrationState::HandHeldUp.Add(this, &Character::OnHandHeldUp);
 }
 
 void Character::OnEnable() {
@@ -63,6 +65,13 @@ void Character::OnEnable() {
 
 void Character::OnDestroy() {
   if (HubState* hub = hubWatch_.get()) hub->OnHubEntered.Remove(this, &Character::OnHubEntered);
+  CelebrationState::HandHeldUp.Remove(this, &Character::OnHandHeldUp);
+}
+
+// The customer of the level holds up her hand; one already leaving keeps hers.
+void Character::OnHandHeldUp(bool up) {
+  const bool leaving = visit_ == Visit::WalkingOut || visit_ == Visit::Skipped;
+  if (heldUpForearm) heldUpForearm->SetActive(!(up && !leaving));
 }
 
 void Character::RemapReferences(const eng::ObjectRemap& remap) {
@@ -71,6 +80,7 @@ void Character::RemapReferences(const eng::ObjectRemap& remap) {
   remap(hairStyle);
   remap(skinnedMeshRenderer);
   remap(eyesMeshRenderer);
+  remap(heldUpForearm);
 }
 
 void Character::OnAnimationEvent(std::string_view function) {

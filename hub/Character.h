@@ -33,6 +33,9 @@ class Character : public eng::ComponentOf<Character>, public eng::AnimationEvent
   std::vector<eng::Color> topsColor;
   std::vector<eng::Color> bottomsColor;
   std::vector<std::shared_ptr<eng::Material>> eyesMaterial;
+  // Her forearm with the hand on the side whose hand the celebration shows: while the finished
+  // hand is held up it takes their place at her elbow, so they are hidden meanwhile.
+  eng::GameObject* heldUpForearm = nullptr;
   // Body parts that show skin (they share one material) and the eyes.
   std::vector<eng::Renderer*> skinnedMeshRenderer;
   std::vector<eng::Renderer*> eyesMeshRenderer;
@@ -72,6 +75,7 @@ class Character : public eng::ComponentOf<Character>, public eng::AnimationEvent
   void Dress(eng::GameObject* style, const std::vector<eng::Color>& colors, int& pick, const char* material);
   void SetSkin();
   void OnHubEntered();
+  void OnHandHeldUp(bool up);
   class CharacterHandler* Handler() const;
   eng::Animator* animator() const;
 

@@ -11,6 +11,7 @@
 #include "framework/LocalizationManager.h"
 #include "framework/LocalizedText.h"
 #include "hub/CharacterHandler.h"
+#include "hub/HubScreenNames.h"
 #include "progress/ItemPictures.h"
 #include "progress/Progress.h"
 #include "progress/ProgressUtils.h"
@@ -153,8 +154,9 @@ void HubUi::ShowRequest() {
   for (eng::GameObject* o : {progress, contentDayProgress, tapToStart, btn_play}) Show(o, true);
   if (!customerRequest) return;
   customerRequest->SetActive(true);
-  eng::Transform* nail = customerRequest->transform().Find("backgrnd/img_nail");
-  eng::Transform* powder = customerRequest->transform().Find("backgrnd/img_powder");
+  eng::Transform* back = customerRequest->transform().Find(hub_screen::kRequestBackdrop);
+  eng::Transform* nail = back ? back->Find(hub_screen::kRequestNail) : nullptr;
+  eng::Transform* powder = back ? back->Find(hub_screen::kRequestPowder) : nullptr;
   CustomerRequest request = Progress::Instance().GetNextCustomerRequest();
   auto showPicture = [this](eng::Transform* image, const std::string& path) {
     if (!image) return;

@@ -9,14 +9,12 @@
 
 using namespace phase_steps;
 
-void FillingState::Awake() { mPlayPhasesControl = GetComponent<PlayPhasesControl>(); }
-
 void FillingState::OnEnter() {
   // The filing views glide in.
   if (auto* brain = mainCamera ? mainCamera->GetComponent<eng::CameraBrain>() : nullptr) brain->defaultBlendTime = 1.0f;
   Show(filingStep, true);
   Show(filingUiPanel, true);
-  InvokeRepeating("MyUpdate", kFirstPoll, kPollPeriod, [this] { MyUpdate(); });
+  StartPolling(kFirstPoll, [this] { MyUpdate(); });
   SetToolInput(true);
   if (PhaseCheat::On() && filingSystem) filingSystem->ReportDoneForDevelopment();
   RaiseMiniLevel();
@@ -27,15 +25,14 @@ void FillingState::MyUpdate() {
   if (!filingSystem) return;
   if (!filingSystem->FILING_DONE) return;
   filingSystem->FILING_DONE = false;
-  CancelInvoke("MyUpdate");
+  StopPolling();
   StartCoroutine(MoveToNextPhase());
 }
 
 eng::Coroutine FillingState::MoveToNextPhase() {
   SetToolInput(false);
   co_await eng::WaitForSeconds{2.0f};
-  if (mPlayPhasesControl->currentPhaseState() != this) co_return;
-  mPlayPhasesControl->_OnPhaseFinished();
+  FinishIfCurrent();
 }
 
 void FillingState::OnExit() {
@@ -44,7 +41,7 @@ void FillingState::OnExit() {
   Show(filingStep, false);
   Show(filingUiPanel, false);
   ResetProgressFiller(filingUiPanel);
-  CancelInvoke("MyUpdate");
+  StopPolling();
 }
 
 void FillingState::RemapReferences(const eng::ObjectRemap& remap) {

@@ -1,12 +1,11 @@
 #pragma once
 // The filing phase: the nail is filed to its shape.
 #include "engine/core/Coroutine.h"
-#include "framework/State.h"
+#include "level/PhaseState.h"
 
 class FilingSystem;
-class PlayPhasesControl;
 
-class FillingState : public eng::ComponentOf<FillingState, State> {
+class FillingState : public eng::ComponentOf<FillingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
@@ -16,7 +15,6 @@ class FillingState : public eng::ComponentOf<FillingState, State> {
   eng::GameObject* filingUiPanel = nullptr;
   eng::GameObject* mainCamera = nullptr;
 
-  void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -24,6 +22,4 @@ class FillingState : public eng::ComponentOf<FillingState, State> {
  private:
   void MyUpdate();
   eng::Coroutine MoveToNextPhase();
-
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/InputManager.h"
+#include "level/PlayScreenNames.h"
 #include "progress/Progress.h"
 
 namespace phase_steps {
@@ -18,7 +19,7 @@ void RaiseMiniLevel() {
 
 void ResetProgressFiller(eng::GameObject* panel) {
   if (!panel) return;
-  eng::Transform* filler = panel->transform().FindDeep("ProgressFiller");
+  eng::Transform* filler = panel->transform().FindDeep(play_screen::kProgressFiller);
   if (!filler) return;
   if (auto* image = filler->gameObject()->GetComponent<eng::Image>()) image->fillAmount = 0.0f;
 }

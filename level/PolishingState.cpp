@@ -25,8 +25,6 @@ const char* ChosenTool(int selectedLevelInPolishing) {
 }
 }  // namespace
 
-void PolishingState::Awake() { mPlayPhasesControl = GetComponent<PlayPhasesControl>(); }
-
 void PolishingState::OnEnter() {
   // A step still lingering from the previous level goes now.
   if (IsInvoking("Delay")) {
@@ -35,7 +33,7 @@ void PolishingState::OnEnter() {
   }
   Show(stencilUiPanel, true);
   Show(stencilStep, true);
-  InvokeRepeating("SlowUpdate", kFirstPoll, kPollPeriod, [this] { SlowUpdate(); });
+  StartPolling(kFirstPoll, [this] { SlowUpdate(); });
   // The decoration step opens tool input when its brush is ready.
   SetToolInput(false);
 }
@@ -46,18 +44,17 @@ void PolishingState::SlowUpdate() {
   if (!_stencilStepHandler->paintingDone) return;
   _stencilStepHandler->paintingDone = false;
   SetToolInput(false);
-  CancelInvoke("SlowUpdate");
+  StopPolling();
   StartCoroutine(MoveToNextPhase());
 }
 
 eng::Coroutine PolishingState::MoveToNextPhase() {
   co_await eng::WaitForSeconds{2.0f};
-  if (mPlayPhasesControl->currentPhaseState() != this) co_return;
-  mPlayPhasesControl->_OnPhaseFinished();
+  FinishIfCurrent();
 }
 
 void PolishingState::OnExit() {
-  CancelInvoke("SlowUpdate");
+  StopPolling();
   if (const char* tool = ChosenTool(Progress::Instance().SelectedLevelInPolishing())) {
     mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelCompleted", tool);
   }

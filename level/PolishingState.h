@@ -2,12 +2,11 @@
 // The decoration phase, the last of a level: the chosen decoration tool runs on the nail; when
 // the phase is left the design goes onto the whole hand.
 #include "engine/core/Coroutine.h"
-#include "framework/State.h"
+#include "level/PhaseState.h"
 
-class PlayPhasesControl;
 class StencilStepHandler;
 
-class PolishingState : public eng::ComponentOf<PolishingState, State> {
+class PolishingState : public eng::ComponentOf<PolishingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 2.0f;
   // The decoration step stays on the table this long into the rewards.
@@ -17,7 +16,6 @@ class PolishingState : public eng::ComponentOf<PolishingState, State> {
   eng::GameObject* stencilUiPanel = nullptr;
   StencilStepHandler* _stencilStepHandler = nullptr;
 
-  void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -26,6 +24,4 @@ class PolishingState : public eng::ComponentOf<PolishingState, State> {
   void SlowUpdate();
   eng::Coroutine MoveToNextPhase();
   void Delay();
-
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
 };

@@ -19,14 +19,12 @@ namespace {
 PowderStepHandler* HandlerOf(eng::GameObject* step) { return step ? step->GetComponent<PowderStepHandler>() : nullptr; }
 }  // namespace
 
-void PowderingState::Awake() { mPlayPhasesControl = GetComponent<PlayPhasesControl>(); }
-
 void PowderingState::OnEnter() {
   Show(powderingStep, true);
   Show(powderingUiPanel, true);
   // The blob opens tool input itself once it has appeared.
   SetToolInput(false);
-  InvokeRepeating("MyUpdate", kFirstPoll, kPollPeriod, [this] { MyUpdate(); });
+  StartPolling(kFirstPoll, [this] { MyUpdate(); });
   RaiseMiniLevel();
   mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelStarted", "powder");
 }
@@ -42,7 +40,7 @@ void PowderingState::MyUpdate() {
   if (shaped < completionAmount) return;
   donePowdering = true;
   blob->IS_READY_FOR_POWDER = false;
-  CancelInvoke("MyUpdate");
+  StopPolling();
   StartCoroutine(MoveToNextPhase());
 }
 
@@ -61,13 +59,12 @@ eng::Coroutine PowderingState::MoveToNextPhase() {
   }
   SetToolInput(false);
   co_await eng::WaitForSeconds{2.0f};
-  if (mPlayPhasesControl->currentPhaseState() != this) co_return;
+  if (!StillCurrent()) co_return;
   if (auto* animator = powderingStep ? powderingStep->GetComponent<eng::Animator>() : nullptr) {
     animator->SetBool("sticketOut", true);
   }
   co_await eng::WaitForSeconds{2.0f};
-  if (mPlayPhasesControl->currentPhaseState() != this) co_return;
-  mPlayPhasesControl->_OnPhaseFinished();
+  FinishIfCurrent();
 }
 
 void PowderingState::OnExit() {
@@ -81,7 +78,7 @@ void PowderingState::OnExit() {
   Show(powderingStep, false);
   ResetProgressFiller(powderingUiPanel);
   donePowdering = false;
-  CancelInvoke("MyUpdate");
+  StopPolling();
 }
 
 void PowderingState::RemapReferences(const eng::ObjectRemap& remap) {

@@ -2,14 +2,13 @@
 // The powdering phase: shape and powder are chosen, the nail is dipped and the acrylic blob is
 // brushed into shape; the bar shows the shaping until it reaches completionAmount.
 #include "engine/core/Coroutine.h"
-#include "framework/State.h"
+#include "level/PhaseState.h"
 
 namespace eng {
 class Image;
 }
-class PlayPhasesControl;
 
-class PowderingState : public eng::ComponentOf<PowderingState, State> {
+class PowderingState : public eng::ComponentOf<PowderingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 3.0f;
 
@@ -19,7 +18,6 @@ class PowderingState : public eng::ComponentOf<PowderingState, State> {
   float completionAmount = 0.95f;
   bool donePowdering = false;
 
-  void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -27,6 +25,4 @@ class PowderingState : public eng::ComponentOf<PowderingState, State> {
  private:
   void MyUpdate();
   eng::Coroutine MoveToNextPhase();
-
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
 };

@@ -8,13 +8,11 @@
 
 using namespace phase_steps;
 
-void SandingState::Awake() { mPlayPhasesControl = GetComponent<PlayPhasesControl>(); }
-
 void SandingState::OnEnter() {
   Show(sandingStep, true);
   Show(sandingUiPanel, true);
   SetToolInput(true);
-  InvokeRepeating("SlowUpdate", kFirstPoll, kPollPeriod, [this] { SlowUpdate(); });
+  StartPolling(kFirstPoll, [this] { SlowUpdate(); });
   RaiseMiniLevel();
   mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelStarted", "sanding");
 }
@@ -24,7 +22,7 @@ void SandingState::SlowUpdate() {
   if (PhaseCheat::On()) sandingHandler->ReportDoneForDevelopment();
   if (!sandingHandler->SANDING_DONE) return;
   sandingHandler->SANDING_DONE = false;
-  CancelInvoke("SlowUpdate");
+  StopPolling();
   StartCoroutine(MoveToNextPhase());
 }
 
@@ -35,16 +33,14 @@ eng::Coroutine SandingState::MoveToNextPhase() {
   SandingHandler* handler = sandingStep ? sandingStep->GetComponent<SandingHandler>() : nullptr;
   if (handler) handler->RemoveUsedNail();
   co_await eng::WaitForSeconds{1.0f};
-  // A level abandoned meanwhile has already left this phase.
-  if (mPlayPhasesControl->currentPhaseState() != this) co_return;
+  if (!StillCurrent()) co_return;
   if (handler) {
     Show(handler->particleEffect, true);
     handler->moveMachineOut = true;
   }
   SetToolInput(false);
   co_await eng::WaitForSeconds{2.0f};
-  if (mPlayPhasesControl->currentPhaseState() != this) co_return;
-  mPlayPhasesControl->_OnPhaseFinished();
+  FinishIfCurrent();
 }
 
 void SandingState::OnExit() {
@@ -54,7 +50,7 @@ void SandingState::OnExit() {
     handler->DisableParticleEffect();
   }
   ResetProgressFiller(sandingUiPanel);
-  CancelInvoke("SlowUpdate");
+  StopPolling();
   mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelCompleted", "sanding");
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // The sanding phase: the old nail is sanded off with the machine.
 #include "engine/core/Coroutine.h"
-#include "framework/State.h"
+#include "level/PhaseState.h"
 
-class PlayPhasesControl;
 class SandingHandler;
 
-class SandingState : public eng::ComponentOf<SandingState, State> {
+class SandingState : public eng::ComponentOf<SandingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
@@ -14,7 +13,6 @@ class SandingState : public eng::ComponentOf<SandingState, State> {
   eng::GameObject* sandingUiPanel = nullptr;
   SandingHandler* sandingHandler = nullptr;
 
-  void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -22,6 +20,4 @@ class SandingState : public eng::ComponentOf<SandingState, State> {
  private:
   void SlowUpdate();
   eng::Coroutine MoveToNextPhase();
-
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "marble/ChangeColorButtonView.h"
+#include "marble/MarbleNames.h"
 
 void PouringColorChangeButtonsContainer::Awake() {
   _transformCached = &transform();
@@ -16,7 +17,7 @@ void PouringColorChangeButtonsContainer::Awake() {
   for (const PouringColorConfig& color : config->colors) {
     eng::GameObject* button = gameObject()->scene()->Instantiate(*config->changeColorButtonPrefab, _transformCached);
     // Numbered in row order, so the buttons can be told apart (the player bot picks by name).
-    button->SetName("ColorButton" + std::to_string(_transformCached->children().size() - 1));
+    button->SetName(marble_set::ColorButton(static_cast<int>(_transformCached->children().size()) - 1));
     button->SetActive(true);
     if (auto* view = button->GetComponent<ChangeColorButtonView>()) view->Initialize(color);
   }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/LocalizationManager.h"
 #include "meta/MetaScreenLookup.h"
+#include "meta/MetaScreenNames.h"
 #include "progress/GameEnums.h"
 #include "progress/ItemPictures.h"
 #include "progress/Progress.h"
@@ -192,7 +193,7 @@ std::shared_ptr<eng::Sprite> CollectionUi::SnapSprite(const fs::path& file) {
 void CollectionUi::AddSnapEntry(const std::shared_ptr<eng::Sprite>& sprite, const std::string& name) {
   if (!pf_snaps || !content_snaps) return;
   eng::GameObject* entry = gameObject()->scene()->Instantiate(*pf_snaps, &content_snaps->transform());
-  entry->SetName("Snap_" + name);
+  entry->SetName(collection_screen::SnapshotEntry(name));
   entry->SetActive(true);
   if (auto* img = ChildComponent<eng::Image>(entry, "img")) {
     img->sprite = sprite;

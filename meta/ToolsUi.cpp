@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/MetaScreenLookup.h"
+#include "meta/MetaScreenNames.h"
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"
 #include "services/DNVelaManager.h"
@@ -114,7 +115,7 @@ void ToolsUi::BuildList(Kind kind) {
   for (int index = 0; index < v.total; ++index) {
     const int id = index + 1;
     eng::GameObject* entry = gameObject()->scene()->Instantiate(*v.pf, &v.content->transform());
-    entry->SetName("Tool_" + ToolName(kind, index));
+    entry->SetName(tools_screen::ToolEntry(ToolName(kind, index)));
     entry->SetActive(true);
     if (auto* img = ChildComponent<eng::Image>(entry, "img")) {
       img->sprite = runtime().assets().Load<eng::Sprite>(std::string(v.iconPath) + ToolName(kind, index));

@@ -14,6 +14,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/InputManager.h"
 #include "framework/ToolDragPlane.h"
+#include "preparation/PreparationNames.h"
 #include "preparation/SandingHandler.h"
 
 namespace {
@@ -58,7 +59,7 @@ glm::vec3 Brush::WorldUnder(glm::vec2 screen) const {
 
 void Brush::StartMove(glm::vec2 startPos) {
   if (!gameObject()->activeInHierarchy()) return;
-  if (gameObject()->name() == kSandingMachineName && sandingHandler) sandingHandler->FadeoutTutorialLoop();
+  if (gameObject()->name() == sanding_step::kMachine && sandingHandler) sandingHandler->FadeoutTutorialLoop();
   _lastPos = WorldUnder(InView(startPos));
 }
 

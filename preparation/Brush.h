@@ -18,8 +18,6 @@ class SandingHandler;
 
 class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
  public:
-  static constexpr const char* kSandingMachineName = "SandingMachine";
-
   eng::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
   eng::ParticleSystem* particles = nullptr;
   SandingHandler* sandingHandler = nullptr;

@@ -17,6 +17,7 @@
 #include "framework/LocalizationManager.h"
 #include "framework/PlayPhaseReports.h"
 #include "preparation/PowderStepHandler.h"
+#include "preparation/PreparationNames.h"
 #include "progress/ItemPictures.h"
 #include "progress/Progress.h"
 #include "services/AbTest.h"
@@ -196,7 +197,7 @@ eng::GameObject* PowderingUiHandler::NewItem(eng::GameObject* pf, eng::GameObjec
   if (auto* img = Part(item, "img")) {
     if (auto* image = img->GetComponent<eng::Image>()) image->sprite = runtime().assets().Load<eng::Sprite>(picture);
   }
-  for (const char* hidden : {"Lock", "TryButton", "UnlockLabel"}) {
+  for (const char* hidden : {"Lock", powdering_step::kTryButton, "UnlockLabel"}) {
     if (auto* part = Part(item, hidden)) part->SetActive(false);
   }
   const bool shape = container == nailShapeContentPanel;
@@ -211,7 +212,7 @@ eng::GameObject* PowderingUiHandler::NewItem(eng::GameObject* pf, eng::GameObjec
       }
     });
   }
-  if (auto* tryPart = Part(item, "TryButton")) {
+  if (auto* tryPart = Part(item, powdering_step::kTryButton)) {
     if (auto* tryButton = tryPart->GetComponent<eng::Button>()) {
       tryButton->onClick.Add(item, [this, name, shape, item] {
         if (shape) {
@@ -239,7 +240,7 @@ void PowderingUiHandler::Lock(eng::GameObject* item, int unlockDay) {
     const std::string caption = loc ? loc->GetLocalizedValue("unlock_on_day") : "Day";
     if (auto* text = label->GetComponent<eng::Text>()) text->text = UnlockDayLabel(caption, unlockDay);
   }
-  if (auto* tryPart = Part(item, "TryButton")) {
+  if (auto* tryPart = Part(item, powdering_step::kTryButton)) {
     tryPart->SetActive(true);
     if (auto* tryButton = tryPart->GetComponent<eng::Button>()) _button.push_back(tryButton);
   }
@@ -307,7 +308,7 @@ void PowderingUiHandler::OpenPowderPanel() {
       CheckAds();
       if (twin) {
         Lock(twin, day);
-        if (auto* tryPart = Part(twin, "TryButton")) {
+        if (auto* tryPart = Part(twin, powdering_step::kTryButton)) {
           if (auto* tryButton = tryPart->GetComponent<eng::Button>()) tryButton->interactable = ZephManager::IsRewardAdReady();
         }
       }
@@ -374,7 +375,7 @@ void PowderingUiHandler::GetGlowPowderTab() {
 
 void PowderingUiHandler::ShowLocked(eng::GameObject* item, bool locked) {
   if (auto* button = item->GetComponent<eng::Button>()) button->interactable = !locked;
-  for (const char* part : {"Lock", "TryButton", "UnlockLabel"}) {
+  for (const char* part : {"Lock", powdering_step::kTryButton, "UnlockLabel"}) {
     if (auto* p = Part(item, part)) p->SetActive(locked);
   }
 }

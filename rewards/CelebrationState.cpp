@@ -30,6 +30,7 @@ void CelebrationState::Awake() {
 void CelebrationState::OnEnter() {
   mHandShown = false;
   Show(allFingersStep, true);
+  HandHeldUp.Invoke(true);
   for (eng::GameObject* object : workHand) Show(object, false);
   mPutAway.clear();
   for (eng::GameObject* object : workTable) {
@@ -88,6 +89,7 @@ void CelebrationState::OnExit() {
   Show(coinsObj, true);
   for (eng::GameObject* object : mPutAway) Show(object, true);
   mPutAway.clear();
+  HandHeldUp.Invoke(false);
   if (CameraManager* cameras = mRewardPhasesControl ? mRewardPhasesControl->cameraManager : nullptr) {
     cameras->EndCelebrationCam();
   }

@@ -26,6 +26,9 @@ class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
 
   // Raised once per celebration, when the hand is in view after the camera's move.
   static inline eng::Event<> HandShown;
+  // Raised with true when the celebration starts and the customer holds up her finished hand,
+  // with false when it ends and she lowers it.
+  static inline eng::Event<bool> HandHeldUp;
 
   ConfirmationUi* mConfirmationUi = nullptr;
   eng::GameObject* mCelebrationUi = nullptr;

@@ -20,6 +20,7 @@
 #include "progress/ProgressUtils.h"
 #include "rewards/RewardEvents.h"
 #include "rewards/RewardPhasesControl.h"
+#include "rewards/RewardVideo.h"
 #include "services/DNVelaManager.h"
 
 namespace {
@@ -28,9 +29,6 @@ void ShowImage(eng::Image* image, bool shown) {
 }
 void SetText(eng::Text* text, const std::string& value) {
   if (text) text->text = value;
-}
-void StopShake(eng::GameObject* button) {
-  if (auto* animator = button ? button->GetComponent<eng::Animator>() : nullptr) animator->SetBool("stopShake", true);
 }
 const reward_events::Award kDoubleCoins{"coins", "coins", "doubleCoins"};
 }  // namespace
@@ -83,14 +81,14 @@ void ScoringUi::OpenVipLayout() {
     if (star && star->transform().parent()) star->transform().parent()->gameObject()->SetActive(false);
   }
   if (DNVelaManager* vela = DNVelaManager::instance()) vela->OnTjCustom("self_InGame", "star", "0");
-  SetInteractable(btn_VipWatchAd, true);
+  reward_video::SetInteractable(btn_VipWatchAd, true);
 }
 
 void ScoringUi::OpenNormalLayout() {
   Show(vipPanel, false);
   Show(normalPanel, true);
   Show(vipBonusIcon, false);
-  SetInteractable(btn_watchAd, true);
+  reward_video::SetInteractable(btn_watchAd, true);
   for (eng::GameObject* star : stars) {
     if (star && star->transform().parent()) star->transform().parent()->gameObject()->SetActive(true);
   }
@@ -189,8 +187,8 @@ eng::Coroutine ScoringUi::RewardAndOffer() {
   co_await eng::WaitForSeconds{0.5f};
   ShowVideoOffer();
   reward_events::Send("rvImpression", kDoubleCoins);
-  SetInteractable(btn_watchAd, true);
-  SetInteractable(btn_VipWatchAd, true);
+  reward_video::SetInteractable(btn_watchAd, true);
+  reward_video::SetInteractable(btn_VipWatchAd, true);
   // The post-level interstitial may still be on: the offer comes as soon as a video is ready.
   for (float waited = 0.0f; waited < kSkipDelay; waited += kOfferRecheck) {
     co_await eng::WaitForSeconds{kOfferRecheck};
@@ -204,11 +202,6 @@ void ScoringUi::ShowVideoOffer() {
   const bool ready = vela && vela->CheckAdReady(REWARD_PLACEMENT);
   Show(btn_watchAd, ready);
   Show(btn_VipWatchAd, ready);
-}
-
-void ScoringUi::SpawnCoins() {
-  flight.Begin(time().time);
-  StartCoroutine(CoinSequence());
 }
 
 // The coins of a flight are paid when the last pair is out; after a watched video the screen
@@ -236,54 +229,34 @@ eng::Coroutine ScoringUi::CoinSequence() {
 void ScoringUi::FixedUpdate() { flight.Step(time().time); }
 
 void ScoringUi::WatchAd() {
-  DNVelaManager* vela = DNVelaManager::instance();
-  if (!vela) {
-    eng::Debug::LogWarning("ScoringUi: no publisher facade, the coins cannot be doubled");
-    return;
-  }
-  eng::Handle<ScoringUi> self(this);
-  vela->OnShowAd(REWARD_PLACEMENT, [self] {
-    ScoringUi* ui = self.get();
-    if (!ui || !ui->isActiveAndEnabled()) return;
+  reward_video::Play(*this, REWARD_PLACEMENT, "ScoringUi: no publisher facade, the coins cannot be doubled", [this] {
     reward_events::Send("rvClicked", kDoubleCoins);
-    reward_events::Send("rvWatched", kDoubleCoins, ui->winAmount);
-    ui->OnVideoWatched(ui->btn_watchAd);
-    ui->ShowCoins(2 * ui->winAmount);
+    reward_events::Send("rvWatched", kDoubleCoins, winAmount);
+    OnVideoWatched(btn_watchAd);
+    ShowCoins(2 * winAmount);
   });
 }
 
 void ScoringUi::WatchVipAd() {
-  DNVelaManager* vela = DNVelaManager::instance();
-  if (!vela) {
-    eng::Debug::LogWarning("ScoringUi: no publisher facade, the VIP bonus cannot be played");
-    return;
-  }
-  eng::Handle<ScoringUi> self(this);
-  vela->OnShowAd(REWARD_PLACEMENT, [self] {
-    ScoringUi* ui = self.get();
-    if (!ui || !ui->isActiveAndEnabled()) return;
+  reward_video::Play(*this, REWARD_PLACEMENT, "ScoringUi: no publisher facade, the VIP bonus cannot be played", [this] {
     const int bonus = kVipVideoFactor * ProgressUtils::GetVipLevelReward();
     reward_events::Send("rvClicked", kDoubleCoins);
     reward_events::Send("rvWatched", kDoubleCoins, bonus);
-    ui->OnVideoWatched(ui->btn_VipWatchAd);
-    ui->winAmount = bonus;
-    ui->ShowCoins(bonus);
+    OnVideoWatched(btn_VipWatchAd);
+    winAmount = bonus;
+    ShowCoins(bonus);
   });
 }
 
 // What both videos do once watched: the button is spent, and a second flight pays again.
 void ScoringUi::OnVideoWatched(eng::GameObject* button) {
   mVideoWatched = true;
-  SetInteractable(button, false);
-  StopShake(button);
+  reward_video::SetInteractable(button, false);
+  reward_video::Shake(button, false);
   isRewardClaimed = true;
   Show(btn_skip, false);
   if (auto* animator = coin_panel ? coin_panel->GetComponent<eng::Animator>() : nullptr) animator->Play("coin_bounce");
   SpawnCoins();
-}
-
-void ScoringUi::Skip() {
-  if (_rewardPhasesControl) _rewardPhasesControl->_OnPhaseComplete();
 }
 
 void ScoringUi::DisableAnimation() {
@@ -307,17 +280,13 @@ int ScoringUi::starsShown() const {
 
 void ScoringUi::ShowCoins(int amount) { SetText(txt_coins, std::to_string(amount)); }
 
-void ScoringUi::SetInteractable(eng::GameObject* button, bool on) {
-  if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr) b->interactable = on;
-}
-
 void ScoringUi::PlaySound(const std::shared_ptr<eng::AudioClip>& clip) {
   if (AudioController* audio = AudioController::instance(); audio && clip) audio->PlayAudio(clip);
 }
 
 void ScoringUi::RemapReferences(const eng::ObjectRemap& remap) {
+  CoinRewardScreen::RemapReferences(remap);
   remap(_playPhasesControl);
-  remap(_rewardPhasesControl);
   remap(progress);
   remap(progressBar);
   remap(txt_percentage);
@@ -325,15 +294,7 @@ void ScoringUi::RemapReferences(const eng::ObjectRemap& remap) {
   remap(img_nail);
   remap(img_powder);
   for (auto*& star : stars) remap(star);
-  remap(txt_coins);
-  remap(coin_panel);
-  remap(flight.pf_coin);
-  remap(flight.coinsSpawnPos);
-  remap(flight.coinTargetPosition);
-  remap(flight.screen);
-  remap(btn_watchAd);
   remap(btn_VipWatchAd);
-  remap(btn_skip);
   remap(skip_btn);
   remap(normalPanel);
   remap(vipPanel);
@@ -341,6 +302,5 @@ void ScoringUi::RemapReferences(const eng::ObjectRemap& remap) {
   remap(vipMessage);
   remap(layeredNailMessage);
   remap(instaLikes);
-  remap(vibration);
   remap(audio_progress);
 }

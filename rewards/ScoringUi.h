@@ -6,9 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
-#include "rewards/CoinFlight.h"
+#include "rewards/CoinRewardScreen.h"
 
 namespace eng {
 class AudioClip;
@@ -20,10 +19,9 @@ class HapticsManager;
 class PlayPhaseReports;
 class RewardPhasesControl;
 
-class ScoringUi : public eng::ComponentOf<ScoringUi> {
+class ScoringUi : public eng::ComponentOf<ScoringUi, CoinRewardScreen> {
  public:
   static constexpr const char* REWARD_PLACEMENT = "level_win_mfzs";
-  static constexpr const char* MSG_PLACEMENT = "load_msg";
   // Coins of a level: 5 per global level plus these.
   static constexpr int kThreeStarBase = 60;
   static constexpr int kTwoStarBase = 55;
@@ -32,7 +30,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   static constexpr float kBarStep = 0.02f;
   static constexpr float kBarStepSeconds = 0.05f;
   static constexpr float kStarGap = 0.2f;
-  static constexpr float kSkipDelay = 2.0f;
   // While the skip button waits, a video that was not ready is looked for again this often.
   static constexpr float kOfferRecheck = 0.25f;
   // After the coins of a watched video, the screen stays this long.
@@ -42,8 +39,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   static constexpr float kOppoSkipDelay = 1.5f;
 
   PlayPhaseReports* _playPhasesControl = nullptr;
-  RewardPhasesControl* _rewardPhasesControl = nullptr;
-  bool isRewardClaimed = false;
 
   eng::GameObject* progress = nullptr;  // the next-unlock block
   eng::Image* progressBar = nullptr;
@@ -52,13 +47,7 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   eng::Image* img_nail = nullptr;
   eng::Image* img_powder = nullptr;
   std::array<eng::GameObject*, 3> stars{};  // each inside its slot (the parent)
-  eng::Text* txt_coins = nullptr;
-  eng::GameObject* coin_panel = nullptr;  // animator state "coin_bounce"
-  CoinFlight flight;
-  int winAmount = 0;
-  eng::GameObject* btn_watchAd = nullptr;     // animator bool "stopShake"
-  eng::GameObject* btn_VipWatchAd = nullptr;  // animator bool "stopShake"
-  eng::GameObject* btn_skip = nullptr;        // "oppo" channels
+  eng::GameObject* btn_VipWatchAd = nullptr;  // animator bool "stopShake"; btn_skip shows on "oppo" channels
   eng::GameObject* skip_btn = nullptr;
   eng::GameObject* normalPanel = nullptr;
   eng::GameObject* vipPanel = nullptr;
@@ -66,8 +55,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   eng::GameObject* vipMessage = nullptr;
   eng::GameObject* layeredNailMessage = nullptr;
   eng::Text* instaLikes = nullptr;
-  HapticsManager* vibration = nullptr;
-  std::shared_ptr<eng::AudioClip> aud_coins;
   std::shared_ptr<eng::AudioClip> audio_stars;
   eng::AudioSource* audio_progress = nullptr;
 
@@ -80,8 +67,6 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   // Button actions.
   void WatchAd();
   void WatchVipAd();
-  void Skip();
-  void SpawnCoins();
   void DisableAnimation();
   void ShowBtn();
   void ShowAd();
@@ -96,12 +81,11 @@ class ScoringUi : public eng::ComponentOf<ScoringUi> {
   eng::Coroutine FillBar();
   eng::Coroutine ShowStars();
   eng::Coroutine RewardAndOffer();
-  eng::Coroutine CoinSequence();
+  eng::Coroutine CoinSequence() override;
   void ShowStar(int index);
   void ShowCoins(int amount);
   void ShowVideoOffer();
   void OnVideoWatched(eng::GameObject* button);
-  void SetInteractable(eng::GameObject* button, bool on);
   void PlaySound(const std::shared_ptr<eng::AudioClip>& clip);
 
   bool mVideoWatched = false;  // this screen's video has paid: it is not offered again

@@ -15,13 +15,11 @@
 #include "progress/Progress.h"
 #include "rewards/RewardEvents.h"
 #include "rewards/RewardPhasesControl.h"
+#include "rewards/RewardVideo.h"
 #include "services/AbTest.h"
 #include "services/DNVelaManager.h"
 
 namespace {
-void SetInteractable(eng::GameObject* button, bool on) {
-  if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr) b->interactable = on;
-}
 eng::GameObject* Picture(eng::GameObject* slot) {
   if (!slot || slot->transform().childCount() == 0) return nullptr;
   return slot->transform().GetChild(0)->gameObject();
@@ -69,7 +67,7 @@ void SpinWheelUi::OnEnable() {
   Show(rewardCoinPopUp_panle, false);
   Show(rewardTicketPopup_panle, false);
   Show(firstSpin_btn, true);
-  SetInteractable(firstSpin_btn, true);
+  reward_video::SetInteractable(firstSpin_btn, true);
   Show(spinAgain_btn, false);
   Show(skip_btn, false);
   Show(countinue_btn, false);
@@ -154,7 +152,7 @@ eng::Coroutine SpinWheelUi::ShowReward() {
   Show(rewardTicketPopup_panle, false);
   if (offerAgain) {
     reward_events::Send("rvImpression", kSpinAgain);
-    SetInteractable(spinAgain_btn, false);
+    reward_video::SetInteractable(spinAgain_btn, false);
     if (spinAgain_btn && spinAgain_btn->transform().childCount() > 1) {
       spinAgain_btn->transform().GetChild(1)->gameObject()->SetActive(true);
     }
@@ -185,7 +183,7 @@ eng::Coroutine SpinWheelUi::ShowReward() {
   co_await eng::WaitForSeconds{kWayOutDelay};
   Show(countinue_btn, true);
   Show(skip_btn, true);
-  SetInteractable(spinAgain_btn, true);
+  reward_video::SetInteractable(spinAgain_btn, true);
 }
 
 void SpinWheelUi::OnSpinAgain() {

@@ -13,6 +13,7 @@
 #include "progress/ProgressUtils.h"
 #include "rewards/RewardEvents.h"
 #include "rewards/RewardPhasesControl.h"
+#include "rewards/RewardVideo.h"
 #include "services/DNVelaManager.h"
 
 namespace {
@@ -36,10 +37,8 @@ void TipJarUi::OnEnable() {
   if (txt_coins) txt_coins->text = std::to_string(winAmount);
   ShowDayCaption();
   reward_events::Send("rvImpression", kJarTip);
-  SetInteractable(btn_watchAd, true);
-  if (auto* animator = btn_watchAd ? btn_watchAd->GetComponent<eng::Animator>() : nullptr) {
-    animator->SetBool("stopShake", false);
-  }
+  reward_video::SetInteractable(btn_watchAd, true);
+  reward_video::Shake(btn_watchAd, true);
   Show(btn_skip, false);
   StartCoroutine(ShowSkipLater());
 }
@@ -76,38 +75,18 @@ void TipJarUi::ShowDayCaption() {
 }
 
 void TipJarUi::WatchAd() {
-  DNVelaManager* vela = DNVelaManager::instance();
-  if (!vela) {
-    eng::Debug::LogWarning("TipJarUi: no publisher facade, the tip cannot be played for");
-    return;
-  }
-  eng::Handle<TipJarUi> self(this);
-  vela->OnShowAd(REWARD_PLACEMENT, [self] {
-    TipJarUi* ui = self.get();
+  reward_video::Play(*this, REWARD_PLACEMENT, "TipJarUi: no publisher facade, the tip cannot be played for", [this] {
     // One tip per jar: a second report of the same video pays nothing.
-    if (!ui || !ui->isActiveAndEnabled() || ui->isRewardClaimed) return;
-    ui->SetInteractable(ui->btn_watchAd, false);
-    if (auto* animator = ui->btn_watchAd ? ui->btn_watchAd->GetComponent<eng::Animator>() : nullptr) {
-      animator->SetBool("stopShake", true);
-    }
-    ui->isRewardClaimed = true;
-    if (auto* animator = ui->coin_panel ? ui->coin_panel->GetComponent<eng::Animator>() : nullptr) {
-      animator->Play("coin_bounce");
-    }
-    if (ui->txt_coins) ui->txt_coins->text = std::to_string(ui->winAmount);
-    ui->SpawnCoins();
+    if (isRewardClaimed) return;
+    reward_video::SetInteractable(btn_watchAd, false);
+    reward_video::Shake(btn_watchAd, false);
+    isRewardClaimed = true;
+    if (auto* animator = coin_panel ? coin_panel->GetComponent<eng::Animator>() : nullptr) animator->Play("coin_bounce");
+    if (txt_coins) txt_coins->text = std::to_string(winAmount);
+    SpawnCoins();
     Progress& p = Progress::Instance();
-    p.SetCurrency(p.Currency() + ui->winAmount);
+    p.SetCurrency(p.Currency() + winAmount);
   });
-}
-
-void TipJarUi::Skip() {
-  if (_rewardPhasesControl) _rewardPhasesControl->_OnPhaseComplete();
-}
-
-void TipJarUi::SpawnCoins() {
-  flight.Begin(time().time);
-  StartCoroutine(CoinSequence());
 }
 
 // The tip was paid when the video ended; the coins only show it arriving.
@@ -130,22 +109,9 @@ void TipJarUi::FixedUpdate() {
   if (raysPurple) raysPurple->transform().Rotate({0.0f, 0.0f, -kRayTurn});
 }
 
-void TipJarUi::SetInteractable(eng::GameObject* button, bool on) {
-  if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr) b->interactable = on;
-}
-
 void TipJarUi::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_rewardPhasesControl);
-  remap(txt_coins);
-  remap(coin_panel);
+  CoinRewardScreen::RemapReferences(remap);
   remap(txt_dayNumber);
-  remap(btn_watchAd);
-  remap(btn_skip);
-  remap(flight.pf_coin);
-  remap(flight.coinsSpawnPos);
-  remap(flight.coinTargetPosition);
-  remap(flight.screen);
   remap(raysBlue);
   remap(raysPurple);
-  remap(vibration);
 }

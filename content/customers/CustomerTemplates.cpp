@@ -56,6 +56,8 @@ eng::GameObject* BuildCustomerTemplate(eng::Scene& store, bool vip,
   for (int i = 0; i < CustomerPalette::kEyeColors; ++i) {
     c->eyesMaterial.push_back(SalonProps::Paint(CustomerPalette::EyeColor(i), 0.75f));
   }
+  // The celebration shows her right hand, raised from the elbow.
+  c->heldUpForearm = Joint(customer, "ForearmR");
   FindRenderers(*c, customer);
   if (vip) {
     // A VIP guest also wears a tiara over her heart sunglasses, and glitters.

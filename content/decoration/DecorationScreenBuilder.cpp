@@ -6,6 +6,7 @@
 #include "content/decoration/DecorationPictures.h"
 #include "content/decoration/StencilPatterns.h"
 #include "content/ui/UiKit.h"
+#include "decoration/DecorationNames.h"
 #include "decoration/DecorationPathSlot.h"
 #include "decoration/StencilProgressBarView.h"
 #include "decoration/StencilUiHandler.h"
@@ -90,14 +91,14 @@ std::shared_ptr<eng::AnimatorController> BounceController() {
 }
 
 void BuildChoices(StencilUiHandler& ui, GameObject* panel) {
-  eng::Image* card = ui::Panel(panel, "panel_choices", {kBottom, {kFrameWidth, 340}, {0, kFrameY + 300}}, kCard, 56.0f);
+  eng::Image* card = ui::Panel(panel, decoration_choices::kWays, {kBottom, {kFrameWidth, 340}, {0, kFrameY + 300}}, kCard, 56.0f);
   GameObject* choices = card->gameObject();
   ui.panel_choices = choices;
   ui::LocalizedLabel(choices, "Title", "decor_choose", 52, kPlum, {kTop, {960, 80}, {0, -60}}, true)->alignment =
       eng::TextAnchor::MiddleCenter;
-  ui.btn_stencil = ui::Button(choices, "btn_stencil", "decor_stencil", {kTop, {440, 170}, {-235, -215}}, kPink, true, 56);
+  ui.btn_stencil = ui::Button(choices, decoration_choices::kStencil, "decor_stencil", {kTop, {440, 170}, {-235, -215}}, kPink, true, 56);
   ui.btn_accessories =
-      ui::Button(choices, "btn_accessories", "decor_accessory", {kTop, {440, 170}, {235, -215}}, kLavender, true, 56);
+      ui::Button(choices, decoration_choices::kAccessories, "decor_accessory", {kTop, {440, 170}, {235, -215}}, kLavender, true, 56);
   ui.btn_stencil->onClick.Add(&ui, [h = &ui] { h->ShowStencilPanel(); });
   ui.btn_accessories->onClick.Add(&ui, [h = &ui] { h->ShowAccessoryPanel(); });
 
@@ -114,8 +115,8 @@ void BuildChoices(StencilUiHandler& ui, GameObject* panel) {
     return std::pair{s, b};
   };
   std::tie(ui.freePaintingSlot, ui.btn_freePainting) =
-      slot("freePaintingSlot", kPaintSlotX, "btn_freePainting", "decor_free_painting", kMint);
-  std::tie(ui.marblePaintSlot, ui.btn_marblePaint) = slot("marblePaintSlot", 0.0f, "btn_marblePaint", "decor_marble", kPeach);
+      slot("freePaintingSlot", kPaintSlotX, decoration_choices::kFreePainting, "decor_free_painting", kMint);
+  std::tie(ui.marblePaintSlot, ui.btn_marblePaint) = slot("marblePaintSlot", 0.0f, decoration_choices::kMarblePaint, "decor_marble", kPeach);
 }
 
 GameObject* Tab(StencilUiHandler& ui, GameObject* frame, const char* name, const char* key, float x, int tabId,
@@ -128,9 +129,9 @@ GameObject* Tab(StencilUiHandler& ui, GameObject* frame, const char* name, const
 }
 
 void BuildPatternPanel(StencilUiHandler& ui, GameObject* frame) {
-  GameObject* panel = ui::Stretched(frame, "panel_pattern");
+  GameObject* panel = ui::Stretched(frame, decoration_choices::kPatternPanel);
   ui.panel_pattern = panel;
-  ui.pattern_content = Grid(panel, "pattern_content", {kTop, {kFrameWidth - 60, 420}, {0, -300}}, kPatternCell, 5);
+  ui.pattern_content = Grid(panel, decoration_choices::kPatternList, {kTop, {kFrameWidth - 60, 420}, {0, -300}}, kPatternCell, 5);
   // The pattern entry template: the highlight ring first, then the picture and the id.
   eng::Button* tile = ui::Button(panel, "PatternItem", "", {kCenter, kPatternCell, {}}, kWhite);
   GameObject* pf = tile->gameObject();
@@ -148,14 +149,14 @@ void BuildPatternPanel(StencilUiHandler& ui, GameObject* frame) {
   ui.pf_pattern = pf;
   for (int id = 0; id < stencil_patterns::kCount; ++id) ui.pattern_sprites.push_back(decoration_pictures::PatternSprite(id));
 
-  eng::Button* next = ui::Button(panel, "btn_next", "decor_next", {kBottom, {300, 90}, {0, 48}}, kMint, true, 46);
+  eng::Button* next = ui::Button(panel, decoration_choices::kNext, "decor_next", {kBottom, {300, 90}, {0, 48}}, kMint, true, 46);
   next->gameObject()->AddComponent<eng::Animator>()->SetController(BounceController());
   next->onClick.Add(&ui, [h = &ui] { h->GoToPickColor(); });
   ui.btn_next = next->gameObject();
 }
 
 void BuildColorPanel(StencilUiHandler& ui, GameObject* frame) {
-  GameObject* panel = ui::Stretched(frame, "panel_color");
+  GameObject* panel = ui::Stretched(frame, decoration_choices::kColorPanel);
   ui.panel_color = panel;
   // Where the stencil path shows its two tabs, the jewel path heads its list like the other lists.
   eng::Text* title = ui::LocalizedLabel(panel, "Title", "decor_pick_color", 46, kPlum, {kTop, {900, 70}, {0, -60}}, true);
@@ -163,9 +164,9 @@ void BuildColorPanel(StencilUiHandler& ui, GameObject* frame) {
   title->raycastTarget = false;
   title->gameObject()->SetActive(false);
   ui.colorTitle = title->gameObject();
-  ui.color_content = Grid(panel, "color_content", {kTop, {kFrameWidth - 60, 420}, {0, -330}}, kColorCell, 5);
+  ui.color_content = Grid(panel, decoration_choices::kColorList, {kTop, {kFrameWidth - 60, 420}, {0, -330}}, kColorCell, 5);
   for (int i = 0; i < StencilUiHandler::kColorEntries; ++i) {
-    GameObject* entry = Entry(ui.color_content, "Color" + std::to_string(i), kColorCell, {100, 150});
+    GameObject* entry = Entry(ui.color_content, decoration_choices::ColorEntry(i), kColorCell, {100, 150});
     eng::Text* id = Child(entry, "id")->GetComponent<eng::Text>();
     id->text = i == 0 ? "-1" : std::to_string(i);
     entry->GetComponent<eng::Button>()->onClick.Add(entry, [h = &ui, id] { h->SelectColor(id->text); });
@@ -184,7 +185,7 @@ GameObject* BuildAccessoryPanel(StencilUiHandler& ui, GameObject* frame, bool vi
   GameObject* panel = ui::Stretched(frame, vip ? "panel_accessory_vip" : "panel_accessory");
   ui::LocalizedLabel(panel, "Title", "decor_pick_accessory", 46, kPlum, {kTop, {900, 70}, {0, -60}}, true)->alignment =
       eng::TextAnchor::MiddleCenter;
-  *content = Grid(panel, vip ? "content_vipAccessories" : "content_normalAccessories",
+  *content = Grid(panel, vip ? decoration_choices::kVipAccessoryList : decoration_choices::kNormalAccessoryList,
                   {kTop, {kFrameWidth - 60, 430}, {0, -340}}, kAccessoryCell, 4);
   auto& icons = vip ? ui.vip_accessoriesIcon : ui.normal_accessoriesIcon;
   for (int i = 0; i < accessory_looks::kCount; ++i) {
@@ -206,7 +207,7 @@ GameObject* BuildAccessoryPanel(StencilUiHandler& ui, GameObject* frame, bool vi
 
 void BuildChoiceFrame(StencilUiHandler& ui, GameObject* panel) {
   eng::Image* card =
-      ui::Panel(panel, "ChoiceFrame", {kBottom, {kFrameWidth, kFrameHeight}, {0, kFrameY + kFrameHeight * 0.5f}}, kCard, 56.0f);
+      ui::Panel(panel, decoration_choices::kFrame, {kBottom, {kFrameWidth, kFrameHeight}, {0, kFrameY + kFrameHeight * 0.5f}}, kCard, 56.0f);
   GameObject* frame = card->gameObject();
   ui.tab1 = Tab(ui, frame, "Tab1Button", "decor_tab_pattern", -170, 1, "tab1");
   ui.tab2 = Tab(ui, frame, "Tab2Button", "decor_tab_color", 170, 2, "tab2");

@@ -15,6 +15,7 @@
 #include "content/salon/SalonTextures.h"
 #include "content/shaders/GameShaders.h"
 #include "decoration/Accessory.h"
+#include "decoration/DecorationNames.h"
 #include "decoration/StencilBrushPainter.h"
 #include "decoration/StencilPeelView.h"
 #include "decoration/StencilStepHandler.h"
@@ -270,7 +271,7 @@ std::shared_ptr<eng::AnimatorController> BottleMoves(float scale) {
 }
 
 void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& nail, glm::vec3 bottleAt) {
-  GameObject* rig = step.gameObject()->CreateChild("StencilBrushRig");
+  GameObject* rig = step.gameObject()->CreateChild(decoration_set::kStencilBrushRig);
   const float hover = kBrushHover - nail.TopZ(0.5f, 0.5f);
   // The stroke runs from the tip down to the cuticle (down the screen in the work views) and the
   // colour comes in behind the brush between 3 % and 55 % of it; after that the brush runs on
@@ -292,7 +293,7 @@ void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& n
   // the screen's top bar in the close view.
   brush->transform().SetLocalEulerAngles({kBrushLean, 0.0f, 0.0f});
   step.brushStick = SalonProps::Part(brush, "BrushStick", StickMesh(), SalonProps::Paint(Rgb(30, 30, 30)), {});
-  step.brushTip = brush->CreateChild("BrushTip");
+  step.brushTip = brush->CreateChild(decoration_set::kBrushTip);
   auto* tip = step.brushTip->AddComponent<eng::SkinnedMeshRenderer>();
   tip->SetSharedMesh(TipMesh());
   tip->SetSharedMaterial(SalonProps::Paint(Rgb(240, 120, 160), 0.6f));
@@ -383,7 +384,7 @@ float BalanceAlong(NailShape shape) {
 
 std::array<GameObject*, kShapes> BuildTargets(GameObject* frame, const NailBox& nail) {
   std::array<GameObject*, kShapes> groups{};
-  GameObject* targets = frame->CreateChild("AccessoryTargets");
+  GameObject* targets = frame->CreateChild(decoration_set::kAccessoryTargets);
   for (int i = 0; i < kShapes; ++i) {
     GameObject* group = targets->CreateChild(std::string("Target_") + StencilStepHandler::ModelNames()[i]);
     group->tag = Accessory::kTargetTag;
@@ -392,9 +393,8 @@ std::array<GameObject*, kShapes> BuildTargets(GameObject* frame, const NailBox& 
     zone->center = {0.0f, nail.length * 0.5f, -0.02f};
     zone->isTrigger = true;
     const float along = BalanceAlong(kShapeOrder[i]) * nail.length;
-    for (const char* kind : {"Normal", "Vip"}) {
-      GameObject* slots = group->CreateChild(kind);
-      const bool vip = std::string(kind) == "Vip";
+    for (const bool vip : {false, true}) {
+      GameObject* slots = group->CreateChild(vip ? decoration_set::kVip : decoration_set::kNormal);
       for (int id = 0; id < accessory_looks::kCount; ++id) {
         GameObject* slot = slots->CreateChild("Slot" + std::to_string(id));
         slot->transform().localPosition = {0.0f, along, nail.TopZ(0.5f, BalanceAlong(kShapeOrder[i])) - (vip ? 0.0008f : 0.0004f)};
@@ -413,10 +413,10 @@ void BuildAccessories(StencilStepHandler& step, GameObject* frame, const NailBox
   GameObject* start = frame->CreateChild("AccessoryStart");
   const float touchRadius = kAccessorySize * kVipJewelScale * kTouchReach;
   start->transform().localPosition = {nail.width * kZoneAcross * 0.5f + touchRadius + kWaitingGap, nail.length * 0.35f, -0.004f};
-  GameObject* root = step.gameObject()->CreateChild("Accessories");
+  GameObject* root = step.gameObject()->CreateChild(decoration_set::kAccessories);
   auto landing = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Pop");
   for (int vip = 0; vip < 2; ++vip) {
-    GameObject* list = root->CreateChild(vip ? "Vip" : "Normal");
+    GameObject* list = root->CreateChild(vip ? decoration_set::kVip : decoration_set::kNormal);
     for (int id = 0; id < accessory_looks::kCount; ++id) {
       GameObject* jewel = list->CreateChild(std::to_string(id + 1));
       jewel->transform().SetRotation(frame->transform().rotation());
@@ -469,7 +469,7 @@ void Build(PlaySet& set, const HandModel& hand) {
   StencilStepHandler* step = set.stencilStepHandler;
   if (!step) return;
   const NailBox nail = BoxOf(hand);
-  GameObject* frame = set.stencilStep->CreateChild("DecorationNailFrame");
+  GameObject* frame = set.stencilStep->CreateChild(decoration_set::kNailFrame);
   eng::Transform& natural = hand.nail(HandModel::kWorkedFinger)->transform();
   frame->transform().SetPosition(natural.TransformPoint({0.0f, 0.0f, -kFiledLift}));
   frame->transform().SetRotation(natural.rotation());

@@ -1,5 +1,6 @@
 #include "content/hand/AllFingersHand.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/customers/CustomerPalette.h"
@@ -18,11 +19,14 @@ namespace {
 using eng::GameObject;
 using eng::mathf::Rgb;
 
-// The acrylic nails run well past the fingertips, as the filed nail does on the table, are a little
-// wider than the natural ones and sit just above them.
+// The acrylic nails run well past the fingertips, as the filed nail does on the table, and are a
+// little wider than the natural ones. They sit on the fingertip as a nail does: the arched top
+// clears the skin by a hair, and the sides sink into the folds beside it.
 constexpr float kExtension = 1.65f;
 constexpr float kWiden = 1.06f;
-constexpr float kLift = 0.0005f;
+constexpr float kSkinClearance = 0.00015f;
+// Degrees the thumb turns in towards the fingers.
+const glm::vec3 kThumbIn(0.0f, 16.0f, 0.0f);
 
 // Where a jewel balances on the plate: the centre of the outline's area along the nail, so it
 // sits further back on pointed shapes than on broad ones.
@@ -39,15 +43,29 @@ float AccessoryAlong(NailShape shape) {
   return area > 0.0f ? moment / area : 0.5f;
 }
 
+// How far below the natural nail's plane the acrylic plate `width` across lies: as low as its
+// top can go without the fingertip's skin showing through it.
+float SeatDepth(const HandFinger& finger, float width) {
+  const float half = 0.5f * width, arch = HandModel::kNailCurvature * half;
+  constexpr int kSamples = 32;
+  float depth = 1.0f;
+  for (int i = 0; i <= kSamples; ++i) {
+    const float x = static_cast<float>(i) / kSamples;
+    // The top lies arch * (1 - x^2) above the plate's plane.
+    depth = std::min(depth, SkinDepthUnderNail(finger, x * half) - kSkinClearance + arch * (1.0f - x * x));
+  }
+  return depth;
+}
+
 GameObject* ShapeNails(GameObject* handRoot, const HandModel& hand, NailShape shape) {
   GameObject* set = handRoot->CreateChild(NailShapes::ModelName(shape));
   for (int f = 0; f < AllFingersPosHandler::kFingers; ++f) {
     const HandFinger& finger = hand.fingers[f];
     GameObject* nail = set->CreateChild(std::string("Nail_") + kHandFingerNames[f]);
     eng::Transform& natural = finger.nail->transform();
-    nail->transform().SetPosition(natural.TransformPoint({0.0f, 0.0f, -kLift}));
-    nail->transform().SetRotation(natural.rotation());
     const float length = finger.nailLength * kExtension, width = finger.nailWidth * kWiden;
+    nail->transform().SetPosition(natural.TransformPoint({0.0f, 0.0f, SeatDepth(finger, width)}));
+    nail->transform().SetRotation(natural.rotation());
     auto* renderer = nail->AddComponent<eng::MeshRenderer>();
     renderer->mesh = MakeNailMesh(shape, length, width, HandModel::kNailCurvature);
     renderer->SetSharedMaterials({CustomerPalette::NaturalNailMaterial(), CustomerPalette::NailColorLayerMaterial()});
@@ -101,6 +119,10 @@ AllFingersHand BuildAllFingersHand(eng::Scene& scene, int skinTone, eng::Transfo
   AllFingersHand out;
   out.hand = BuildHand(scene, skinTone, parent);
   GameObject* root = out.hand.root;
+  // Held up to show the nails, the thumb comes in beside the fingers (lying on the rest it
+  // splays out); the nails below are laid on the fingers as they stand then.
+  eng::Transform& thumb = out.hand.fingers[HandModel::kThumb].root->transform();
+  thumb.SetLocalEulerAngles(thumb.localEulerAngles() + kThumbIn);
   auto* handler = root->AddComponent<AllFingersPosHandler>();
   out.handler = handler;
   handler->Oval = ShapeNails(root, out.hand, NailShape::Oval);

@@ -1,5 +1,7 @@
 #include "content/hand/HandModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ constexpr float kFingerFlatten = 0.9f;
 constexpr float kFingerPlump = 1.08f;
 // Where the cuticle sits along the last segment, as a fraction of its length.
 constexpr float kCuticleAlong = 0.18f;
+// How far the nail's plane lies under the skin on top of the fingertip.
+constexpr float kNailSunk = 0.0004f;
 
 std::shared_ptr<eng::Mesh> Segment(float length, float r0, float r1) {
   return Meshes::TaperedTube({{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, length * 0.5f}, {0.0f, 0.0f, length}},
@@ -61,7 +65,8 @@ std::shared_ptr<eng::Mesh> ArmAndPalmMesh() {
   struct Row {
     float z, x, y, halfWidth, up, down;
   };
-  const Row rows[] = {{-0.34f, 0.006f, 0.036f, 0.034f, 0.028f, 0.028f},  {-0.22f, 0.006f, 0.028f, 0.031f, 0.024f, 0.024f},
+  const glm::vec3 elbow = HandModel::kElbowEnd;
+  const Row rows[] = {{elbow.z, elbow.x, elbow.y, 0.034f, 0.028f, 0.028f},  {-0.22f, 0.006f, 0.028f, 0.031f, 0.024f, 0.024f},
                       {-0.12f, 0.005f, 0.021f, 0.028f, 0.019f, 0.019f},  {-0.065f, 0.005f, 0.0175f, 0.025f, 0.0145f, 0.0145f},
                       {-0.035f, 0.006f, 0.0168f, 0.032f, 0.0158f, 0.014f}, {0.0f, 0.007f, 0.0168f, 0.039f, 0.0168f, 0.0145f},
                       {0.025f, 0.008f, 0.0166f, 0.041f, 0.0158f, 0.0135f},  {0.04f, 0.008f, 0.016f, 0.0405f, 0.0138f, 0.0122f}};
@@ -118,7 +123,9 @@ HandFinger BuildFinger(GameObject* hand, int index, const std::shared_ptr<eng::M
   const float radiusThere = kFingerPlump * (layout.radius[2] + (layout.radius[3] - layout.radius[2]) * kCuticleAlong);
   f.nail = f.joints[2]->CreateChild("Nail");
   // The plate's y (cuticle to tip) runs along the finger, its top (-z) faces the back of the hand.
-  f.nail->transform().localPosition = {0.0f, radiusThere * kFingerFlatten - 0.0004f, along};
+  f.nail->transform().localPosition = {0.0f, radiusThere * kFingerFlatten - kNailSunk, along};
+  f.bedRadius = radiusThere;
+  f.bedFlatten = kFingerFlatten;
   f.nail->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
   f.nailRenderer = f.nail->AddComponent<eng::MeshRenderer>();
   f.nailRenderer->SetSharedMaterials({CustomerPalette::NaturalNailMaterial(), CustomerPalette::NailColorLayerMaterial()});
@@ -128,6 +135,12 @@ HandFinger BuildFinger(GameObject* hand, int index, const std::shared_ptr<eng::M
 }
 
 }  // namespace
+
+float SkinDepthUnderNail(const HandFinger& finger, float across) {
+  const float r = finger.bedRadius;
+  const float x = std::min(std::abs(across), r);
+  return finger.bedFlatten * (r - std::sqrt(r * r - x * x)) - kNailSunk;
+}
 
 HandModel BuildHand(eng::Scene& scene, int skinTone, eng::Transform* parent) {
   const int tone = CustomerPalette::ClampSkinTone(skinTone, "Hand");

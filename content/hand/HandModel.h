@@ -19,6 +19,8 @@
 #include <array>
 #include <memory>
 
+#include <glm/vec3.hpp>
+
 #include "engine/render/Material.h"
 #include "progress/GameEnums.h"
 
@@ -37,7 +39,14 @@ struct HandFinger {
   eng::GameObject* accessory = nullptr;           // "Accessory", on the nail's top
   float nailLength = 0.0f;                        // metres, cuticle to tip
   float nailWidth = 0.0f;
+  // The fingertip under the nail: its radius across and how much lower than wide it is.
+  float bedRadius = 0.0f;
+  float bedFlatten = 1.0f;
 };
+
+// How far below the nail's plane (its +z) the fingertip's skin lies at `across` metres from the
+// nail's middle line, at the cuticle; past the edge of the fingertip, the depth of its side.
+float SkinDepthUnderNail(const HandFinger& finger, float across);
 
 struct HandModel {
   static constexpr int kThumb = 0, kIndex = 1, kMiddle = 2, kRing = 3, kLittle = 4;
@@ -45,6 +54,8 @@ struct HandModel {
   static constexpr int kWorkedFinger = kMiddle;
   // How much the hand's nails arch (they sit on round fingertips).
   static constexpr float kNailCurvature = 0.5f;
+  // The middle of the forearm's cut end at the elbow, in the hand's frame.
+  static inline const glm::vec3 kElbowEnd{0.006f, 0.036f, -0.34f};
 
   eng::GameObject* root = nullptr;  // "Hand"
   eng::GameObject* palm = nullptr;

@@ -72,14 +72,21 @@ float SymmetricHalfWidth(NailShape shape, float v) {
   return c;
 }
 
-// The lipstick's slanted tip: cut from the right side at 70 % of the length down to a rounded
-// point on the left.
+// The lipstick's slanted tip: a straight cut from the right side at 70 % of the length to a
+// point on the left, where the left side leans in gently to meet it. (A quarter-circle corner
+// there turned the last row sideways, and the tip ended in a hook showing its dark rim.) Like
+// the symmetric tips, the point keeps a sliver of width without a kink.
 NailOutlineSpan LipstickSpan(float v) {
   const float side = CuticleWidth(v) * (1.0f - 0.04f * v);
-  const float left = -RoundCorner(side, v, 0.07f, 0.3f);
+  constexpr float kLean = 0.28f;
+  const float lean = TipProgress(v, 0.85f);
+  const float left = -(side - kLean * lean * lean);
+  const float point = -(side - kLean);
   const float cut = TipProgress(v, 0.7f);
-  const float right = (1.0f - cut) * side + cut * left;
-  return {left, std::max(right, left + kMinSpan)};
+  const float right = (1.0f - cut) * side + cut * point;
+  const float middle = 0.5f * (left + right);
+  const float half = 0.5f * kMinSpan + (1.0f - 0.5f * kMinSpan) * std::max(0.5f * (right - left), 0.0f);
+  return {middle - half, middle + half};
 }
 
 // Height of the top surface at (x across as a fraction of the half width, v along); more
@@ -131,7 +138,10 @@ const NailShape (&NailShapes::All())[NailShapes::kShapeCount] {
 NailOutlineSpan NailShapes::Span(NailShape shape, float v) {
   v = Clamp01(v);
   if (shape == NailShape::Lipstick) return LipstickSpan(v);
-  const float w = std::max(SymmetricHalfWidth(shape, v), kMinSpan * 0.5f);
+  // Narrowed by the sliver every tip keeps rather than cut off at it, so a pointed tip stays
+  // convex to its end.
+  constexpr float kFloor = kMinSpan * 0.5f;
+  const float w = kFloor + (1.0f - kFloor) * std::max(SymmetricHalfWidth(shape, v), 0.0f);
   return {-w, w};
 }
 

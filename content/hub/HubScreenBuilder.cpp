@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hub/HubScreenNames.h"
 #include "hub/HubUi.h"
 #include "hub/HubUiEvents.h"
 #include "hub/ItemsPopupUi.h"
@@ -85,11 +86,11 @@ eng::GameObject* MenuButton(eng::GameObject* hub, const std::string& name, const
 }
 
 void BuildMenu(eng::GameObject* hub, HubUi& ui, HubUiEvents& events, HubScreen& s) {
-  ui.btn_settings = MenuButton(hub, "SettingsButton", "hub_settings", -250, kLavender, false);
-  ui.btn_salon = MenuButton(hub, "SalonButton", "hub_salon", -410, kCoral, true);
-  ui.btn_tools = MenuButton(hub, "ToolsButton", "hub_tools", -570, kSky, true);
-  eng::GameObject* shapes = MenuButton(hub, "NailShapesButton", "hub_nail_shapes", -730, kPink, false);
-  ui.btn_collection = MenuButton(hub, "CollectionButton", "hub_collection", -890, kLilac, false);
+  ui.btn_settings = MenuButton(hub, hub_screen::kSettings, "hub_settings", -250, kLavender, false);
+  ui.btn_salon = MenuButton(hub, hub_screen::kSalon, "hub_salon", -410, kCoral, true);
+  ui.btn_tools = MenuButton(hub, hub_screen::kTools, "hub_tools", -570, kSky, true);
+  eng::GameObject* shapes = MenuButton(hub, hub_screen::kNailShapes, "hub_nail_shapes", -730, kPink, false);
+  ui.btn_collection = MenuButton(hub, hub_screen::kCollection, "hub_collection", -890, kLilac, false);
   auto click = [](eng::GameObject* o) { return &o->GetComponent<eng::Button>()->onClick; };
   click(ui.btn_settings)->Add(&events, &HubUiEvents::SettingsClicked);
   click(ui.btn_salon)->Add(&events, &HubUiEvents::SalonClicked);
@@ -102,12 +103,12 @@ void BuildMenu(eng::GameObject* hub, HubUi& ui, HubUiEvents& events, HubScreen& 
 
 // The speech bubble by the customer's head with the nail or powder she asks for.
 void BuildRequestBubble(eng::GameObject* hub, HubUi& ui) {
-  eng::Image* bubble = ui::Circle(hub, "CustomerRequest", {kCenter, {260, 260}, {-40, 300}}, kWhite);
+  eng::Image* bubble = ui::Circle(hub, hub_screen::kRequestBubble, {kCenter, {260, 260}, {-40, 300}}, kWhite);
   bubble->raycastTarget = false;
   ui::Circle(bubble->gameObject(), "Tail", {kCenter, {60, 60}, {95, -120}}, kWhite)->raycastTarget = false;
   ui::Circle(bubble->gameObject(), "TailEnd", {kCenter, {30, 30}, {135, -165}}, kWhite)->raycastTarget = false;
-  eng::GameObject* back = ui::Stretched(bubble->gameObject(), "backgrnd");
-  for (const char* name : {"img_nail", "img_powder"}) {
+  eng::GameObject* back = ui::Stretched(bubble->gameObject(), hub_screen::kRequestBackdrop);
+  for (const char* name : {hub_screen::kRequestNail, hub_screen::kRequestPowder}) {
     eng::Image* img = ui::Panel(back, name, {kCenter, {150, 170}, {0, 0}}, kWhite, 0.0f);
     img->preserveAspect = true;
     img->raycastTarget = false;
@@ -140,8 +141,8 @@ void BuildOffer(eng::GameObject* hub, HubUi& ui, bool layered) {
                      {kTop, {860, 110}, {0, -70}}, true);
   eng::Text* message = ui::LocalizedLabel(hub, prefix + "Message", keys + "_message", 48, kPlum,
                                           {kBottom, {860, 120}, {0, 580}}, true);
-  eng::GameObject* start = OfferButton(hub, prefix + "Button", keys + "_start", layered ? kLilac : kVipGold, 380);
-  eng::Button* skip = ui::Button(hub, prefix + "SkipButton", "hub_skip", {kBottom, {380, 110}, {0, 180}},
+  eng::GameObject* start = OfferButton(hub, layered ? hub_screen::kLayeredNailButton : hub_screen::kVipButton, keys + "_start", layered ? kLilac : kVipGold, 380);
+  eng::Button* skip = ui::Button(hub, layered ? hub_screen::kLayeredNailSkipButton : hub_screen::kVipSkipButton, "hub_skip", {kBottom, {380, 110}, {0, 180}},
                                  eng::mathf::Rgb(176, 160, 190), true, 52);
   start->GetComponent<eng::Button>()->onClick.Add(&ui, &HubUi::OnVipClicked);
   skip->onClick.Add(&ui, &HubUi::OnVipSkipClicked);
@@ -163,7 +164,7 @@ void BuildOffer(eng::GameObject* hub, HubUi& ui, bool layered) {
 
 HubScreen BuildHubScreen(eng::GameObject* canvas) {
   HubScreen s;
-  s.root = ui::Stretched(canvas, "HubScreen");
+  s.root = ui::Stretched(canvas, hub_screen::kScreen);
   // Built switched off: the screen wakes with every reference set, when the hub first shows it.
   s.root->SetActive(false);
   s.events = s.root->AddComponent<HubUiEvents>();
@@ -175,7 +176,7 @@ HubScreen BuildHubScreen(eng::GameObject* canvas) {
   tap->raycastTarget = false;
   ui::LocalizedLabel(tap->gameObject(), "Label", "hub_tap_to_start", 50, kPlum, {kCenter, {780, 80}, {0, 0}}, true);
   ui.tapToStart = tap->gameObject();
-  eng::Button* play = ui::Button(s.root, "PlayButton", "play", {kBottom, {600, 180}, {0, 360}}, kPink, true, 84);
+  eng::Button* play = ui::Button(s.root, hub_screen::kPlay, "play", {kBottom, {600, 180}, {0, 360}}, kPink, true, 84);
   s.playButton = ui.btn_play = play->gameObject();
   BuildOffer(s.root, ui, false);
   BuildOffer(s.root, ui, true);
@@ -187,7 +188,7 @@ HubScreen BuildHubScreen(eng::GameObject* canvas) {
 }
 
 ItemsPopupUi* BuildItemsPopup(eng::GameObject* popupHolder, eng::GameObject*& close) {
-  eng::GameObject* popup = ui::Stretched(popupHolder, "ItemsPopup");
+  eng::GameObject* popup = ui::Stretched(popupHolder, hub_screen::kItemsPopup);
   auto* items = popup->AddComponent<ItemsPopupUi>();
   eng::Image* panel = ui::Panel(popup, "Panel", {kCenter, {900, 1500}, {0, -40}}, eng::mathf::Rgb(255, 247, 250), 64.0f);
   eng::GameObject* p = panel->gameObject();

@@ -32,6 +32,7 @@
 #include "marble/DippingController.h"
 #include "marble/DippingFluidView.h"
 #include "marble/Fluid.h"
+#include "marble/MarbleNames.h"
 #include "marble/MarblePaintableNailView.h"
 #include "marble/MarblePaintingAnimationController.h"
 #include "marble/MarblePaintingController.h"
@@ -168,7 +169,7 @@ PouringToolView* BuildPouringTool(GameObject* liquid, const std::shared_ptr<Pour
 
 // The needle in its holder: the holder follows the stirring position, the needle lifts and tilts.
 StiringToolView* BuildNeedle(GameObject* liquid, const std::shared_ptr<StiringConfig>& config) {
-  auto* holder = liquid->CreateChild("NeedleHolder");
+  auto* holder = liquid->CreateChild(marble_set::kNeedleHolder);
   auto* needle = holder->CreateChild("Needle");
   // Modelled along +z from its tip (a hair under the water) to its pearl head; in the water the
   // needle's rotation stands it upright.
@@ -182,7 +183,7 @@ StiringToolView* BuildNeedle(GameObject* liquid, const std::shared_ptr<StiringCo
 
 // The customer's finger held over the water; the dip clip lowers it in and out over 4 s.
 GameObject* BuildFinger(GameObject* liquid) {
-  auto* finger = Props::Group(liquid, "DipFinger", {0.0f, kFingerUp, 0.0f});
+  auto* finger = Props::Group(liquid, marble_set::kDipFinger, {0.0f, kFingerUp, 0.0f});
   auto* model = Props::Group(finger, "Model", {});
   Props::Part(model, "Finger", Meshes::Capsule(0.085f, 0.9f), Props::Paint(Rgb(240, 196, 170), 0.3f), {0, 0.45f, 0});
   Props::Part(model, "Nail", eng::MeshBuilder::Sphere(0.07f, 20, 10), Props::Paint(Rgb(255, 232, 236), 0.85f),
@@ -256,7 +257,7 @@ void BuildWindows(MarbleSet& set, GameObject* canvas, PouringController* pouring
   buttonTemplate->SetActive(false);
   set.pouring->changeColorButtonPrefab = buttonTemplate;
   set.colorRow->AddComponent<PouringColorChangeButtonsContainer>()->config = set.pouring;
-  set.finishPouring = ui::Button(set.pouringWindow, "FinishPouringButton", "marble_stir", {ui::anchor::kBottom, {460, 140}, {0, 340}},
+  set.finishPouring = ui::Button(set.pouringWindow, marble_set::kFinishPouring, "marble_stir", {ui::anchor::kBottom, {460, 140}, {0, 340}},
                                  ui::palette::kMint, true);
   set.finishPouring->gameObject()->AddComponent<PouringFinishedDelayedButton>();
   // The button fades in to white, so its caption is dark.
@@ -269,7 +270,7 @@ void BuildWindows(MarbleSet& set, GameObject* canvas, PouringController* pouring
   pouring->tutorialHand2 = Hint(set.pouringWindow, "TutorialHand2", "marble_tap_pour", {0, 1300});
   // Stirring: the dip button and the hint.
   GameObject* stirWindow = Window(set.ui, "StiringWindow", MarblePaintingSubState::Stiring);
-  set.finishStirring = ui::Button(stirWindow, "FinishStiringButton", "marble_dip", {ui::anchor::kBottom, {460, 140}, {0, 200}},
+  set.finishStirring = ui::Button(stirWindow, marble_set::kFinishStirring, "marble_dip", {ui::anchor::kBottom, {460, 140}, {0, 200}},
                                   ui::palette::kPink, true);
   StepButton(set.finishStirring, MarblePaintingSubState::Dipping);
   stiring->tutorialHand3 = Hint(stirWindow, "TutorialHand3", "marble_stir_hint", {0, 1100});
@@ -296,7 +297,7 @@ MarbleSet BuildMarbleSet(eng::Scene& scene, eng::Transform* bowlSurface, GameObj
   // Built inactive: the components wake up once every reference is in place.
   set.root = scene.CreateObject("MarblePainting");
   set.root->SetActive(false);
-  set.liquid = bowlSurface ? bowlSurface->gameObject()->CreateChild("MarbleLiquid") : set.root->CreateChild("MarbleLiquid");
+  set.liquid = bowlSurface ? bowlSurface->gameObject()->CreateChild(marble_set::kLiquid) : set.root->CreateChild(marble_set::kLiquid);
   set.liquid->transform().localPosition = {0.0f, 0.0015f, 0.0f};
   set.liquid->transform().localScale = glm::vec3(kLiquidScale);
   set.liquid->AddComponent<PouringSurfaceWaveView>()->waveAnimation =

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/CollectionUi.h"
+#include "meta/MetaScreenNames.h"
 
 using namespace ui::palette;
 using namespace ui::anchor;
@@ -75,7 +76,7 @@ eng::GameObject* ConfirmationNote(eng::GameObject* root) {
 }  // namespace
 
 CollectionScreen BuildCollectionScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "CollectionScreen", "hub_collection");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, collection_screen::kScreen, "hub_collection");
   CollectionScreen s;
   s.root = sheet.root;
   // The snapshot tab's own backdrop, behind everything but the sheet's.
@@ -83,10 +84,10 @@ CollectionScreen BuildCollectionScreen(eng::GameObject* canvas) {
   backdrop->raycastTarget = false;
   backdrop->transform().SetSiblingIndex(0);
 
-  const meta_ui::TabHead snapHead = meta_ui::BuildTabHead(s.root, "SnapTab", "collection_snaps", 0, 3, -320);
-  const meta_ui::TabHead powderHead = meta_ui::BuildTabHead(s.root, "PowderTab", "collection_powders", 1, 3, -320);
-  const meta_ui::TabHead nailHead = meta_ui::BuildTabHead(s.root, "NailTab", "collection_shapes", 2, 3, -320);
-  const meta_ui::GridPage snaps = meta_ui::BuildGridPage(s.root, "panel_snaps", kPagePlace, kSnapSize, {30, 30}, 2);
+  const meta_ui::TabHead snapHead = meta_ui::BuildTabHead(s.root, collection_screen::kSnapTab, "collection_snaps", 0, 3, -320);
+  const meta_ui::TabHead powderHead = meta_ui::BuildTabHead(s.root, collection_screen::kPowderTab, "collection_powders", 1, 3, -320);
+  const meta_ui::TabHead nailHead = meta_ui::BuildTabHead(s.root, collection_screen::kNailTab, "collection_shapes", 2, 3, -320);
+  const meta_ui::GridPage snaps = meta_ui::BuildGridPage(s.root, collection_screen::kSnapsPage, kPagePlace, kSnapSize, {30, 30}, 2);
   const meta_ui::GridPage powders = meta_ui::BuildGridPage(s.root, "panel_powder", kPagePlace, kItemSize, {25, 25}, 3);
   const meta_ui::GridPage nails = meta_ui::BuildGridPage(s.root, "panel_nail", kPagePlace, kItemSize, {25, 25}, 3);
   eng::Text* empty = ui::LocalizedLabel(snaps.page, "EmptyNote", "collection_empty", 50, kLavender,

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "meta/MetaScreenNames.h"
 
 using namespace ui::palette;
 using namespace ui::anchor;
@@ -22,7 +23,7 @@ Sheet BuildSheet(eng::GameObject* canvas, const std::string& name, const std::st
   eng::Image* card = ui::Panel(s.root, "TitleCard", {kTop, {760, 150}, {0, -150}}, kCard, 64.0f);
   card->raycastTarget = false;
   ui::LocalizedLabel(card->gameObject(), "Title", titleKey, 84, kPlum, {kCenter, {700, 130}, {0, 0}}, true);
-  s.back = ui::Button(s.root, "BackButton", "hub_back", {kBottom, {480, 150}, {0, 170}}, kPink, true, 66);
+  s.back = ui::Button(s.root, menu_screens::kBackButton, "hub_back", {kBottom, {480, 150}, {0, 170}}, kPink, true, 66);
   s.root->SetActive(false);
   return s;
 }
@@ -77,7 +78,7 @@ GridPage BuildGridPage(eng::GameObject* parent, const std::string& name, const u
   auto* scroll = g.page->AddComponent<eng::ScrollRect>();
   scroll->horizontal = false;
   scroll->movementType = eng::ScrollRect::MovementType::Clamped;
-  g.content = g.page->CreateChild("Content");
+  g.content = g.page->CreateChild(menu_screens::kPageContent);
   eng::RectTransform* rect = ui::Rect(g.content, {kTop, {place.size.x - 40, place.size.y - 40}, {0, -20}});
   rect->pivot = {0.5f, 1.0f};  // grows downwards as entries are added
   rect->SetAnchoredPosition({0.0f, -20.0f});

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/MetaScreenNames.h"
 #include "meta/SettingsUi.h"
 #include "services/PrivacySettingsManager.h"
 
@@ -62,7 +63,7 @@ void BuildContactPanel(eng::GameObject* root, SettingsUi& ui) {
 }  // namespace
 
 SettingsScreen BuildSettingsScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "SettingsScreen", "hub_settings");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, settings_screen::kScreen, "hub_settings");
   SettingsScreen s;
   s.root = sheet.root;
   SettingsUi& ui = *s.root->AddComponent<SettingsUi>();
@@ -70,11 +71,11 @@ SettingsScreen BuildSettingsScreen(eng::GameObject* canvas) {
   eng::Image* card = ui::Panel(s.root, "SettingsCard", {kTop, {1000, 960}, {0, -760}}, kCard, 64.0f);
   card->raycastTarget = false;
   eng::GameObject* c = card->gameObject();
-  const ToggleRow haptics = BuildToggle(c, "HapticsToggle", "img_hapticsActive", "settings_haptics", -120);
+  const ToggleRow haptics = BuildToggle(c, settings_screen::kHaptics, settings_screen::kHapticsOn, "settings_haptics", -120);
   // The record's "effects" flag is the background loop and its "sound" flag the one-shot
   // sounds, so the music row drives the former and the sound-effects row the latter.
-  const ToggleRow sfx = BuildToggle(c, "SFXToggle", "img_sfxActive", "settings_music", -310);
-  const ToggleRow sound = BuildToggle(c, "SoundToggle", "img_soundActive", "settings_sfx", -500);
+  const ToggleRow sfx = BuildToggle(c, settings_screen::kSfx, settings_screen::kSfxOn, "settings_music", -310);
+  const ToggleRow sound = BuildToggle(c, settings_screen::kSound, settings_screen::kSoundOn, "settings_sfx", -500);
   ui.btnHaptics = haptics.button;
   ui.img_hapticsActive = haptics.on;
   ui.img_soundActive = sound.on;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/MetaScreenNames.h"
 #include "meta/ToolsUi.h"
 
 using namespace ui::palette;
@@ -46,9 +47,9 @@ struct Tab {
   eng::GameObject* progress = nullptr;
 };
 
-Tab BuildTab(eng::GameObject* root, const std::string& kind, const std::string& key, int index) {
+Tab BuildTab(eng::GameObject* root, const std::string& kind, const char* tabName, const std::string& key, int index) {
   Tab t;
-  t.head = meta_ui::BuildTabHead(root, kind + "Tab", key, index, 3, -320);
+  t.head = meta_ui::BuildTabHead(root, tabName, key, index, 3, -320);
   t.page = meta_ui::BuildGridPage(root, "panel_" + kind, kPagePlace, kEntrySize, {25, 25}, 3);
   t.progress = meta_ui::BuildProgressBlock(root, "progress_" + kind, "tools_available", {kTop, {900, 110}, {0, -455}});
   return t;
@@ -57,12 +58,12 @@ Tab BuildTab(eng::GameObject* root, const std::string& kind, const std::string& 
 }  // namespace
 
 ToolsScreen BuildToolsScreen(eng::GameObject* canvas) {
-  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, "ToolsScreen", "hub_tools");
+  meta_ui::Sheet sheet = meta_ui::BuildSheet(canvas, tools_screen::kScreen, "hub_tools");
   ToolsScreen s;
   s.root = sheet.root;
-  const Tab filer = BuildTab(s.root, "filer", "tools_filers", 0);
-  const Tab sticker = BuildTab(s.root, "sticker", "tools_stickers", 1);
-  const Tab machine = BuildTab(s.root, "machine", "tools_machines", 2);
+  const Tab filer = BuildTab(s.root, "filer", tools_screen::kFilerTab, "tools_filers", 0);
+  const Tab sticker = BuildTab(s.root, "sticker", tools_screen::kStickerTab, "tools_stickers", 1);
+  const Tab machine = BuildTab(s.root, "machine", tools_screen::kMachineTab, "tools_machines", 2);
 
   // The templates stay switched off where the screen's own lists are built from them.
   eng::GameObject* templates = s.root->CreateChild("Templates");

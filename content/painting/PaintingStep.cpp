@@ -33,6 +33,7 @@
 #include "decoration/PaintableStepController.h"
 #include "decoration/PaintableToolView.h"
 #include "decoration/PaintableUndoButtonView.h"
+#include "decoration/PaintingNames.h"
 #include "decoration/StencilStepHandler.h"
 #include "decoration/StencilUiHandler.h"
 #include "decoration/TextureRevealStepController.h"
@@ -242,7 +243,7 @@ GameObject* Marker(GameObject* parent, const char* name, glm::vec3 at) {
 void BuildFreePaintingTool(GameObject* track, float nailWidthUnits, PaintingStep& step, eng::ScreenPainter* painter) {
   // The brush rests beside the nail and flies to each painted point.
   GameObject* rest = Marker(track, "BrushRest", {nailWidthUnits * 1.4f, 2.0f, kTrackLength * 0.45f});
-  GameObject* toolRoot = rest->CreateChild("FreePaintingTool");
+  GameObject* toolRoot = rest->CreateChild(painting_step::kFreePaintingTool);
   auto* tip = BrushModel(toolRoot, "PolishBrush", Rgb(236, 96, 140), 1.0f);
   auto* view = toolRoot->AddComponent<PaintableToolView>();
   view->painter = painter;
@@ -254,8 +255,8 @@ void BuildFreePaintingTool(GameObject* track, float nailWidthUnits, PaintingStep
 
 void BuildBlurTool(GameObject* track, float nailWidthUnits, PaintingStep& step) {
   GameObject* holder = track->CreateChild("BlurTool");
-  GameObject* blurStep = holder->CreateChild("BlurStep");
-  GameObject* tool = blurStep->CreateChild("BlurBrush");
+  GameObject* blurStep = holder->CreateChild(painting_step::kBlurStep);
+  GameObject* tool = blurStep->CreateChild(painting_step::kBlurBrush);
   auto* tip = BrushModel(tool, "Brush", Rgb(150, 120, 220), 1.3f);
   auto* view = tool->AddComponent<PaintableBlurToolView>();
   view->brushTip = tip;
@@ -274,7 +275,7 @@ void BuildStripeTool(GameObject* track, float nailWidthUnits, PaintingStep& step
   GameObject* holder = track->CreateChild("LayeredNailTool");
   // Each stripe takes its own lane across the nail: the lane moves, the tool runs along it.
   GameObject* lane = holder->CreateChild("StripeLane");
-  GameObject* tool = lane->CreateChild("StripeTool");
+  GameObject* tool = lane->CreateChild(painting_step::kStripeTool);
   auto* tip = BrushModel(tool, "Brush", Rgb(255, 200, 70), 1.3f);
   auto* view = tool->AddComponent<LayeredNailPaintableTool>();
   view->tipRenderer = tip;
@@ -320,7 +321,7 @@ eng::ParticleSystem* Splash(GameObject* parent) {
 }
 
 void BuildRevealTool(GameObject* track, PaintingStep& step) {
-  GameObject* tool = track->CreateChild("RevealTool");
+  GameObject* tool = track->CreateChild(painting_step::kRevealTool);
   BrushModel(tool, "Brush", Rgb(118, 205, 178), 1.3f);
   auto* view = tool->AddComponent<TextureRevealTool>();
   view->p2 = Marker(track, "RevealEnd", {0.0f, 0.0f, kRevealEnd});
@@ -344,7 +345,7 @@ void BuildRevealTool(GameObject* track, PaintingStep& step) {
 
 // ---- The painting controller and its painters ----
 void BuildController(GameObject* parent, GameObject* nail, PaintingStep& step) {
-  step.controllerObject = parent->CreateChild("PaintableController");
+  step.controllerObject = parent->CreateChild(painting_step::kController);
   auto* brush = step.controllerObject->AddComponent<eng::PaintBrush>();
   brush->brush.space = eng::BrushSpace::Uv;
   brush->brush.blurKernel = kBlurKernel;
@@ -404,7 +405,7 @@ GameObject* BuildColorButtonTemplate(GameObject* holder) {
 eng::GameObject* Marker3(GameObject* row, int i) {
   eng::Image* ring = ui::Circle(row, "Step" + std::to_string(i + 1), {kCenter, {80, 80}, {}}, kBarBack);
   ui::Circle(ring->gameObject(), "Current", {kCenter, {50, 50}, {}}, kPink)->gameObject()->SetActive(i == 0);
-  ui::Circle(ring->gameObject(), "Done", {kCenter, {50, 50}, {}}, kMint)->gameObject()->SetActive(false);
+  ui::Circle(ring->gameObject(), painting_step::kStepDone, {kCenter, {50, 50}, {}}, kMint)->gameObject()->SetActive(false);
   return ring->gameObject();
 }
 
@@ -414,7 +415,7 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   step.panel->AddComponent<PaintablePanelView>()->_canvasGroup = group;
 
   // The title sits in a band of its own above the two rows of bottles.
-  eng::Image* card = ui::Panel(step.panel, "ColorCanvas", {kBottom, {1000, 420}, {0, 200}}, kCard, 56.0f);
+  eng::Image* card = ui::Panel(step.panel, painting_step::kColorCanvas, {kBottom, {1000, 420}, {0, 200}}, kCard, 56.0f);
   eng::Text* title = ui::LocalizedLabel(card->gameObject(), "Title", "paint_pick_color", 44, kPlum, {kTop, {900, 60}, {0, -40}}, true);
   title->alignment = eng::TextAnchor::MiddleCenter;
   title->raycastTarget = false;
@@ -428,18 +429,18 @@ void BuildPaintingPanel(GameObject* screenRoot, PaintingStep& step) {
   step.colorButtons->AddComponent<PaintableColorChangeLayoutView>();
   step.controller->colorCanvas = card->gameObject();
 
-  eng::Button* finish = ui::Button(step.panel, "btn_finish", "paint_finish", {kBottom, {340, 130}, {150, 640}}, kMint, true, 56);
+  eng::Button* finish = ui::Button(step.panel, painting_step::kFinish, "paint_finish", {kBottom, {340, 130}, {150, 640}}, kMint, true, 56);
   finish->gameObject()->AddComponent<PaintableFinishButtonView>()->_button = finish;
   step.btnFinish = finish->gameObject();
   step.controller->btn_finish = step.btnFinish;
-  eng::Button* undo = ui::Button(step.panel, "btn_undo", "paint_undo", {kBottom, {240, 130}, {-190, 640}}, kLavender, true, 48);
+  eng::Button* undo = ui::Button(step.panel, painting_step::kUndo, "paint_undo", {kBottom, {240, 130}, {-190, 640}}, kLavender, true, 48);
   undo->gameObject()->AddComponent<PaintableUndoButtonView>()->_button = undo;
   step.btnUndo = undo->gameObject();
   step.controller->btn_undo = step.btnUndo;
 
   // The three stripe markers of a master class, under the phase dots.
   // The starter shows the row and the controller marks and hides its three entries: one object.
-  GameObject* row = ui::Rect(screenRoot->CreateChild("ColorSteps"), {kTop, {420, 100}, {0, -400}})->gameObject();
+  GameObject* row = ui::Rect(screenRoot->CreateChild(painting_step::kColorSteps), {kTop, {420, 100}, {0, -400}})->gameObject();
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
   layout->spacing = 40.0f;
   layout->childAlignment = eng::TextAnchor::MiddleCenter;
@@ -515,7 +516,7 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
   BuildController(step.root, nailObj, step);
 
   // The track along the stand-in nail until the filed nail is handed over.
-  GameObject* track = step.root->CreateChild("PaintingTrack");
+  GameObject* track = step.root->CreateChild(painting_step::kTrack);
   step.track = &track->transform();
   const float widthUnits = LayTrack(track->transform(), nail);
 

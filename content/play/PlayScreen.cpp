@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "level/PlayPhasesUi.h"
 #include "content/preparation/powdering/PowderingScreenBuilder.h"
+#include "level/PlayScreenNames.h"
 #include "preparation/PowderingUiHandler.h"
 #include "preparation/SandingUiHandler.h"
 
@@ -62,7 +63,7 @@ eng::GameObject* BuildPanel(PlayScreen& s, const char* name, const char* titleKe
   if (withBar) {
     eng::Image* filler = ui::FillBar(card->gameObject(), "ProgressBar", {kBottom, {760, 56}, {0, 62}}, kBarBack, kMint);
     if (bar) *bar = filler;
-    eng::Text* done = ui::LocalizedLabel(panel, "EndMessage", "step_done", 96, kPlum, {kCenter, {900, 160}, {0, 560}}, true);
+    eng::Text* done = ui::LocalizedLabel(panel, play_screen::kEndMessage, "step_done", 96, kPlum, {kCenter, {900, 160}, {0, 560}}, true);
     done->alignment = eng::TextAnchor::MiddleCenter;
     done->raycastTarget = false;
     done->gameObject()->SetActive(false);
@@ -72,7 +73,7 @@ eng::GameObject* BuildPanel(PlayScreen& s, const char* name, const char* titleKe
 }
 
 eng::GameObject* EndMessageOf(eng::GameObject* panel) {
-  eng::Transform* t = panel->transform().Find("EndMessage");
+  eng::Transform* t = panel->transform().Find(play_screen::kEndMessage);
   return t ? t->gameObject() : nullptr;
 }
 
@@ -97,15 +98,15 @@ eng::Transform* BuildPraise(eng::GameObject* panel) {
 
 PlayScreen BuildPlayScreen(eng::GameObject* canvas) {
   PlayScreen s;
-  s.root = ui::Stretched(canvas, "GameplayUi");
+  s.root = ui::Stretched(canvas, play_screen::kUi);
   s.root->transform().SetAsFirstSibling();
   BuildDots(s);
-  s.sandingPanel = BuildPanel(s, "SandingPanel", "phase_sanding", true, &s.sandingBar);
+  s.sandingPanel = BuildPanel(s, play_screen::kSandingPanel, "phase_sanding", true, &s.sandingBar);
   s.sandingPanel->AddComponent<SandingUiHandler>()->endMessagesParent = BuildPraise(s.sandingPanel);
-  s.powderingPanel = BuildPanel(s, "PowderingPanel", "phase_powdering", true, &s.powderingBar);
+  s.powderingPanel = BuildPanel(s, play_screen::kPowderingPanel, "phase_powdering", true, &s.powderingBar);
   s.powderingUi = powdering_screen::Build(s.powderingPanel);
-  s.filingPanel = BuildPanel(s, "FilingPanel", "phase_filing", true, nullptr);
-  s.decorationPanel = ui::Stretched(s.root, "DecorationPanel");
+  s.filingPanel = BuildPanel(s, play_screen::kFilingPanel, "phase_filing", true, nullptr);
+  s.decorationPanel = ui::Stretched(s.root, play_screen::kDecorationPanel);
   s.decorationUi = decoration_screen::Build(s.decorationPanel);
   s.decorationPanel->SetActive(false);
   s.root->SetActive(false);

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
+#include "level/PlayScreenNames.h"
 #include "preparation/FilingSystem.h"
 #include "preparation/PowderStepHandler.h"
 
@@ -109,7 +110,7 @@ std::vector<Color> PlayBackdropColors() {
 
 PlaySet BuildPlaySet(eng::Scene& scene, eng::Transform* handRest, eng::Transform* handShowcase) {
   PlaySet set;
-  set.root = handRest ? handRest->gameObject()->CreateChild("GamePlayScene") : scene.CreateObject("GamePlayScene");
+  set.root = handRest ? handRest->gameObject()->CreateChild(play_screen::kSet) : scene.CreateObject(play_screen::kSet);
   BuildWorkTable(set);
   BuildWorkLamp(set);
   HandModel hand;

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "rewards/RewardScreenNames.h"
 #include "rewards/ScoringUi.h"
 #include "rewards/SpinWheelUi.h"
 #include "rewards/TipJarUi.h"
@@ -102,14 +103,14 @@ eng::Button* SkipButton(eng::GameObject* parent, const std::string& name, const 
 }
 
 void BuildCelebration(RewardScreens& s) {
-  s.celebration = ui::Stretched(s.root, "CelebrationScreen");
+  s.celebration = ui::Stretched(s.root, reward_screens::kCelebration);
   eng::Image* card = ui::Panel(s.celebration, "txt_response", {kTop, {880, 210}, {0, -330}}, kCard, 70.0f);
   card->raycastTarget = false;
   ui::Label(card->gameObject(), "Text", "", 66, kPlum, {kCenter, {820, 180}, {0, 0}}, true);
   Picture(card->gameObject(), "Heart", {kTopRight, {90, 90}, {-10, 20}}, Art(reward_art::kHeart));
   Animate(card->gameObject(), reward_animations::Pulse());
   s.reaction = card->gameObject();
-  s.nextButton = ui::Button(s.celebration, "NextButton", "reward_next", {kBottom, {560, 170}, {0, 230}}, kPink, true, 74)
+  s.nextButton = ui::Button(s.celebration, reward_screens::kNext, "reward_next", {kBottom, {560, 170}, {0, 230}}, kPink, true, 74)
                      ->gameObject();
   s.reaction->SetActive(false);
   s.nextButton->SetActive(false);
@@ -147,7 +148,7 @@ void BuildStars(eng::GameObject* card, ScoringUi& ui) {
 
 void BuildScoringLayouts(eng::GameObject* card, ScoringUi& ui) {
   ui.normalPanel = ui::Stretched(card, "normalPanel");
-  eng::Button* watch = VideoButton(ui.normalPanel, "btn_watchAd", "reward_double", {kBottom, {640, 160}, {0, 190}}, kMint);
+  eng::Button* watch = VideoButton(ui.normalPanel, reward_screens::kWatchAd, "reward_double", {kBottom, {640, 160}, {0, 190}}, kMint);
   watch->onClick.Add(&ui, &ScoringUi::WatchAd);
   ui.btn_watchAd = watch->gameObject();
 
@@ -156,7 +157,7 @@ void BuildScoringLayouts(eng::GameObject* card, ScoringUi& ui) {
                                      {kTop, {860, 180}, {0, -330}}, true)->gameObject();
   ui.layeredNailMessage = ui::LocalizedLabel(ui.vipPanel, "layeredNailMessage", "reward_layered_message", 58, kPlum,
                                              {kTop, {860, 180}, {0, -330}}, true)->gameObject();
-  eng::Button* vip = VideoButton(ui.vipPanel, "btn_VipWatchAd", "reward_vip_bonus", {kBottom, {640, 160}, {0, 190}}, kGold);
+  eng::Button* vip = VideoButton(ui.vipPanel, reward_screens::kVipWatchAd, "reward_vip_bonus", {kBottom, {640, 160}, {0, 190}}, kGold);
   vip->onClick.Add(&ui, &ScoringUi::WatchVipAd);
   ui.btn_VipWatchAd = vip->gameObject();
   ui.vipPanel->SetActive(false);
@@ -169,7 +170,7 @@ void BuildScoringLayouts(eng::GameObject* card, ScoringUi& ui) {
 }
 
 void BuildScoring(RewardScreens& s, eng::GameObject* coinTarget) {
-  s.scoring = ui::Stretched(s.root, "ScoringScreen");
+  s.scoring = ui::Stretched(s.root, reward_screens::kScoring);
   ScoringUi& ui = *s.scoring->AddComponent<ScoringUi>();
   eng::Image* card = ui::Panel(s.scoring, "ScoreCard", {kBottom, {1000, 1060}, {0, 570}}, kCard, 64.0f);
   eng::GameObject* c = card->gameObject();
@@ -184,11 +185,11 @@ void BuildScoring(RewardScreens& s, eng::GameObject* coinTarget) {
   ui.coin_panel->SetActive(false);
   BuildScoringLayouts(c, ui);
 
-  eng::Button* skip = SkipButton(c, "skip_btn", {kBottom, {380, 110}, {0, 50}});
-  skip->onClick.Add(&ui, &ScoringUi::Skip);
+  eng::Button* skip = SkipButton(c, reward_screens::kSkip, {kBottom, {380, 110}, {0, 50}});
+  skip->onClick.Add<CoinRewardScreen>(&ui, &ScoringUi::Skip);
   ui.skip_btn = skip->gameObject();
-  eng::Button* quickSkip = ui::Button(s.scoring, "btn_skip", "X", {kTopLeft, {110, 110}, {110, -100}}, kSkipGrey, false, 56);
-  quickSkip->onClick.Add(&ui, &ScoringUi::Skip);
+  eng::Button* quickSkip = ui::Button(s.scoring, reward_screens::kQuickSkip, "X", {kTopLeft, {110, 110}, {110, -100}}, kSkipGrey, false, 56);
+  quickSkip->onClick.Add<CoinRewardScreen>(&ui, &ScoringUi::Skip);
   ui.btn_skip = quickSkip->gameObject();
   ui.btn_skip->SetActive(false);
 
@@ -213,7 +214,7 @@ void BuildScoring(RewardScreens& s, eng::GameObject* coinTarget) {
 }
 
 void BuildTipJar(RewardScreens& s, eng::GameObject* coinTarget) {
-  s.tipJar = ui::Stretched(s.root, "TipJarScreen");
+  s.tipJar = ui::Stretched(s.root, reward_screens::kTipJar);
   TipJarUi& ui = *s.tipJar->AddComponent<TipJarUi>();
   eng::Image* dim = ui::Panel(s.tipJar, "Backdrop", {kCenter, {1080, 1920}, {0, 0}}, kDim, 0.0f);
   dim->rectTransform()->Stretch();
@@ -226,11 +227,11 @@ void BuildTipJar(RewardScreens& s, eng::GameObject* coinTarget) {
   ui::LocalizedLabel(s.tipJar, "Caption", "tip_jar_title", 62, kWhite, {kCenter, {900, 90}, {0, 560}}, true);
   eng::Image* jar = Picture(s.tipJar, "Jar", {kCenter, {460, 460}, {0, 180}}, Art(reward_art::kJar));
   ui.coin_panel = CoinPanel(s.tipJar, {kCenter, {400, 130}, {0, -150}}, &ui.txt_coins);
-  eng::Button* watch = VideoButton(s.tipJar, "btn_watchAd", "tip_jar_collect", {kBottom, {660, 170}, {0, 430}}, kMint);
+  eng::Button* watch = VideoButton(s.tipJar, reward_screens::kWatchAd, "tip_jar_collect", {kBottom, {660, 170}, {0, 430}}, kMint);
   watch->onClick.Add(&ui, &TipJarUi::WatchAd);
   ui.btn_watchAd = watch->gameObject();
-  eng::Button* skip = SkipButton(s.tipJar, "btn_skip", {kBottom, {380, 110}, {0, 270}});
-  skip->onClick.Add(&ui, &TipJarUi::Skip);
+  eng::Button* skip = SkipButton(s.tipJar, reward_screens::kQuickSkip, {kBottom, {380, 110}, {0, 270}});
+  skip->onClick.Add<CoinRewardScreen>(&ui, &TipJarUi::Skip);
   ui.btn_skip = skip->gameObject();
   ui.flight.pf_coin = CoinTemplate(s.tipJar);
   ui.flight.coinsSpawnPos = SpawnPoint(jar->gameObject(), {kCenter, {10, 10}, {0, 40}});
@@ -267,7 +268,7 @@ void BuildWheelPanel(RewardScreens& s, SpinWheelUi& ui) {
   for (int i = 0; i < SpinWheelUi::kSlots; ++i) ui.prize.push_back(WheelSlot(wheel->gameObject(), i, SpinWheelUi::CoinsOf(i)));
   ui.spinWheel = wheel->gameObject();
   Picture(ui.spinWheel_panle, "Pointer", {kCenter, {120, 120}, {0, 60 + 440 + 10}}, Art(reward_art::kPointer));
-  eng::Button* spin = ui::Button(ui.spinWheel_panle, "firstSpin_btn", "wheel_spin", {kBottom, {560, 170}, {0, 240}}, kPink, true, 74);
+  eng::Button* spin = ui::Button(ui.spinWheel_panle, reward_screens::kSpin, "wheel_spin", {kBottom, {560, 170}, {0, 240}}, kPink, true, 74);
   spin->onClick.Add(&ui, &SpinWheelUi::Spin);
   ui.firstSpin_btn = spin->gameObject();
 }
@@ -290,10 +291,10 @@ void BuildWheelPopup(RewardScreens& s, SpinWheelUi& ui) {
   eng::Button* again = VideoButton(c, "spinAgain_btn", "wheel_spin_again", {kBottom, {640, 150}, {0, 330}}, kMint);
   again->onClick.Add(&ui, &SpinWheelUi::OnSpinAgain);
   ui.spinAgain_btn = again->gameObject();
-  eng::Button* next = ui::Button(c, "countinue_btn", "wheel_continue", {kBottom, {560, 140}, {0, 170}}, kPink, true, 64);
+  eng::Button* next = ui::Button(c, reward_screens::kContinue, "wheel_continue", {kBottom, {560, 140}, {0, 170}}, kPink, true, 64);
   next->onClick.Add(&ui, &SpinWheelUi::Continue);
   ui.countinue_btn = next->gameObject();
-  eng::Button* skip = SkipButton(c, "skip_btn", {kBottom, {320, 90}, {0, 50}});
+  eng::Button* skip = SkipButton(c, reward_screens::kSkip, {kBottom, {320, 90}, {0, 50}});
   skip->onClick.Add(&ui, &SpinWheelUi::Continue);
   ui.skip_btn = skip->gameObject();
 }
@@ -305,7 +306,7 @@ std::vector<eng::AnimationCurve> SpinCurves() {
 }
 
 void BuildWheel(RewardScreens& s) {
-  s.wheel = ui::Stretched(s.root, "SpinWheelScreen");
+  s.wheel = ui::Stretched(s.root, reward_screens::kSpinWheel);
   SpinWheelUi& ui = *s.wheel->AddComponent<SpinWheelUi>();
   eng::Image* dim = ui::Panel(s.wheel, "Backdrop", {kCenter, {1080, 1920}, {0, 0}}, kDim, 0.0f);
   dim->rectTransform()->Stretch();
@@ -322,7 +323,7 @@ void BuildWheel(RewardScreens& s) {
 
 RewardScreens BuildRewardScreens(eng::GameObject* canvas, eng::GameObject* coinTarget) {
   RewardScreens s;
-  s.root = ui::Stretched(canvas, "RewardScreens");
+  s.root = ui::Stretched(canvas, reward_screens::kRoot);
   BuildCelebration(s);
   BuildScoring(s, coinTarget);
   BuildTipJar(s, coinTarget);

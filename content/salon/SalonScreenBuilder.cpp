@@ -132,7 +132,7 @@ void BindButtons(SalonUi& ui, eng::Button* back, eng::Button* newDay) {
 
 SalonScreen BuildSalonScreen(eng::GameObject* canvas) {
   SalonScreen s;
-  s.root = ui::Stretched(canvas, "SalonScreen");
+  s.root = ui::Stretched(canvas, salon_screen::kScreen);
   s.root->SetActive(false);
   SalonUi& ui = *s.root->AddComponent<SalonUi>();
 
@@ -165,7 +165,7 @@ SalonScreen BuildSalonScreen(eng::GameObject* canvas) {
   ui.bouncingArrowFloor = floor.arrow;
   ui.txt_freeReasonFloor = floor.reason;
 
-  eng::Button* back = ui::Button(s.root, "BackButton", "hub_back", {kBottom, {520, 150}, {0, 110}}, kPink, true, 66);
+  eng::Button* back = ui::Button(s.root, menu_screens::kBackButton, "hub_back", {kBottom, {520, 150}, {0, 110}}, kPink, true, 66);
   eng::Button* newDay =
       ui::Button(s.root, salon_screen::kStartNewDay, "salon_new_day", {kBottom, {640, 170}, {0, 115}}, kPink, true, 56);
   // The caption moves up to make room for the day under it.

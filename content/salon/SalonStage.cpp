@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/hand/HandModel.h"
 #include "content/salon/SalonProps.h"
 #include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
@@ -38,7 +39,21 @@ const glm::vec3 kHandRestAt = kTableAt + glm::vec3(0.0f, SalonProps::kTableHeigh
 const glm::vec3 kHandAnchor = kHandRestAt + glm::vec3(0.0f, SalonProps::kHandRestHeight, 0.0f);
 // Fingers point to -z (towards the player): the worked nail is 13.5 cm that way.
 const glm::vec3 kNailAt = kHandAnchor + glm::vec3(0.0f, 0.02f, -0.135f);
-const glm::vec3 kShowcaseAt = kHandAnchor + glm::vec3(0.0f, 0.2f, -0.02f);
+// The celebration: the seated customer holds up her right hand to show her nails, the back of
+// the hand to the player. Her upper arm hangs as she sits; the five-finger hand's forearm runs
+// from her elbow (where her own forearm is hidden meanwhile), forward and a little out to her
+// right, so the hand stands beside her face, not in front of it.
+const glm::vec3 kSeatedRightElbow(0.373f, 0.701f, 1.768f);
+const glm::vec3 kRaisedForearm = glm::normalize(glm::vec3(-0.04f, 0.78f, -0.6f));
+// Where the player looks from: in front of the hand, a little below it.
+const glm::vec3 kShowcaseViewFrom(0.42f, 1.04f, 0.76f);
+const glm::quat kShowcaseTurn = [] {
+  const glm::vec3 hand = kSeatedRightElbow + kRaisedForearm * 0.3f;
+  const glm::vec3 toViewer = glm::normalize(kShowcaseViewFrom - hand);
+  // The back of the hand faces the viewer as squarely as the forearm's rise lets it.
+  return eng::mathf::LookRotation(kRaisedForearm, glm::normalize(toViewer - glm::dot(toViewer, kRaisedForearm) * kRaisedForearm));
+}();
+const glm::vec3 kShowcaseAt = kSeatedRightElbow - kShowcaseTurn * HandModel::kElbowEnd;
 const glm::vec3 kBowlAt = kTableAt + glm::vec3(0.37f, SalonProps::kTableHeight, -0.1f);
 const glm::vec3 kChairAt = kTableAt + glm::vec3(0.0f, 0.0f, 0.7f);
 const glm::vec3 kStandAt(-1.6f, 0.0f, 2.75f);
@@ -105,7 +120,8 @@ void BuildCameras(SalonStage& s) {
   // The filing passes swing between these two round the nail: framed on it, the blend keeps it.
   for (eng::GameObject* filing : {s.cam3, s.cam4}) FrameOnNail(filing, n);
   s.cam5 = View(views, "cam5", h + glm::vec3(0.0f, 0.3f, 0.24f), h + glm::vec3(0.0f, 0.0f, -0.08f), 42.0f);
-  s.cam5_1 = View(views, "cam5_1", kShowcaseAt + glm::vec3(0.06f, 0.1f, -0.55f), kShowcaseAt + glm::vec3(0.0f, -0.02f, 0.0f), 44.0f);
+  // The raised hand and, above and beside it, her happy face.
+  s.cam5_1 = View(views, "cam5_1", kShowcaseViewFrom, kShowcaseAt + glm::vec3(0.1f, 0.04f, 0.05f), 44.0f);
   // Scoring: the finished hand in front, the customer's happy face above it.
   s.cam6 = View(views, "cam6", h + glm::vec3(0.0f, 0.5f, -0.78f), h + glm::vec3(0.0f, 0.14f, 0.25f), 48.0f);
   // Straight down with the screen's top towards -z, so the fingertip points up the screen.
@@ -171,7 +187,8 @@ void BuildWorkPlace(SalonStage& s, GameObject* furniture) {
   s.handRest = &Spot(s.root, "HandRest", kHandAnchor, 180.0f)->transform();
   s.nailSpot = &Spot(s.handRest->gameObject(), "NailSpot", glm::vec3(0.0f), 0.0f)->transform();
   s.nailSpot->SetPosition(kNailAt);
-  s.handShowcase = &Spot(s.root, "HandShowcase", kShowcaseAt, 180.0f)->transform();
+  s.handShowcase = &Spot(s.root, "HandShowcase", kShowcaseAt, 0.0f)->transform();
+  s.handShowcase->localRotation = kShowcaseTurn;
   s.waterBowl = &Spot(s.root, "WaterBowlSurface", kBowlAt + glm::vec3(0.0f, SalonProps::kWaterHeight, 0.0f), 0.0f)->transform();
   s.waterRadius = SalonProps::kWaterRadius;
   s.customerSit = &Spot(s.root, "CustomerSitSpot", kChairAt + glm::vec3(0.0f, SalonProps::kSeatHeight, 0.0f), 180.0f)->transform();

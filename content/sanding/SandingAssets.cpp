@@ -14,6 +14,7 @@
 #include "engine/render/MeshAssembler.h"
 #include "engine/render/MeshRenderer.h"
 #include "preparation/DirtParticles.h"
+#include "preparation/PreparationNames.h"
 #include "preparation/SandingHandler.h"
 
 namespace sanding {
@@ -131,7 +132,7 @@ eng::GameObject* BuildDirtyNail(eng::GameObject* parent, const DirtyNailRecipe& 
     const float x = across(rng);
     const float y = along(rng);
     if (!plate.Covers(x, y)) continue;
-    eng::GameObject* bit = root->CreateChild("Bit" + std::to_string(made));
+    eng::GameObject* bit = root->CreateChild(sanding_step::Flake(made));
     bit->tag = "dirtNail";
     const float lift = 0.00015f + 0.0001f * static_cast<float>(made % 3);
     bit->transform().localPosition = {x, y, plate.TopZ(x, y) - lift};

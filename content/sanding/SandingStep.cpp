@@ -27,6 +27,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "preparation/Brush.h"
 #include "preparation/Particles.h"
+#include "preparation/PreparationNames.h"
 #include "preparation/SandingHandler.h"
 
 namespace sanding {
@@ -93,7 +94,7 @@ struct Machine {
 // The electric nail file, held from the right: its +z runs from the bit back to the cable.
 Machine BuildMachine(GameObject* step, glm::vec3 tipAt, glm::vec3 away) {
   constexpr float kReach = 0.085f;  // from the machine's origin to the end of the bit
-  auto* machine = Props::Group(step, Brush::kSandingMachineName, tipAt + away * kReach);
+  auto* machine = Props::Group(step, sanding_step::kMachine, tipAt + away * kReach);
   eng::Transform& frame = step->transform();
   machine->transform().LookAt(frame.TransformPoint(tipAt + away * 0.3f), frame.TransformDirection({0.0f, 1.0f, 0.0f}));
   // Along the machine from the bit back: the nose cone and the body take the machine's skin,
@@ -125,7 +126,7 @@ Machine BuildMachine(GameObject* step, glm::vec3 tipAt, glm::vec3 away) {
   brush->_sensitivity = kSensitivity;
   brush->particles = Emitter(machine, "NailDust", {0.0f, 0.0f, -kReach}, Rgb(255, 246, 240, 200), Rgb(236, 222, 214, 180), true);
   // The tip: the spinning end that knocks the flakes off.
-  auto* tip = machine->CreateChild("Tip");
+  auto* tip = machine->CreateChild(sanding_step::kMachineTip);
   tip->transform().localPosition = {0.0f, 0.0f, -kReach};
   // The bit's reach stands upright on the table, whatever the machine's tilt, so it takes the
   // flakes on the sides of the arched nail as well as on its crown.
@@ -187,7 +188,7 @@ void BuildCloseView(GameObject* step, glm::vec3 nailWorld) {
 
 SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, float floorHeight) {
   SandingStepObjects out;
-  out.step = root->CreateChild("SandingStep");
+  out.step = root->CreateChild(sanding_step::kStep);
   const HandFinger& finger = hand.fingers[HandModel::kWorkedFinger];
   eng::Transform& nail = finger.nail->transform();
 

@@ -18,7 +18,7 @@ namespace {
 
 
 void BuildAdPlayer(eng::GameObject* canvas) {
-  eng::GameObject* panel = ui::Stretched(canvas, "AdPlayer");
+  eng::GameObject* panel = ui::Stretched(canvas, LocalAdOverlayView::kPanelName);
   panel->AddComponent<eng::Image>()->color = eng::mathf::Rgb(58, 36, 70, 235);  // takes every touch
   auto* view = canvas->AddComponent<LocalAdOverlayView>();
   view->panel = panel;

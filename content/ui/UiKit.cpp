@@ -11,18 +11,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizedText.h"
+#include "level/PlayScreenNames.h"
 
 namespace ui {
 
 namespace {
 
 std::shared_ptr<eng::Sprite> RoundedSprite() {
-  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>("UI/RoundedRect");
+  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>(kRoundedRectSprite);
   return sprite ? sprite : MakeRoundedRectSprite(64);
 }
 
 std::shared_ptr<eng::Sprite> CircleSprite() {
-  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>("UI/Circle");
+  auto sprite = eng::Runtime::Current().assets().Load<eng::Sprite>(kCircleSprite);
   return sprite ? sprite : MakeCircleSprite(128);
 }
 
@@ -116,7 +117,7 @@ eng::Image* FillBar(eng::GameObject* parent, const std::string& name, const Plac
   eng::Image* bar = Panel(parent, name, place, back, 0.0f);
   bar->cornerRadius = place.size.y * 0.5f;
   bar->raycastTarget = false;
-  eng::GameObject* fillObject = Stretched(bar->gameObject(), "ProgressFiller");
+  eng::GameObject* fillObject = Stretched(bar->gameObject(), play_screen::kProgressFiller);
   auto* filler = fillObject->AddComponent<eng::Image>();
   filler->color = fill;
   filler->cornerRadius = place.size.y * 0.5f;

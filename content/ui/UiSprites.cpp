@@ -63,6 +63,6 @@ std::shared_ptr<eng::Sprite> MakeCircleSprite(int diameter) {
 }
 
 void RegisterUiSprites(eng::Assets& assets) {
-  assets.RegisterLoader("UI/RoundedRect", [] { return MakeRoundedRectSprite(64); });
-  assets.RegisterLoader("UI/Circle", [] { return MakeCircleSprite(128); });
+  assets.RegisterLoader(kRoundedRectSprite, [] { return MakeRoundedRectSprite(64); });
+  assets.RegisterLoader(kCircleSprite, [] { return MakeCircleSprite(128); });
 }

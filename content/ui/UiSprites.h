@@ -13,5 +13,7 @@ class Assets;
 // corners round at any size (scale them with the image's pixelsPerUnitMultiplier).
 std::shared_ptr<eng::Sprite> MakeRoundedRectSprite(int radius);
 std::shared_ptr<eng::Sprite> MakeCircleSprite(int diameter);
-// Registers "UI/RoundedRect" (radius 64) and "UI/Circle" (diameter 128).
+// The paths the two shapes are registered under.
+inline constexpr const char* kRoundedRectSprite = "UI/RoundedRect";  // radius 64
+inline constexpr const char* kCircleSprite = "UI/Circle";            // diameter 128
 void RegisterUiSprites(eng::Assets& assets);

@@ -139,7 +139,19 @@ FLUID_INLINE bool KeepStillVelocity8(V8 ux, V8 uy, float* ox, float* oy) {
   return true;
 }
 
-FLUID_INLINE void AdvectVelocityBody(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
+// The velocity of eight moving cells at c, their taps read pair by pair.
+FLUID_INLINE void SampleVelocity8(int n, const float* ix, const float* iy, float* ox, float* oy, const Trace8& t,
+                                  int c) {
+  const I8 index = t.y0 * n + t.x0;
+  *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
+  *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
+}
+
+// The velocity pass's rows, one loop for both builds. `Cells` is the build's way with a group of
+// eight cells: KeepStill copies a still group and answers true, Sample writes a moving group
+// from its back-trace. The last cells of a row, fewer than eight, go one by one.
+template <class Cells>
+FLUID_INLINE void AdvectVelocityRows(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
                                      int row0, int row1) {
   const TraceGrid grid(n, cells);
   for (int j = row0; j < row1; ++j) {
@@ -149,19 +161,24 @@ FLUID_INLINE void AdvectVelocityBody(int n, const float* ix, const float* iy, fl
     for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
       const int c = j * n + i;
       const V8 ux = Load(ix + c), uy = Load(iy + c);
-      if (KeepStillVelocity8(ux, uy, ox + c, oy + c)) continue;
-      const Trace8 t = BackTrace8(grid, x, y, ux, uy);
-      const I8 index = t.y0 * n + t.x0;
-      *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
-      *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
+      if (Cells::KeepStill(ux, uy, ox + c, oy + c)) continue;
+      Cells::Sample(n, ix, iy, ox, oy, BackTrace8(grid, x, y, ux, uy), c);
     }
     for (; i < n; ++i) AdvectVelocityTail(n, ix, iy, ox, oy, cells, i, j);
   }
 }
 
+struct PortableVelocityCells {
+  static FLUID_INLINE bool KeepStill(V8 ux, V8 uy, float* ox, float* oy) { return KeepStillVelocity8(ux, uy, ox, oy); }
+  static FLUID_INLINE void Sample(int n, const float* ix, const float* iy, float* ox, float* oy, const Trace8& t,
+                                  int c) {
+    SampleVelocity8(n, ix, iy, ox, oy, t, c);
+  }
+};
+
 void AdvectVelocityPortable(int n, const float* ix, const float* iy, float* ox, float* oy, float cells, int row0,
                             int row1) {
-  AdvectVelocityBody(n, ix, iy, ox, oy, cells, row0, row1);
+  AdvectVelocityRows<PortableVelocityCells>(n, ix, iy, ox, oy, cells, row0, row1);
 }
 
 #ifdef FLUID_AVX2_BUILD
@@ -267,25 +284,19 @@ FLUID_AVX2 FLUID_INLINE bool KeepStillVelocity8Avx2(V8 ux, V8 uy, float* ox, flo
   return true;
 }
 
-FLUID_AVX2 void AdvectVelocityAvx2(int n, const float* ix, const float* iy, float* ox, float* oy, float cells,
-                                   int row0, int row1) {
-  const TraceGrid grid(n, cells);
-  for (int j = row0; j < row1; ++j) {
-    int i = 0;
-    const V8 y = Splat(float(j));
-    V8 x = TraceGrid::FirstColumns();
-    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
-      const int c = j * n + i;
-      const V8 ux = Load(ix + c), uy = Load(iy + c);
-      if (KeepStillVelocity8Avx2(ux, uy, ox + c, oy + c)) continue;
-      const Trace8 t = BackTrace8(grid, x, y, ux, uy);
-      if (AdvectVelocityWindows(n, ix, iy, ox, oy, t, c)) continue;
-      const I8 index = t.y0 * n + t.x0;
-      *reinterpret_cast<V8u*>(ox + c) = Bilinear8(ix, n, index, t.fx, t.fy);
-      *reinterpret_cast<V8u*>(oy + c) = Bilinear8(iy, n, index, t.fx, t.fy);
-    }
-    for (; i < n; ++i) AdvectVelocityTail(n, ix, iy, ox, oy, cells, i, j);
+// The AVX2 build's groups: the still test in one instruction, the taps from the row windows when
+// they fit. These two are not forced inline: a forced-inline function of the AVX2 target may not
+// sit in the shared row loop, which has none; the pass below flattens them back into its loop.
+struct Avx2VelocityCells {
+  FLUID_AVX2 static bool KeepStill(V8 ux, V8 uy, float* ox, float* oy) { return KeepStillVelocity8Avx2(ux, uy, ox, oy); }
+  FLUID_AVX2 static void Sample(int n, const float* ix, const float* iy, float* ox, float* oy, const Trace8& t, int c) {
+    if (!AdvectVelocityWindows(n, ix, iy, ox, oy, t, c)) SampleVelocity8(n, ix, iy, ox, oy, t, c);
   }
+};
+
+FLUID_AVX2 __attribute__((flatten)) void AdvectVelocityAvx2(int n, const float* ix, const float* iy, float* ox,
+                                                            float* oy, float cells, int row0, int row1) {
+  AdvectVelocityRows<Avx2VelocityCells>(n, ix, iy, ox, oy, cells, row0, row1);
 }
 #endif
 

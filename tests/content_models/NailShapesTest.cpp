@@ -194,6 +194,26 @@ TEST_F(NailOutlines, LipstickTipSlantsTowardsTheLeft) {
   }
 }
 
+// A filed free edge bulges outwards all the way to the tip: the outline turns one way only there.
+// A reflex turn is a hook or a notch, which shows its dark rim as a speck at the tip.
+TEST_F(NailOutlines, EveryFreeEdgeIsConvexToTheTip) {
+  for (NailShape shape : NailShapes::All()) {
+    SCOPED_TRACE(ToString(shape));
+    const auto outline = NailShapes::Outline(shape, kLength, kWidth, 400);
+    const std::size_t n = outline.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const glm::vec2 a = outline[(k + n - 1) % n], b = outline[k], c = outline[(k + 1) % n];
+      if (b.y < 0.6f * kLength) continue;
+      const glm::vec2 in = b - a, out = c - b;
+      // Up the left side, over the tip and down the right: clockwise, so every turn is to the right
+      // (a straight edge may waver by a degree).
+      const float turn = in.x * out.y - in.y * out.x;
+      EXPECT_LE(turn, 0.02f * glm::length(in) * glm::length(out))
+          << "turns back at (" << b.x << ", " << b.y << ")";
+    }
+  }
+}
+
 TEST_F(NailOutlines, EdgeHasARidgeAlongItsFreeEdge) {
   // Height of the top above its sides near the tip: the Edge's ridge stands up further than a
   // plain C-curve of the same width.

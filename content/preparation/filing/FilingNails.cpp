@@ -16,6 +16,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "preparation/FilingNailData.h"
 #include "preparation/FilingSystem.h"
+#include "preparation/PreparationNames.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ std::shared_ptr<eng::Prefab> BuildTemplate(NailShape shape, float length, float 
   data->total_filingPositions = tuning.passes;
   data->filingSpeed = tuning.filingSpeed;
 
-  eng::GameObject* nail = root->CreateChild("FilingNailMesh");
+  eng::GameObject* nail = root->CreateChild(filing_step::kNailMesh);
   data->skinnedMeshRenderer = nail->AddComponent<eng::SkinnedMeshRenderer>();
   data->skinnedMeshRenderer->SetSharedMesh(FilingNails::MakeMesh(shape, length, width));
   // The acrylic look until the level's powder colour arrives.

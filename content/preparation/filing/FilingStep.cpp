@@ -15,8 +15,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/PlayScreenNames.h"
 #include "preparation/FilingSystem.h"
 #include "preparation/PowderStepHandler.h"
+#include "preparation/PreparationNames.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ constexpr float kMillimetre = 0.001f;
 // The file: a long board on its edge, grit on both faces and a coloured core that takes the
 // equipped file's look. Its length runs along its forward axis.
 void BuildFile(FilingSystem& system, GameObject* step) {
-  GameObject* tool = step->CreateChild("FilingTool");
+  GameObject* tool = step->CreateChild(filing_step::kTool);
   tool->transform().localScale = glm::vec3(kMillimetre);
   GameObject* body = tool->CreateChild("FilingToolBody");
   Props::Part(body, "Core", Meshes::RoundedBox({1.6f, 12.0f, 78.0f}, 0.6f), Props::Paint(Rgb(172, 140, 232), 0.3f),
@@ -121,7 +123,7 @@ void WireFilingStep(const PlaySet& set, GameObject* filingPanel, CameraManager* 
     set.stencilStepHandler->nailParent = &parent->transform();
   }
   if (!filingPanel) return;
-  if (eng::Transform* filler = filingPanel->transform().FindDeep("ProgressFiller")) {
+  if (eng::Transform* filler = filingPanel->transform().FindDeep(play_screen::kProgressFiller)) {
     system->progress_fill = filler->gameObject()->GetComponent<eng::Image>();
   }
   system->tapAndHold = BuildHint(filingPanel);

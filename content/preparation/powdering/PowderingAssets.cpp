@@ -20,6 +20,7 @@
 #include "preparation/ManipulateNailBlob.h"
 #include "preparation/PowderStepHandler.h"
 #include "preparation/PowderingOutlineView.h"
+#include "preparation/PreparationNames.h"
 #include "progress/Config.h"
 
 namespace powdering_assets {
@@ -267,7 +268,7 @@ void AddOutline(eng::Assets& assets, NailShape shape) {
   const std::string path = std::string(PowderStepHandler::kOutlinePath) + ToString(shape);
   auto prefab = std::make_shared<eng::Prefab>(path);
   eng::GameObject* root = prefab->CreateRoot();
-  root->SetName(std::string("Outline") + NailShapes::ModelName(shape));
+  root->SetName(powdering_step::Outline(NailShapes::ModelName(shape)));
   auto look = std::make_shared<eng::Material>("Outline/Pulse");
   look->SetColor("_Color", eng::mathf::Rgb(255, 255, 255, 230));
   root->AddComponent<eng::MeshRenderer>(OutlineRibbon(shape), look);

@@ -7,7 +7,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/PlayScreenNames.h"
 #include "preparation/PowderingUiHandler.h"
+#include "preparation/PreparationNames.h"
 
 namespace powdering_screen {
 namespace {
@@ -26,7 +28,7 @@ void TabBar(PowderingUiHandler* ui, eng::GameObject* card) {
   auto* bar = card->CreateChild("TabBar");
   ui::Rect(bar, {kTop, {520, 70}, {0, 52}});
   ui->normal_btn = ui::Button(bar, "NormalTab", "powder_tab_normal", {kLeft, {250, 66}, {125, 0}}, kWhite, true, 34);
-  ui->glow_btn = ui::Button(bar, "GlowTab", "powder_tab_glow", {kRight, {250, 66}, {-125, 0}}, kWhite, true, 34);
+  ui->glow_btn = ui::Button(bar, powdering_step::kGlowTab, "powder_tab_glow", {kRight, {250, 66}, {-125, 0}}, kWhite, true, 34);
   ui::Label(ui->glow_btn->gameObject(), "Video", "▶", 26, kPlum, {kRight, {40, 40}, {-26, 0}});
   ui->normal_btn->onClick.Add(ui, [ui] { ui->ChangePowderTab(0); });
   ui->glow_btn->onClick.Add(ui, [ui] { ui->ChangePowderTab(1); });
@@ -53,7 +55,7 @@ eng::GameObject* ItemTemplate(eng::GameObject* parent, const char* name) {
   lock->raycastTarget = false;
   eng::Text* day = ui::Label(obj, "UnlockLabel", "", 24, kWhite, {kTop, {128, 60}, {0, -34}}, true);
   day->alignment = eng::TextAnchor::MiddleCenter;
-  ui::Button(obj, "TryButton", "▶", {kBottom, {96, 52}, {0, 30}}, kMint, false, 34)->repeatGuard =
+  ui::Button(obj, powdering_step::kTryButton, "▶", {kBottom, {96, 52}, {0, 30}}, kMint, false, 34)->repeatGuard =
       eng::Button::kDoubleClickGuard;  // a locked item is tried for one video per press
   // The halo of a glowing powder: shown (and moved behind the picture) on glowing items.
   eng::Image* halo = ui::Circle(obj, PowderingUiHandler::kGlowMarker, {kCenter, {128, 128}, {0, 8}}, kGlowHalo);
@@ -68,7 +70,7 @@ eng::GameObject* ChoicePanel(eng::GameObject* panel, const char* name, const cha
   eng::Image* card = ui::Panel(panel, name, {kBottom, size, {0, 360 + size.y * 0.5f}}, kCard, 48.0f);
   ui::LocalizedLabel(card->gameObject(), "Title", titleKey, 44, kPlum, {kTop, {size.x - 40, 60}, {0, -40}}, true)
       ->alignment = eng::TextAnchor::MiddleCenter;
-  *content = card->gameObject()->CreateChild("Content");
+  *content = card->gameObject()->CreateChild(powdering_step::kChoiceContent);
   ui::Rect(*content, {kCenter, {size.x - 40, size.y - 90}, {0, -30}});
   auto* grid = (*content)->AddComponent<eng::GridLayoutGroup>();
   grid->cellSize = kItemSize;
@@ -82,11 +84,11 @@ eng::GameObject* ChoicePanel(eng::GameObject* panel, const char* name, const cha
 
 PowderingUiHandler* Build(eng::GameObject* panel) {
   auto* ui = panel->AddComponent<PowderingUiHandler>();
-  eng::Transform* end = panel->transform().Find("EndMessage");
+  eng::Transform* end = panel->transform().Find(play_screen::kEndMessage);
   ui->endMessage = end ? end->gameObject() : nullptr;
 
   // Holds touches off the nail until the bead is laid.
-  eng::Image* blocker = ui::Panel(panel, "AvoidTouchPanel", {kCenter, {1080, 1920}, {}}, eng::Color(0.0f), 0.0f);
+  eng::Image* blocker = ui::Panel(panel, powdering_step::kAvoidTouch, {kCenter, {1080, 1920}, {}}, eng::Color(0.0f), 0.0f);
   blocker->transform().SetAsFirstSibling();
   ui->avoidTouchPanel = blocker->gameObject();
 
@@ -105,8 +107,8 @@ PowderingUiHandler* Build(eng::GameObject* panel) {
   bubble->gameObject()->SetActive(false);
   ui->customerRequestPanel = bubble->gameObject();
 
-  ui->nailSelectionPanel = ChoicePanel(panel, "NailSelectionPanel", "powder_pick_shape", {1020, 270}, &ui->nailShapeContentPanel);
-  ui->powderSelectionPanel = ChoicePanel(panel, "PowderSelectionPanel", "powder_pick_powder", {1020, 430}, &ui->contentPanel);
+  ui->nailSelectionPanel = ChoicePanel(panel, powdering_step::kNailChoice, "powder_pick_shape", {1020, 270}, &ui->nailShapeContentPanel);
+  ui->powderSelectionPanel = ChoicePanel(panel, powdering_step::kPowderChoice, "powder_pick_powder", {1020, 430}, &ui->contentPanel);
   ui->GlowNailContainer = ui->contentPanel;
   ui->PowderPanle_img = ui->powderSelectionPanel->GetComponent<eng::Image>();
   TabBar(ui, ui->powderSelectionPanel);

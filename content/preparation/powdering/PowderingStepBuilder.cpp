@@ -22,6 +22,7 @@
 #include "preparation/MoveTool.h"
 #include "preparation/PowderingCamera.h"
 #include "preparation/PowderStepHandler.h"
+#include "preparation/PreparationNames.h"
 
 namespace powdering_step {
 namespace {
@@ -81,7 +82,7 @@ struct Rig {
 
 Rig BuildBrush(GameObject* step, glm::vec3 nail, float nailLength, float nailWidth) {
   Rig rig;
-  auto* frame = step->CreateChild("BrushRig");
+  auto* frame = step->CreateChild(powdering_step::kBrushRig);
   frame->transform().localPosition = nail;
   frame->transform().localScale = glm::vec3(kRigUnit);
   rig.toolPath = frame->CreateChild("ToolPath");
@@ -92,7 +93,7 @@ Rig BuildBrush(GameObject* step, glm::vec3 nail, float nailLength, float nailWid
   move->_horizontalBounds = {-halfWidth * 0.8f, halfWidth * 0.8f};
   move->_verticalBounds = {nailLength * 0.08f / kRigUnit, nailLength * 0.92f / kRigUnit};
 
-  rig.brush = rig.tool->CreateChild("Brush");
+  rig.brush = rig.tool->CreateChild(powdering_step::kBrush);
   rig.brush->transform().localPosition = {0.0f, kBrushHang, 0.0f};
   // Handle up and away from the finger, ferrule, then the bristles down to the tip (the origin).
   auto* body = Props::Group(rig.brush, "Body", {0.0f, 0.0f, 0.0f});
@@ -101,7 +102,7 @@ Rig BuildBrush(GameObject* step, glm::vec3 nail, float nailLength, float nailWid
               {0.0f, 31.0f, 0.0f});
   Props::Part(body, "Ferrule", eng::MeshBuilder::Cylinder(1.9f, 5.0f, 20), Props::Paint(Rgb(220, 214, 226), 0.9f, 0.9f),
               {0.0f, 7.5f, 0.0f});
-  auto* bristles = Props::Group(body, "Bristles", {0.0f, 5.0f, 0.0f});
+  auto* bristles = Props::Group(body, powdering_step::kBristles, {0.0f, 5.0f, 0.0f});
   auto* tuft = Props::Part(bristles, "Tuft", Meshes::Capsule(1.7f, 5.6f), Props::Paint(Rgb(250, 242, 232), 0.3f),
                            {0.0f, -2.6f, 0.0f});
   tuft->transform().localScale = {1.0f, 1.0f, 0.8f};

@@ -1,0 +1,44 @@
+#pragma once
+// What the score screen and the tip jar share: the coins of the screen fly from its coin panel
+// into the coin counter, its rewarded video button pays, and its skip ends the reward phase.
+// What the coins pay and when the screen closes is each screen's own CoinSequence.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "rewards/CoinFlight.h"
+
+namespace eng {
+class AudioClip;
+class Text;
+}  // namespace eng
+class HapticsManager;
+class RewardPhasesControl;
+
+class CoinRewardScreen : public eng::Component {
+ public:
+  // The publisher's message shown while a reward screen is up.
+  static constexpr const char* MSG_PLACEMENT = "load_msg";
+  // The skip comes this long after the screen opens.
+  static constexpr float kSkipDelay = 2.0f;
+
+  RewardPhasesControl* _rewardPhasesControl = nullptr;
+  bool isRewardClaimed = false;  // a watched video's coins are on their way
+  int winAmount = 0;
+  eng::Text* txt_coins = nullptr;
+  eng::GameObject* coin_panel = nullptr;   // animator state "coin_bounce"
+  eng::GameObject* btn_watchAd = nullptr;  // animator bool "stopShake"
+  eng::GameObject* btn_skip = nullptr;
+  CoinFlight flight;
+  HapticsManager* vibration = nullptr;
+  std::shared_ptr<eng::AudioClip> aud_coins;
+
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+  // Button actions.
+  void Skip();
+  void SpawnCoins();
+
+ protected:
+  virtual eng::Coroutine CoinSequence() = 0;
+};
