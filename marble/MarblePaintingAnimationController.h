@@ -3,6 +3,7 @@
 // the dip clip calls OnDipped at the moment of contact.
 #include "engine/animation/AnimationEventListener.h"
 #include "engine/core/Component.h"
+#include "marble/MarbleNames.h"
 #include "progress/MarblePaintingSubState.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ class MarblePaintingAnimationController : public eng::ComponentOf<MarblePainting
   void Awake() override;
   void OnDipped();
   void OnAnimationEvent(std::string_view function) override {
-    if (function == "OnDipped") OnDipped();
+    if (function == marble_animation::kOnDipped) OnDipped();
   }
 
  private:

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "preparation/Particles.h"
+#include "preparation/PreparationNames.h"
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"
 
@@ -109,7 +110,7 @@ void SandingHandler::DisableParticleEffect() {
 
 void SandingHandler::FadeoutTutorialLoop() {
   if (!tutorialLoop) return;
-  if (auto* animator = tutorialLoop->GetComponent<eng::Animator>()) animator->SetBool("fadeOut", true);
+  if (auto* animator = tutorialLoop->GetComponent<eng::Animator>()) animator->SetBool(preparation_animation::kFadeOut, true);
 }
 
 void SandingHandler::DelayTutorialLoop() {

@@ -1,7 +1,10 @@
 #include "rewards/CoinRewardScreen.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "rewards/RewardPhasesControl.h"
+#include "rewards/RewardScreenNames.h"
 
 void CoinRewardScreen::RemapReferences(const eng::ObjectRemap& remap) {
   remap(_rewardPhasesControl);
@@ -18,6 +21,12 @@ void CoinRewardScreen::RemapReferences(const eng::ObjectRemap& remap) {
 
 void CoinRewardScreen::Skip() {
   if (_rewardPhasesControl) _rewardPhasesControl->_OnPhaseComplete();
+}
+
+void CoinRewardScreen::BounceCoinPanel() {
+  if (auto* animator = coin_panel ? coin_panel->GetComponent<eng::Animator>() : nullptr) {
+    animator->Play(reward_animation::kCoinBounce);
+  }
 }
 
 void CoinRewardScreen::SpawnCoins() {

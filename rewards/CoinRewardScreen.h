@@ -40,5 +40,7 @@ class CoinRewardScreen : public eng::Component {
   void SpawnCoins();
 
  protected:
+  // The coin panel bounces as coins are paid.
+  void BounceCoinPanel();
   virtual eng::Coroutine CoinSequence() = 0;
 };

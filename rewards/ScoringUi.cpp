@@ -255,7 +255,7 @@ void ScoringUi::OnVideoWatched(eng::GameObject* button) {
   reward_video::Shake(button, false);
   isRewardClaimed = true;
   Show(btn_skip, false);
-  if (auto* animator = coin_panel ? coin_panel->GetComponent<eng::Animator>() : nullptr) animator->Play("coin_bounce");
+  BounceCoinPanel();
   SpawnCoins();
 }
 

@@ -81,7 +81,7 @@ void TipJarUi::WatchAd() {
     reward_video::SetInteractable(btn_watchAd, false);
     reward_video::Shake(btn_watchAd, false);
     isRewardClaimed = true;
-    if (auto* animator = coin_panel ? coin_panel->GetComponent<eng::Animator>() : nullptr) animator->Play("coin_bounce");
+    BounceCoinPanel();
     if (txt_coins) txt_coins->text = std::to_string(winAmount);
     SpawnCoins();
     Progress& p = Progress::Instance();
