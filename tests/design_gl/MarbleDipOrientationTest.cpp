@@ -132,7 +132,7 @@ TEST_F(MarbleDipOrientationTest, WhatWasAtTheBowlsBottomRightIsAtTheNailsBottomR
   MarblePaintingController* controller = nullptr;
   // At the dip the water is still; its picture is painted red in the bowl's bottom-right quarter
   // as the bowl camera shows it.
-  MarblePaintingController::StepStarted.Add([&](MarblePaintingSubState s) {
+  const auto marking = MarblePaintingController::StepStarted.Add([&](MarblePaintingSubState s) {
     if (s != MarblePaintingSubState::Dipping) return;
     controller = FindInScene<MarblePaintingController>(rt);
     eng::Camera* camera = eng::Camera::main();
@@ -167,12 +167,20 @@ TEST_F(MarbleDipOrientationTest, WhatWasAtTheBowlsBottomRightIsAtTheNailsBottomR
   });
   // The level is held at the worked nail once the pattern is on, as the close view shows it
   // before the phase moves on.
-  DippingController::ApplyRequested.Add([&] {
+  const auto holding = DippingController::ApplyRequested.Add([&] {
     applied = true;
     eng::GameObject* root = rt.scenes().Find("GameFlow");
     if (auto* play = root ? root->GetComponent<GameplayState>() : nullptr)
       MarblePaintingController::MarblePaintingStepFinished.RemoveAll(play->mPlayPhasesControl);
   });
+  // The handlers see this test's locals: they go when it ends, whatever it finds.
+  struct Drop {
+    eng::HandlerId a, b;
+    ~Drop() {
+      MarblePaintingController::StepStarted.Remove(a);
+      DippingController::ApplyRequested.Remove(b);
+    }
+  } drop{marking, holding};
   int framesAfter = 0;
   bool started = false;
   for (long frame = 0; frame < 60L * 60 * 6 && framesAfter < 90; ++frame) {
