@@ -75,15 +75,6 @@ void Character::OnHandHeldUp(bool up) {
   if (heldUpForearm) heldUpForearm->SetActive(!(up && !leaving));
 }
 
-void Character::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(topStyle);
-  remap(bottomStyle);
-  remap(hairStyle);
-  remap(skinnedMeshRenderer);
-  remap(eyesMeshRenderer);
-  remap(heldUpForearm);
-}
-
 void Character::OnAnimationEvent(std::string_view function) {
   if (function == character_animation::kMovedIn) CharacterMovedIn();
   else if (function == character_animation::kSitting) CharacterSitting();
@@ -98,7 +89,7 @@ int Pick(eng::Random& random, std::size_t count) {
   return count == 0 ? -1 : random.Range(0, static_cast<int>(count));
 }
 template <class T>
-T* At(const std::vector<T*>& items, int i) {
+T* At(const std::vector<eng::Ref<T>>& items, int i) {
   return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : nullptr;
 }
 }  // namespace

@@ -82,8 +82,3 @@ void PowderingState::OnExit() {
   StopPolling();
 }
 
-void PowderingState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(powderingStep);
-  remap(powderingUiPanel);
-  remap(progress);
-}

@@ -14,8 +14,8 @@ class HapticsManager;
 class MarblePaintingAnimationController : public eng::ComponentOf<MarblePaintingAnimationController>,
                                           public eng::AnimationEventListener {
  public:
-  eng::Animator* _animatorCached = nullptr;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::Animator> _animatorCached;
+  eng::Ref<HapticsManager> vibration;
 
   void Awake() override;
   void OnDipped();

@@ -43,16 +43,6 @@ void SetProgress(eng::GameObject* block, int count, int total) {
 
 void CollectionUi::Awake() { BuildCatalogue(); }
 
-void CollectionUi::RemapReferences(const eng::ObjectRemap& remap) {
-  for (eng::Image*& i : snapShots) remap(i);
-  for (eng::GameObject** o :
-       {&backgrnd_snaps, &panel_nail, &panel_powder, &panel_snaps, &pf_powder, &pf_nail, &pf_snaps, &content_nail,
-        &content_powder, &content_snaps, &nailTab_active, &powderTab_active, &snapTab_active, &progress_nail,
-        &progress_powder, &progress_snap, &confirmationPopup, &emptySnapsNote}) {
-    remap(*o);
-  }
-}
-
 // --- Catalogue ---
 
 void CollectionUi::BuildCatalogue() {

@@ -94,17 +94,6 @@ void ToolsUi::Awake() {
   for (Kind kind : kKinds) BuildList(kind);
 }
 
-void ToolsUi::RemapReferences(const eng::ObjectRemap& remap) {
-  for (eng::Button*& b : _button) remap(b);
-  remap(moreGameBtn);
-  for (eng::GameObject** o : {&panel_filer, &panel_sticker, &panel_machine, &pf_filer, &pf_sticker, &pf_machine,
-                              &content_filer, &content_sticker, &content_machine, &filerTab_active,
-                              &stickerTab_active, &machineTab_active, &progress_filer, &progress_sticker,
-                              &progress_machine}) {
-    remap(*o);
-  }
-}
-
 // --- Building ---
 
 void ToolsUi::BuildList(Kind kind) {

@@ -317,21 +317,3 @@ void FilingSystem::MoveToNextStep() {
   skinnedMeshRenderer = nullptr;
 }
 
-void FilingSystem::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(filingTool);
-  remap(filingTool_child);
-  remap(nail);
-  remap(skinnedMeshRenderer);
-  remap(particleEffect1);
-  remap(particleEffect2);
-  remap(particleEffect3);
-  remap(startPos);
-  remap(endPos);
-  remap(cameraManager);
-  remap(nailHolder);
-  remap(stencilStepHandler);
-  remap(tapAndHold);
-  remap(progress_fill);
-  remap(powderStepHandler);
-  remap(vibration);
-}

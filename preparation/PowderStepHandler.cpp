@@ -247,23 +247,3 @@ void PowderStepHandler::Impact(bool heavy) const {
   }
 }
 
-void PowderStepHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(vibration);
-  remap(nailParent);
-  remap(mainPowder);
-  remap(tempPowder);
-  remap(nailOutline);
-  remap(tempPowderHolder);
-  remap(marker);
-  remap(brush);
-  remap(toolRayCast);
-  remap(tool);
-  remap(tinPowder);
-  remap(tinSides);
-  remap(_powderUiHandler);
-  remap(avoidTouchPanel);
-  remap(tutorialLoop);
-  remap(sticker);
-  remap(closeView);
-  for (auto*& sparkle : glitter) remap(sparkle);
-}

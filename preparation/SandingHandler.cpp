@@ -117,18 +117,3 @@ void SandingHandler::DelayTutorialLoop() {
   if (tutorialLoop) tutorialLoop->SetActive(true);
 }
 
-void SandingHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  for (auto*& t : sandNails) remap(t);
-  for (auto*& t : softSandNails) remap(t);
-  remap(sandNail);
-  remap(nailParent);
-  remap(normalNail);
-  remap(progressBar);
-  remap(tutorialLoop);
-  remap(tool);
-  remap(particleEffect);
-  remap(audio_sandMachine);
-  remap(machinePart1);
-  remap(machinePart2);
-  remap(particles);
-}

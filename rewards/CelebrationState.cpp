@@ -104,16 +104,3 @@ void CelebrationState::OnExit() {
 
 bool CelebrationState::OnBackButtonPressed() { return RewardPhasesControl::AskToQuit(mConfirmationUi); }
 
-void CelebrationState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mConfirmationUi);
-  remap(mCelebrationUi);
-  remap(txt_response);
-  remap(btn_next);
-  remap(allFingersStep);
-  remap(coinsObj);
-  remap(mainCamera);
-  remap(vibration);
-  for (auto*& object : workHand) remap(object);
-  for (auto*& object : workTable) remap(object);
-  for (auto*& object : mPutAway) remap(object);
-}

@@ -6,19 +6,6 @@
 #include "rewards/RewardPhasesControl.h"
 #include "rewards/RewardScreenNames.h"
 
-void CoinRewardScreen::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_rewardPhasesControl);
-  remap(txt_coins);
-  remap(coin_panel);
-  remap(btn_watchAd);
-  remap(btn_skip);
-  remap(flight.pf_coin);
-  remap(flight.coinsSpawnPos);
-  remap(flight.coinTargetPosition);
-  remap(flight.screen);
-  remap(vibration);
-}
-
 void CoinRewardScreen::Skip() {
   if (_rewardPhasesControl) _rewardPhasesControl->_OnPhaseComplete();
 }

@@ -109,9 +109,3 @@ void TipJarUi::FixedUpdate() {
   if (raysPurple) raysPurple->transform().Rotate({0.0f, 0.0f, -kRayTurn});
 }
 
-void TipJarUi::RemapReferences(const eng::ObjectRemap& remap) {
-  CoinRewardScreen::RemapReferences(remap);
-  remap(txt_dayNumber);
-  remap(raysBlue);
-  remap(raysPurple);
-}
