@@ -20,6 +20,8 @@ class PowderingBot : public PhaseBot {
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
   DraggedTool Dragged(eng::Runtime& rt) override;
+  // The shown nail-outline guide on screen (the inner edge of its ribbon); empty when none shows.
+  static std::vector<glm::vec2> NailOutlineOnScreen(eng::Runtime& rt);
 
  private:
   enum class Stage { Choosing, Probing, Shaping };
