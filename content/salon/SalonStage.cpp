@@ -131,6 +131,13 @@ void BuildCameras(SalonStage& s) {
   s.salonCamera = View(views, "salonCamera", {1.9f, 4.4f, -6.4f}, {-0.5f, -0.6f, 2.6f}, 50.0f);
   // The celebration's confetti lives on its view: it falls exactly while the view is live.
   Props::Confetti(s.cam5_1, {0.0f, 0.12f, 0.4f}, 0.28f);
+  // So does a soft photo light from over the player's shoulder, brighter than the work lamp: the
+  // raised hand turns its back and its nails to the player, away from the lamp over the table.
+  auto* photoLight = s.cam5_1->CreateChild("PhotoLight");
+  photoLight->transform().SetLocalEulerAngles({34.0f, 20.0f, 0.0f});
+  auto* light = photoLight->AddComponent<eng::Light>();
+  light->color = Rgb(255, 246, 236);
+  light->intensity = 0.82f;
   s.character_cam1->SetActive(true);
 }
 
