@@ -1,8 +1,9 @@
 // The water surface's fluid at the game's resolution (256 x 256): one whole frame (advection,
 // 40 diffusion sweeps, force, divergence, the pressure's sweeps and coarse-grid correction,
-// projection, colour advection) with the needle circling in the water. Reported: the SIMD passes
-// on one core, on pools of 2 and 4 threads and on every core, the same on one core with every
-// diffusion sweep run (no stop where the solve has come to rest; the results are the same bits),
+// projection, colour advection and its error correction) with the needle circling in the water.
+// Reported: the SIMD passes on one core, on pools of 2 and 4 threads and on every core, the same
+// on one core with every diffusion sweep run (no stop where the solve has come to rest; the
+// results are the same bits),
 // the plain reference passes, the reference-to-SIMD ratio measured side by side, the divergence
 // the projection leaves, and the game's stirring frame (the simulation plus the copy of the
 // colours into the surface texture).

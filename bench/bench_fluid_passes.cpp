@@ -1,5 +1,6 @@
-// The water's two advection passes alone, on one core at the game's resolution (256 x 256): the
-// velocity's bilinear back-trace and the paint's limited Catmull-Rom sample, each over the whole
+// The water's advection passes alone, on one core at the game's resolution (256 x 256): the
+// velocity's bilinear back-trace, the paint's limited Catmull-Rom sample and its error
+// correction, each over the whole
 // grid of a realistic stirred surface (poured rings of paint, a swirl that is strongest half-way
 // to the wall, a needle's fast spot, still water outside the bowl). The plain reference passes are
 // timed alongside for scale.
@@ -94,6 +95,19 @@ void RunAdvectColor(benchmark::State& state, const Surface& s0) {
   }
 }
 
+// The paint's error correction after its advection, on the stirred surface.
+template <class Passes>
+void BM_CorrectColor(benchmark::State& state) {
+  Surface s;
+  std::vector<float> ahead(s.color.size());
+  Passes::AdvectColor(s.frame, s.velocity(), s.color.data(), ahead.data(), 0, kN);
+  for (auto _ : state) {
+    Passes::CorrectColor(s.frame, s.velocity(), s.color.data(), ahead.data(), s.colorOut.data(), 0, kN);
+    benchmark::DoNotOptimize(s.colorOut.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 template <class Passes>
 void BM_AdvectVelocity(benchmark::State& state) {
   RunAdvectVelocity<Passes>(state, Surface());
@@ -133,6 +147,8 @@ FLUID_PASS_BENCHMARK(BM_AdvectVelocity, FastPasses);
 FLUID_PASS_BENCHMARK(BM_AdvectColor, FastPasses);
 FLUID_PASS_BENCHMARK(BM_AdvectVelocity, ScalarPasses);
 FLUID_PASS_BENCHMARK(BM_AdvectColor, ScalarPasses);
+FLUID_PASS_BENCHMARK(BM_CorrectColor, FastPasses);
+FLUID_PASS_BENCHMARK(BM_CorrectColor, ScalarPasses);
 FLUID_PASS_BENCHMARK(BM_AdvectVelocityFast, Flow::StirredBowl);
 FLUID_PASS_BENCHMARK(BM_AdvectColorFast, Flow::StirredBowl);
 FLUID_PASS_BENCHMARK(BM_AdvectVelocityFast, Flow::Still);

@@ -41,6 +41,7 @@ void StencilBrushPainter::OnEnable() {
   _pressing = false;
   _pressingAmount = 0.0f;
   _animatorDelayTimer = _animatorDelayTime;
+  _onLine = false;
   _nailRenderer = _stencilStepHandler && _stencilStepHandler->nailModel
                       ? _stencilStepHandler->nailModel->GetComponent<eng::Renderer>()
                       : nullptr;
@@ -80,8 +81,12 @@ void StencilBrushPainter::Update() {
   const float pastColour = std::clamp((_stencilProgress - _stencilEndProgress) / (1.0f - _stencilEndProgress), 0.0f, 1.0f);
   _currentPosition = glm::mix(_startPosition, _endPosition, _stencilProgress) + _heightAxis * height +
                      _liftPastColour * glm::smoothstep(0.0f, 1.0f, pastColour);
-  const glm::vec3 at = transform().position();
-  transform().SetPosition(glm::mix(at, _currentPosition, std::min(1.0f, dt * _movementSpeed)));
+  if (!_onLine) {
+    _entryLeft = transform().position() - _currentPosition;
+    _onLine = true;
+  }
+  _entryLeft *= 1.0f - std::min(1.0f, dt * _movementSpeed);
+  transform().SetPosition(_currentPosition + _entryLeft);
 
   Dissolve();
   if (_stencilProgress >= 1.0f) FinishStroke();

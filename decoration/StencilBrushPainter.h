@@ -56,6 +56,10 @@ class StencilBrushPainter : public eng::ComponentOf<StencilBrushPainter> {
   // Where the brush rises to once the colour is all in: it lifts off as it runs on past the nail.
   glm::vec3 _liftPastColour{0.0f};
   glm::vec3 _currentPosition{0.0f};
+  // What is left of the glide from where the entry put the brush onto its line: it fades, while
+  // the stroke's own motion is taken at once, so the brush keeps to the colour's front.
+  glm::vec3 _entryLeft{0.0f};
+  bool _onLine = false;
   bool _pressing = false;
   float _pressingAmount = 0.0f;
   float _animatorDelayTimer = 0.0f;

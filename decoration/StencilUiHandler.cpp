@@ -523,6 +523,8 @@ void StencilUiHandler::RemapReferences(const eng::ObjectRemap& remap) {
   remap(customerRequestPanel);
   remap(btn_next);
   remap(ftue_accessories);
+  remap(stencilBrushHint);
+  remap(stencilPeelHint);
   remap(btn_stencil);
   remap(btn_accessories);
   remap(btn_freePainting);

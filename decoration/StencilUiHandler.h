@@ -63,6 +63,9 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   eng::GameObject* customerRequestPanel = nullptr;
   eng::GameObject* btn_next = nullptr;
   eng::GameObject* ftue_accessories = nullptr;
+  // The words under the stencil's hint finger: the brush's stroke, then the peel.
+  eng::GameObject* stencilBrushHint = nullptr;
+  eng::GameObject* stencilPeelHint = nullptr;
   eng::Button* btn_stencil = nullptr;
   eng::Button* btn_accessories = nullptr;
   eng::Button* btn_freePainting = nullptr;

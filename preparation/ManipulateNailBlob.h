@@ -101,6 +101,8 @@ class ManipulateNailBlob : public eng::ComponentOf<ManipulateNailBlob> {
   bool isManipulating() const { return _manipulating; }
   float currentForce() const { return _currentManipulateForce; }
   std::shared_ptr<eng::Mesh> mesh() const { return _mesh; }
+  // The blob's vertices that make its upper side, the one the brush feels (empty: all of them).
+  const std::vector<int>& probeVertices() const { return _probeVertices; }
   // The position of coordinate `axis` of vertex `i` at progress `q` between the key shapes.
   float Interpolate(int i, int axis, float q) const;
 

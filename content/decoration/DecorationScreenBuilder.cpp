@@ -218,15 +218,22 @@ void BuildChoiceFrame(StencilUiHandler& ui, GameObject* panel) {
   frame->SetActive(false);
 }
 
-void BuildHints(StencilUiHandler& ui, GameObject* panel) {
-  eng::Image* bubble = ui::Panel(panel, "ftue_accessories", {kTop, {760, 110}, {0, -400}}, kCard, 55.0f);
+// A hidden card of words that says how to use the tool of a step.
+GameObject* HintBubble(GameObject* panel, const char* name, const char* key, const ui::Place& place) {
+  eng::Image* bubble = ui::Panel(panel, name, place, kCard, 55.0f);
   bubble->raycastTarget = false;
-  eng::Text* line = ui::LocalizedLabel(bubble->gameObject(), "Label", "decor_drag_accessory", 46, kPlum,
-                                       {kCenter, {720, 90}, {}}, true);
+  eng::Text* line = ui::LocalizedLabel(bubble->gameObject(), "Label", key, 46, kPlum, {kCenter, {720, 90}, {}}, true);
   line->alignment = eng::TextAnchor::MiddleCenter;
   line->raycastTarget = false;
   bubble->gameObject()->SetActive(false);
-  ui.ftue_accessories = bubble->gameObject();
+  return bubble->gameObject();
+}
+
+void BuildHints(StencilUiHandler& ui, GameObject* panel) {
+  ui.ftue_accessories = HintBubble(panel, "ftue_accessories", "decor_drag_accessory", {kTop, {760, 110}, {0, -400}});
+  // The brush comes down from above the nail: its words sit low, clear of it.
+  ui.stencilBrushHint = HintBubble(panel, "StencilBrushHint", "decor_brush_hint", {kBottom, {760, 110}, {0, 330}});
+  ui.stencilPeelHint = HintBubble(panel, "StencilPeelHint", "decor_peel_hint", {kBottom, {760, 110}, {0, 330}});
 
   // The requested colour, kept for the screen's request bubble.
   eng::Image* request = ui::Panel(panel, "CustomerRequest", {kTop, {220, 220}, {330, -470}}, kCard, 110.0f);

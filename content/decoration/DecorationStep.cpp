@@ -12,11 +12,13 @@
 #include "content/play/PlaySet.h"
 #include "content/preparation/filing/FilingNails.h"
 #include "content/salon/SalonProps.h"
+#include "content/salon/SalonStageMeshes.h"
 #include "content/salon/SalonTextures.h"
 #include "content/shaders/GameShaders.h"
 #include "decoration/Accessory.h"
 #include "decoration/DecorationNames.h"
 #include "decoration/StencilBrushPainter.h"
+#include "decoration/StencilHintWords.h"
 #include "decoration/StencilPeelView.h"
 #include "decoration/StencilStepHandler.h"
 #include "decoration/StencilUiHandler.h"
@@ -73,6 +75,8 @@ constexpr float kBrushHover = 0.0035f;
 constexpr float kBrushPressUnit = 0.004f;
 // Once the colour is in, the brush rises this far off the nail as it runs on.
 constexpr float kBrushLiftPastColour = 0.012f;
+// The hint fingertip floats this far over the nail, in front of it.
+constexpr float kHintLift = 0.004f;
 // Degrees the brush leans from upright, its handle towards the viewer.
 constexpr float kBrushLean = -42.0f;
 
@@ -328,15 +332,15 @@ void BuildBrushRig(StencilStepHandler& step, GameObject* frame, const NailBox& n
 // --- The hint finger -------------------------------------------------------------------
 
 void BuildTutorialHand(StencilStepHandler& step, GameObject* frame, const NailBox& nail) {
+  // The hint is the glowing fingertip the other drag steps show, right over the nail it works
+  // on (a finger model beside the nail sat on the next finger and read as a lipstick).
   GameObject* hand = frame->CreateChild("TutorialHand");
-  hand->transform().localPosition = {nail.width * 1.4f, 0.0f, -0.012f};
+  hand->transform().localPosition = {0.0f, 0.0f, -kHintLift};
   GameObject* finger = hand->CreateChild("Finger");
-  auto skin = SalonProps::Paint(Rgb(255, 236, 228), 0.3f);
-  SalonProps::Part(finger, "Tip", eng::MeshBuilder::Sphere(1.0f, 20, 10), skin, {}, {}, glm::vec3(0.0032f));
-  SalonProps::Part(finger, "Nail", eng::MeshBuilder::Sphere(1.0f, 16, 8), SalonProps::Paint(Rgb(250, 160, 190), 0.8f),
-                   {0.0f, 0.0012f, -0.0026f}, {}, {0.0022f, 0.0026f, 0.0008f});
-  SalonProps::Part(finger, "Finger", eng::MeshBuilder::Cylinder(0.0032f, 0.02f, 16), skin, {0.0f, -0.01f, -0.0005f},
-                   {0.0f, 0.0f, 0.0f});
+  SalonProps::Part(finger, "Tip", eng::MeshBuilder::Sphere(1.0f, 20, 10), SalonProps::Glass(Rgb(255, 255, 255, 150), 0.6f),
+                   {}, {}, glm::vec3(0.0028f));
+  SalonProps::Part(finger, "Ring", SalonStageMeshes::Torus(0.0048f, 0.0005f, 32, 8),
+                   SalonProps::Glow(Rgb(255, 255, 255), Rgb(255, 150, 200)), {}, {90.0f, 0.0f, 0.0f});
   // The swipe: down the nail (tip to cuticle), then lift off and come back.
   const float top = nail.length * 0.9f, bottom = nail.length * 0.1f;
   auto swipe = Clip("swipe",
@@ -492,6 +496,12 @@ void Wire(const PlaySet& set, StencilUiHandler* ui, PlayPhasesControl* phases, C
   if (!ui) return;
   ui->_stencilStepHandler = step;
   ui->_playPhasesControl = phases;
+  if (step->tutorialHand) {
+    auto* words = step->tutorialHand->AddComponent<StencilHintWords>();
+    words->strokeWords = ui->stencilBrushHint;
+    words->peelWords = ui->stencilPeelHint;
+    words->painter = step->stencilBrushParent ? step->stencilBrushParent->GetComponentInChildren<StencilBrushPainter>(true) : nullptr;
+  }
 }
 
 void RegisterDecorationAssets(eng::Assets& assets) {

@@ -16,6 +16,7 @@
 #include "content/ui/UiKit.h"
 #include "decoration/DecorationPathSlot.h"
 #include "decoration/GradientToMaterialSampler.h"
+#include "decoration/DragHint.h"
 #include "decoration/LayeredNailPaintableTool.h"
 #include "decoration/LayeredNailStartButton.h"
 #include "decoration/PaintableBlurFinishButton.h"
@@ -465,6 +466,35 @@ void BuildBlurPanel(GameObject* screenRoot, PaintingStep& step) {
   if (auto* blurSteps = step.root->GetComponent<PaintableBlurStepController>()) blurSteps->handTutorial = hint->gameObject();
 }
 
+// The words of the free painting, stripe and reveal steps on how to drag, as the blur step shows
+// its own: each shows when its tool comes out (the stripe tool's again for every stripe) and goes
+// at the first drag.
+eng::GameObject* DragHintLabel(GameObject* screenRoot, const char* name, const char* key,
+                               const ui::Place& place = {kBottom, {900, 90}, {0, 440}}) {
+  eng::Text* hint = ui::LocalizedLabel(screenRoot, name, key, 48, kPlum, place, true);
+  hint->alignment = eng::TextAnchor::MiddleCenter;
+  hint->raycastTarget = false;
+  hint->gameObject()->SetActive(false);
+  return hint->gameObject();
+}
+
+void BuildDragHints(GameObject* screenRoot, PaintingStep& step) {
+  // The free painting's colours stay open below the nail: its words sit above it.
+  if (GameObject* rest = step.controller->freePaintingTool) {
+    rest->AddComponent<DragHint>()->hint = DragHintLabel(screenRoot, "PaintHint", "paint_brush_hint", {kTop, {900, 90}, {0, -330}});
+  }
+  if (step.stripeTool) {
+    auto* stripe = step.stripeTool->gameObject()->AddComponent<DragHint>();
+    stripe->hint = DragHintLabel(screenRoot, "StripeHint", "paint_stripe_hint");
+    // The tool is out while the colours are picked: the words wait for the stripe's colour.
+    stripe->showOnEnable = false;
+    PaintableController::RequestShowPaint.Add(stripe, [stripe] { stripe->Ask(); });
+  }
+  if (step.revealTool) {
+    step.revealTool->gameObject()->AddComponent<DragHint>()->hint = DragHintLabel(screenRoot, "RevealHint", "paint_reveal_hint");
+  }
+}
+
 void HangOnDecorationScreen(const PaintingStepPlace& place, PaintingStep& step) {
   StencilUiHandler* screen = place.decorationUi;
   if (!screen) return;
@@ -534,6 +564,7 @@ PaintingStep BuildPaintingStep(const PaintingStepPlace& place) {
     step.controller->config = MakeConfig(buttonTemplate);
     BuildPaintingPanel(place.screenRoot, step);
     BuildBlurPanel(place.screenRoot, step);
+    BuildDragHints(place.screenRoot, step);
   } else {
     step.controller->config = MakeConfig(nullptr);
   }

@@ -6,6 +6,8 @@
 // weighted with 8-wide multiply-adds and limited by the four nearest texels. Cells whose taps
 // would leave the grid take the clamped path. Eight cells of still water at once (the bowl's
 // wall, and the whole bowl before the needle goes in) are copied, which gives the same bits.
+// The paint's error correction traces eight cells both ways at once and works out each cell's
+// four channels in one vector.
 //
 // The arithmetic is written once in the portable vectors of SimdVectors.h. On x86 the passes have
 // a second build for AVX2 (x86-64-v3) that picks the velocity's taps with in-register permutes;
@@ -502,6 +504,84 @@ FLUID_INLINE void AdvectColorBody(int n, const float* ux, const float* uy, const
 // (Isa::Broadcast).
 FLUID_BUILDS(AdvectColorRows, AdvectColorBody)
 
+// ---- Paint: the error correction -------------------------------------------------------------
+
+// One cell: the four texels of `before` round where its paint came from (offset `from`, in
+// floats) bound the result; `ahead` sampled bilinearly where the paint went (offset `to`,
+// fractions afx, afy) brings it back.
+FLUID_INLINE V4 CorrectCell(int n, const float* before, const float* ahead, int c, int from, int to, float afx,
+                            float afy) {
+  const float* from0 = before + from;
+  const float* from1 = from0 + n * 4;
+  const V4 f00 = Load4(from0), f10 = Load4(from0 + 4), f01 = Load4(from1), f11 = Load4(from1 + 4);
+  const V4 lo = Min(Min(f00, f10), Min(f01, f11)), hi = Max(Max(f00, f10), Max(f01, f11));
+  const float* to0 = ahead + to;
+  const float* to1 = to0 + n * 4;
+  const V4 t00 = Load4(to0), t10 = Load4(to0 + 4), t01 = Load4(to1), t11 = Load4(to1 + 4);
+  const V4 a = t00 + (t10 - t00) * afx;
+  const V4 b = t01 + (t11 - t01) * afx;
+  const V4 back = a + (b - a) * afy;
+  const V4 lost = kColorCorrection * (Load4(before + c * 4) - back);
+  const V4 now = Load4(ahead + c * 4);
+  const V4 zero = V4{}, one = V4{1.0f, 1.0f, 1.0f, 1.0f}, slack = one * kColorSlack;
+  // Each channel's room towards the bound it moves to, over how far it moves; the smallest, at
+  // most 1, in every lane (all in vectors: branches on the lanes would be guessed wrong).
+  const V4 room = lost > zero ? hi - now : now - lo;
+  const V4 far = lost < zero ? -lost : lost;
+  const V4 share = (room + slack) / (far + slack);
+  V4 scale = Min(share, __builtin_shufflevector(share, share, 2, 3, 0, 1));
+  scale = Min(Min(scale, __builtin_shufflevector(scale, scale, 1, 0, 3, 2)), one);
+  return Max(Min(now + scale * lost, hi), lo);
+}
+
+// What the cells of a group need, in memory for the cell-by-cell loop (read a while after the
+// store, by then it has reached the cache).
+struct CorrectGroup {
+  alignas(32) int from[kLanes];
+  alignas(32) int to[kLanes];
+  alignas(32) float fx[kLanes];
+  alignas(32) float fy[kLanes];
+};
+
+template <class Isa>
+FLUID_INLINE void CorrectColorBody(int n, const float* ux, const float* uy, const float* before, const float* ahead,
+                                   float* out, float cells, int row0, int row1) {
+  const TraceGrid grid(n, cells);
+  CorrectGroup g;
+  for (int j = row0; j < row1; ++j) {
+    int i = 0;
+    const V8 y = Splat(float(j));
+    V8 x = TraceGrid::FirstColumns();
+    for (; i + kLanes <= n; i += kLanes, x += float(kLanes)) {
+      const int c = j * n + i;
+      const V8 vx = Load(ux + c), vy = Load(uy + c);
+      // Still cells lose nothing: their paint stays as carried.
+      if (AllStill(vx, vy)) {
+        for (int k = 0; k < 4 * kLanes; k += kLanes) Store(out + c * 4 + k, Load(ahead + c * 4 + k));
+        continue;
+      }
+      const Trace8 from = BackTrace8(grid, x, y, vx, vy), to = BackTrace8(grid, x, y, -vx, -vy);
+      *reinterpret_cast<I8*>(g.from) = (from.y0 * n + from.x0) * 4;
+      *reinterpret_cast<I8*>(g.to) = (to.y0 * n + to.x0) * 4;
+      *reinterpret_cast<V8*>(g.fx) = to.fx;
+      *reinterpret_cast<V8*>(g.fy) = to.fy;
+      asm("" : "+m"(g));
+      for (int k = 0; k < kLanes; ++k)
+        Store4(out + (c + k) * 4, CorrectCell(n, before, ahead, c + k, g.from[k], g.to[k], g.fx[k], g.fy[k]));
+    }
+    for (; i < n; ++i) {
+      const int c = j * n + i;
+      int bx, by, ax, ay;
+      float bfx, bfy, afx, afy;
+      BackTrace1(n, i, j, ux[c], uy[c], cells, bx, by, bfx, bfy);
+      BackTrace1(n, i, j, -ux[c], -uy[c], cells, ax, ay, afx, afy);
+      Store4(out + c * 4, CorrectCell(n, before, ahead, c, (by * n + bx) * 4, (ay * n + ax) * 4, afx, afy));
+    }
+  }
+}
+
+FLUID_BUILDS(CorrectColorRows, CorrectColorBody)
+
 }  // namespace
 
 void FastPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1) {
@@ -515,6 +595,11 @@ void FastPasses::AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, Velo
 void FastPasses::AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0,
                              int row1) {
   AdvectColorRows(f.n, u.x, u.y, in, out, f.advectCells, row0, row1);
+}
+
+void FastPasses::CorrectColor(const PassFrame& f, ConstVelocityPlanes u, const float* before, const float* ahead,
+                              float* out, int row0, int row1) {
+  CorrectColorRows(f.n, u.x, u.y, before, ahead, out, f.advectCells, row0, row1);
 }
 
 }  // namespace StableFluids

@@ -57,6 +57,14 @@ struct PassFrame {
   float forceX = 0, forceY = 0;
 };
 
+// The share of the paint's lost detail that CorrectColor gives back. The textbook half overshoots
+// here: the bilinear look forward loses more than the Catmull-Rom step it checks, and the veins'
+// edges turn jagged; above about a sixth, their edges also take on hues of their own (the
+// channels are corrected apart), thin lines of yellow and cyan between pink and lilac.
+inline constexpr float kColorCorrection = 0.15f;
+// The slack of the correction's scale: a fraction of one step of the surface texture's 8 bits.
+inline constexpr float kColorSlack = 1.0f / 512.0f;
+
 struct ScalarPasses {
   static void AdvectVelocity(const PassFrame& f, ConstVelocityPlanes in, VelocityPlanes out, int row0, int row1);
   // out = (sum of the four neighbours of x + alpha * b) / beta, neighbours clamped at the edges.
@@ -69,6 +77,17 @@ struct ScalarPasses {
   // velocity, so paint stays in the bowl.
   static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
   static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
+  // The paint's error correction after AdvectColor (MacCormack): `ahead` is `before` carried one
+  // frame. Each cell's paint is followed forward to where the flow takes it and `ahead` is
+  // sampled there (bilinear): had the carrying lost nothing, that would be the paint the cell
+  // started with. A share of what is missing is given back, so thin veins keep their edges, scaled
+  // down where a channel would leave the range of the four texels the cell's paint came from (the
+  // limit of AdvectColor), and held in that range. One scale for all four channels keeps the
+  // colour's hue. A small slack in the scale keeps it changing smoothly with the paint: without
+  // it a channel resting on its bound with next to nothing to give back would stop the whole
+  // correction or let it through by the sign of a rounding, and the builds would part ways.
+  static void CorrectColor(const PassFrame& f, ConstVelocityPlanes u, const float* before, const float* ahead, float* out,
+                           int row0, int row1);
   // The pressure's coarse-grid correction (multigrid) on an n x n grid, n even. The residual
   // r = b - (sum of the four neighbours of p - 4 p) / h2 of the equation the pressure's Jacobi
   // sweeps solve (edges clamped, as there), averaged over each 2 x 2 block into the n/2 grid.
@@ -97,6 +116,8 @@ struct FastPasses {
   static void Divergence(const PassFrame& f, ConstVelocityPlanes w, float* div, int row0, int row1);
   static void Project(const PassFrame& f, ConstVelocityPlanes w, const float* p, VelocityPlanes u, int row0, int row1);
   static void AdvectColor(const PassFrame& f, ConstVelocityPlanes u, const float* in, float* out, int row0, int row1);
+  static void CorrectColor(const PassFrame& f, ConstVelocityPlanes u, const float* before, const float* ahead, float* out,
+                           int row0, int row1);
   static void RestrictResidual(int n, const float* p, const float* b, float invH2, float* coarse);
   static void ProlongAdd(int n, const float* coarse, float* p);
   // The colour field as the surface texture's bytes: each float clamped to 0..1 (NaN reads as 0)

@@ -48,6 +48,7 @@ void FluidSolver::Allocate(int resolution, float cellSize) {
   liftedPressureCurrent_ = false;
   color1_.assign(cells * 4, 0.0f);
   color2_.assign(cells * 4, 0.0f);
+  color3_.assign(cells * 4, 0.0f);
   AllocateCoarseGrids();
 }
 
@@ -84,6 +85,7 @@ void FluidSolver::Release() {
   std::vector<float>().swap(coarsePlanes_);
   std::vector<float>().swap(color1_);
   std::vector<float>().swap(color2_);
+  std::vector<float>().swap(color3_);
 }
 
 void FluidSolver::SetColors(const std::vector<eng::Color>& colors) {
@@ -252,9 +254,13 @@ void FluidSolver::RunPasses(const FluidStepInput& in) {
   }
   ForRows([&](int a, int b) { Passes::Project(f, In(v3_.x, v3_.y), p1_, Out(v1_.x, v1_.y), a, b); });
 
-  // Colour carried by the divergence-free velocity V1; the two colour buffers swap.
+  // Colour carried by the divergence-free velocity V1 into the second buffer, then what the
+  // carrying blurred given back into the third, which becomes the first.
   ForRows([&](int a, int b) { Passes::AdvectColor(f, In(v1_.x, v1_.y), color1_.data(), color2_.data(), a, b); });
-  std::swap(color1_, color2_);
+  ForRows([&](int a, int b) {
+    Passes::CorrectColor(f, In(v1_.x, v1_.y), color1_.data(), color2_.data(), color3_.data(), a, b);
+  });
+  std::swap(color1_, color3_);
 }
 
 // The SIMD pressure solve: sweeps from the last frame's pressure, the divergence in V2 as the

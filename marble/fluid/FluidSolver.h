@@ -1,7 +1,8 @@
 #pragma once
 // The water surface's fluid on the CPU: a stable-fluids solver (semi-Lagrangian advection,
 // implicit viscous diffusion by Jacobi sweeps, pressure projection by Jacobi sweeps with a
-// coarse-grid correction) over a square grid, with the surface colour carried along. One Step is
+// coarse-grid correction) over a square grid, with the surface colour carried along (a limited
+// Catmull-Rom step and a limited error correction, so thin veins stay crisp). One Step is
 // one frame, its passes always in the same order with the same sweep counts. The reference
 // passes or the SIMD ones can be chosen, and a worker pool can spread the passes over rows (the
 // game runs it on one core, which measured faster).
@@ -121,7 +122,8 @@ class FluidSolver {
   };
   std::vector<CoarseGrid> coarse_;
   std::vector<float> coarsePlanes_;
-  std::vector<float> color1_, color2_;
+  // The colour now, carried, and corrected (which becomes the colour now).
+  std::vector<float> color1_, color2_, color3_;
 };
 
 }  // namespace StableFluids

@@ -132,6 +132,43 @@ FLUID_SCALAR void ScalarPasses::AdvectColor(const PassFrame& f, ConstVelocityPla
     }
 }
 
+FLUID_SCALAR void ScalarPasses::CorrectColor(const PassFrame& f, ConstVelocityPlanes u, const float* before,
+                                             const float* ahead, float* out, int row0, int row1) {
+  const int n = f.n;
+  auto cellOf = [n](float s, int& c0, float& frac) {
+    s = std::clamp(s, 0.0f, float(n - 1));
+    c0 = std::min(int(s), n - 2);
+    frac = s - float(c0);
+  };
+  for (int j = row0; j < row1; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int c = j * n + i;
+      const float mx = u.x[c] * f.advectCells, my = u.y[c] * f.advectCells;
+      int bx, by, ax, ay;
+      float bfx, bfy, afx, afy;
+      cellOf(float(i) - mx, bx, bfx);
+      cellOf(float(j) - my, by, bfy);
+      cellOf(float(i) + mx, ax, afx);
+      cellOf(float(j) + my, ay, afy);
+      const float* from0 = before + (by * n + bx) * 4;
+      const float* from1 = from0 + n * 4;
+      const float* to0 = ahead + (ay * n + ax) * 4;
+      const float* to1 = to0 + n * 4;
+      float lost[4], lo[4], hi[4], scale = 1.0f;
+      for (int k = 0; k < 4; ++k) {
+        lo[k] = std::min(std::min(from0[k], from0[4 + k]), std::min(from1[k], from1[4 + k]));
+        hi[k] = std::max(std::max(from0[k], from0[4 + k]), std::max(from1[k], from1[4 + k]));
+        const float a = to0[k] + (to0[4 + k] - to0[k]) * afx, b = to1[k] + (to1[4 + k] - to1[k]) * afx;
+        const float back = a + (b - a) * afy;
+        lost[k] = kColorCorrection * (before[c * 4 + k] - back);
+        const float now = ahead[c * 4 + k];
+        const float room = lost[k] > 0.0f ? hi[k] - now : now - lo[k];
+        scale = std::min(scale, (room + kColorSlack) / (std::abs(lost[k]) + kColorSlack));
+      }
+      for (int k = 0; k < 4; ++k) out[c * 4 + k] = std::clamp(ahead[c * 4 + k] + scale * lost[k], lo[k], hi[k]);
+    }
+}
+
 FLUID_SCALAR void ScalarPasses::RestrictResidual(int n, const float* p, const float* b, float invH2, float* coarse) {
   const int m = n / 2;
   auto residual = [&](int i, int j) {

@@ -4,6 +4,7 @@
 #include "DecorationFixture.h"
 #include "decoration/AllFingersPosHandler.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -79,6 +80,37 @@ TEST_F(StrokeTest, ThePressedBrushSitsLowerAndReachesTheEndOnlyAtTheFinish) {
   rt.RunSeconds(2.0f);
   EXPECT_NEAR(glm::distance(brush->transform().position(), line), 0.0f, 1e-4f) << "lifted when let go";
   EXPECT_GT(glm::distance(brush->transform().position(), brush->_endPosition), 0.001f);
+}
+
+// On screen, where along the stroke the brush shows and where the colour's front is, in shares
+// of the stroke's length on screen, frame by frame through a fast stroke and its autocompletion.
+TEST_F(StrokeTest, TheBrushKeepsToTheColourFrontThroughAFastStroke) {
+  StartPlainStroke();
+  StencilBrushPainter* brush = Brush();
+  eng::Camera* camera = eng::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto screen = [&](glm::vec3 world) { return glm::vec2(camera->WorldToScreenPoint(world)); };
+  const glm::vec2 from = screen(brush->_startPosition), to = screen(brush->_endPosition);
+  const float length = glm::distance(from, to);
+  ASSERT_GT(length, 50.0f) << "the stroke runs a good way down the screen";
+  const glm::vec2 along = (to - from) / length;
+  const float sensitivity = brush->ViewSensitivity();
+  InputManager::MouseDragStarted.Invoke({270.0f, 500.0f});
+  float worst = 0.0f;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame < 4) InputManager::MouseDragged.Invoke({0.0f, 0.1f / sensitivity});
+    rt.Frame(1.0f / 60);
+    // Past its end the colour is all in and the brush lifts off.
+    if (brush->_stencilProgress > StencilBrushPainter::_stencilEndProgress) break;
+    // The front: the point of the line the colour has reached. The brush hovers over it, lower
+    // by its press onto the nail.
+    const glm::vec3 front = glm::mix(brush->_startPosition, brush->_endPosition, brush->_stencilProgress) +
+                            brush->_heightAxis * (StencilBrushPainter::_heightPressing * brush->_pressingAmount);
+    const float gap = glm::dot(screen(brush->transform().position()) - screen(front), along) / length;
+    worst = std::max(worst, std::abs(gap));
+  }
+  InputManager::MouseDragEnded.Invoke({270.0f, 400.0f});
+  EXPECT_LT(worst, 0.03f) << "the brush trailed the colour by this share of the stroke";
 }
 
 class JewelTest : public DecorationTest {

@@ -9,6 +9,7 @@
 // that a moving cell among still ones is still sampled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -113,6 +114,49 @@ TEST_F(AdvectionPass, VelocityMatchesTheReference) {
         ASSERT_NEAR(fx[k], rx[k], 1e-5f) << "cell " << k % c.n << ", " << k / c.n;
         ASSERT_NEAR(fy[k], ry[k], 1e-5f) << "cell " << k % c.n << ", " << k / c.n;
       }
+    }
+  }
+}
+
+// The paint's error correction, on paint carried by the reference: the same as the reference to
+// rounding, never outside the four texels the paint came from (per channel), and still water
+// keeps what the carrying gave it.
+TEST_F(AdvectionPass, PaintCorrectionMatchesTheReferenceAndStaysInItsBounds) {
+  for (SimdPath build : Builds()) {
+    ASSERT_TRUE(StableFluids::SelectSimdPath(build));
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << c.name << (build == SimdPath::Avx2 ? ", AVX2" : ", portable"));
+      const Field field(c);
+      const int n = c.n;
+      const size_t cells = size_t(n) * size_t(n);
+      std::vector<float> ahead(cells * 4), reference(cells * 4), fast(cells * 4, -1.0f);
+      ScalarPasses::AdvectColor(field.frame, field.velocity(), field.color.data(), ahead.data(), 0, n);
+      ScalarPasses::CorrectColor(field.frame, field.velocity(), field.color.data(), ahead.data(), reference.data(), 0, n);
+      const int split = n / 3;
+      FastPasses::CorrectColor(field.frame, field.velocity(), field.color.data(), ahead.data(), fast.data(), 0, split);
+      FastPasses::CorrectColor(field.frame, field.velocity(), field.color.data(), ahead.data(), fast.data(), split, n);
+      int changed = 0;
+      for (size_t cell = 0; cell < cells; ++cell) {
+        const int i = int(cell % n), j = int(cell / n);
+        const float sx = std::clamp(float(i) - field.ux[cell] * c.cells, 0.0f, float(n - 1));
+        const float sy = std::clamp(float(j) - field.uy[cell] * c.cells, 0.0f, float(n - 1));
+        const int x0 = std::min(int(sx), n - 2), y0 = std::min(int(sy), n - 2);
+        for (int ch = 0; ch < 4; ++ch) {
+          const size_t k = cell * 4 + ch;
+          ASSERT_NEAR(fast[k], reference[k], 1e-5f) << "cell " << i << ", " << j << " channel " << ch;
+          float lo = 2, hi = -1;
+          for (int b = 0; b < 2; ++b)
+            for (int a = 0; a < 2; ++a) {
+              lo = std::min(lo, field.color[((y0 + b) * n + x0 + a) * 4 + ch]);
+              hi = std::max(hi, field.color[((y0 + b) * n + x0 + a) * 4 + ch]);
+            }
+          EXPECT_GE(reference[k], lo - 1e-6f);
+          EXPECT_LE(reference[k], hi + 1e-6f);
+          if (field.ux[cell] == 0.0f && field.uy[cell] == 0.0f) EXPECT_EQ(fast[k], ahead[k]);
+          changed += std::abs(reference[k] - ahead[k]) > 1e-4f;
+        }
+      }
+      EXPECT_GT(changed, int(cells)) << "the correction gave nothing back";
     }
   }
 }

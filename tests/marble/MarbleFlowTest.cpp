@@ -384,6 +384,111 @@ TEST(MarbleFrameRate, TheSameStrokesStirTheSameWaterAtAnyFrameRate) {
   }
 }
 
+// How crisp the stirred paint is, inside the bowl: the mean length of the colour's gradient
+// (per texel, over the red, green and blue channels), and the share of the water that is
+// clearly one of the poured colours or clean water (every channel within 0.08 of it), not a
+// blend of them.
+struct Crispness {
+  double gradient = 0;
+  double clear = 0;
+  int specks = 0;  // texels unlike their four neighbours, which are alike
+  double offPalette = 0;  // share of the water in a colour no blend of two poured colours gives
+};
+
+Crispness CrispnessOf(const eng::Texture& surface, const std::vector<eng::Color>& colours) {
+  Crispness c;
+  int cells = 0;
+  for (int j = 1; j + 1 < surface.height(); ++j)
+    for (int i = 1; i + 1 < surface.width(); ++i) {
+      const glm::vec2 p = (glm::vec2(i, j) + 0.5f) / glm::vec2(surface.width(), surface.height()) - 0.5f;
+      if (glm::length(p) > 0.45f) continue;
+      ++cells;
+      double g = 0;
+      for (int k = 0; k < 3; ++k) {
+        const double gx = 0.5 * (surface.GetPixel(i + 1, j)[k] - surface.GetPixel(i - 1, j)[k]);
+        const double gy = 0.5 * (surface.GetPixel(i, j + 1)[k] - surface.GetPixel(i, j - 1)[k]);
+        g += gx * gx + gy * gy;
+      }
+      c.gradient += std::sqrt(g);
+      const eng::Color at = surface.GetPixel(i, j);
+      float nearest = 1e9f;
+      for (size_t a = 0; a < colours.size(); ++a)
+        for (size_t b = a; b < colours.size(); ++b) {
+          const glm::vec3 p(at.r, at.g, at.b), ca(colours[a].r, colours[a].g, colours[a].b),
+              cb(colours[b].r, colours[b].g, colours[b].b);
+          const glm::vec3 d = cb - ca;
+          const float t = glm::dot(d, d) > 0 ? std::clamp(glm::dot(p - ca, d) / glm::dot(d, d), 0.0f, 1.0f) : 0.0f;
+          nearest = std::min(nearest, glm::length(p - (ca + d * t)));
+        }
+      c.offPalette += nearest > 0.08f;
+      const eng::Color around[4] = {surface.GetPixel(i - 1, j), surface.GetPixel(i + 1, j), surface.GetPixel(i, j - 1),
+                                    surface.GetPixel(i, j + 1)};
+      bool alike = true, unlike = false;
+      for (int k = 0; k < 3; ++k) {
+        const float lo = std::min({around[0][k], around[1][k], around[2][k], around[3][k]});
+        const float hi = std::max({around[0][k], around[1][k], around[2][k], around[3][k]});
+        alike = alike && hi - lo < 0.1f;
+        unlike = unlike || at[k] < lo - 0.25f || at[k] > hi + 0.25f;
+      }
+      c.specks += alike && unlike;
+      for (const eng::Color& colour : colours) {
+        if (std::max({std::abs(at.r - colour.r), std::abs(at.g - colour.g), std::abs(at.b - colour.b)}) < 0.08f) {
+          c.clear += 1;
+          break;
+        }
+      }
+    }
+  c.gradient /= cells;
+  c.clear /= cells;
+  c.offPalette /= cells;
+  return c;
+}
+
+// Drops in three colours, stirred in loops for two and a half seconds: the veins the needle draws
+// stay crisp instead of melting into one blend.
+TEST(MarbleStirring, StirredVeinsStayCrisp) {
+  MarbleScene scene;
+  scene.StartPouring();
+  std::vector<eng::Color> colours{scene.set.config->initialColor};
+  PouringController::RequestDroplet.Add(scene.set.root, [&] {
+    const eng::Color c = scene.set.root->GetComponent<PouringController>()->_currentColor;
+    if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+  });
+  eng::Transform* row = &scene.set.colorRow->transform();
+  for (int i = 0; i < 6; ++i) {
+    if (auto* button = row->GetChild(i % 3)->gameObject()->GetComponent<eng::Button>()) button->Press();
+    scene.PourDrops(1);
+    scene.rt.RunSeconds(1.0f);  // a colour change stops a drop still spreading
+  }
+  ASSERT_EQ(colours.size(), 4u);
+  scene.set.finishPouring->Press();
+  scene.rt.RunFrames(2);
+  const Crispness poured = CrispnessOf(*scene.set.config->waterSurfaceTexture, colours);
+  auto finger = [](float t) {
+    const float a = t * 4.2f;
+    return glm::vec2(270, 480) + glm::vec2(std::cos(a) * 150.0f, std::sin(a * 1.5f) * 110.0f);
+  };
+  eng::SyntheticInput& input = scene.rt.input().synthetic();
+  input.Press(finger(0));
+  scene.rt.RunSeconds(0.5f);
+  for (int k = 1; k <= 150; ++k) {
+    input.DragTo(finger(float(k) / 60.0f), 1);
+    scene.rt.RunFrames(1);
+  }
+  input.Release();
+  scene.rt.RunSeconds(1.0f);
+  const Crispness stirred = CrispnessOf(*scene.set.config->waterSurfaceTexture, colours);
+  EXPECT_GT(poured.clear, 0.95);
+  // Carried with the Catmull-Rom step alone the veins came out at a gradient of 0.055 (0.489 of
+  // the water clear, 0.084 in colours no two poured ones blend to); with the error correction at
+  // 0.070 (0.484 clear, 0.103 off the palette). Giving back twice as much sharpened them to 0.083
+  // but lined their edges with hues of their own (0.119 off the palette).
+  EXPECT_GT(stirred.gradient, 0.065);
+  EXPECT_GT(stirred.clear, 0.45) << "the colours merged into one blend";
+  EXPECT_LT(stirred.offPalette, 0.11) << "the veins' edges took on colours nobody poured";
+  EXPECT_EQ(stirred.specks, 0);
+}
+
 TEST_F(MarbleTest, DipAppliesThePatternAtThreeSecondsAndEndsAtFour) {
   StartPouring();
   PourDrops(6);

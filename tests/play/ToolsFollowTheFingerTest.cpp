@@ -4,7 +4,8 @@
 // 30 degrees, and stay inside the view, also when the finger runs far past the work area. A tool
 // that runs on a track one way only (the blur brush and the stripe tool up the nail, the reveal
 // tool back down it, the stencil brush down it) goes along with the finger that way and never
-// against it the other ways.
+// against it the other ways. The jewel snaps onto the nail when it touches it, so its drags are
+// made in the open space beside the nail, where it must stay under the finger.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "bot/SandingBot.h"
 #include "bot/ScreenReader.h"
 #include "content/GameContent.h"
+#include "decoration/Accessory.h"
 #include "decoration/StencilBrushPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -58,6 +60,7 @@ struct ToolRow {
   bool creepFirst;   // the finger creeps a little where it would rest: the polish brush paints
                      // only under a moving finger and flies back to its rest when it stops
   bool flung;        // also dragged far past its work area
+  glm::vec2 openSpace{0.0f};  // a drag first (pixels of a 960-pixel-high screen) to room to move
 };
 
 constexpr unsigned kAll = 0xF;
@@ -71,7 +74,12 @@ const ToolRow kRows[] = {
     {"stripe tool", 1u << kUp, false, 3, false, false},
     {"reveal tool", 1u << kDown, false, 3, false, false},
     {"stencil brush", 1u << kDown, false, 30, false, false},
+    // The jewel snaps onto the nail once it touches it: it is first carried down from its place
+    // beside the nail to the open space over the next finger, so that no drag reaches the nail.
+    {"accessory", kAll, true, 3, false, true, {0.0f, -360.0f}},
 };
+
+void PrintTo(const ToolRow& row, std::ostream* os) { *os << row.tool; }
 
 struct Probe {
   glm::vec2 move[kWays]{};
@@ -79,6 +87,7 @@ struct Probe {
   bool insideView = true;
   float reach = kReach;  // the finger's reach in pixels of the screen played on
   std::string where;  // what left the view, for the report
+  std::string spoiled;  // a drag that ended the tool's free run (the jewel met the nail)
 };
 
 class Player {
@@ -136,6 +145,7 @@ class Player {
       if (tool.name == "stripe tool" && bot::FindShown(rt, "ColorCanvas")) continue;
       // The stencil brush once it has come in, before its stroke has begun.
       if (tool.name == "stencil brush" && !StrokeAhead()) continue;
+      if (tool.name == "accessory" && !JewelWaiting(*tool.point)) continue;
       return tool;
     }
     return std::nullopt;
@@ -145,6 +155,12 @@ class Player {
     eng::GameObject* rig = bot::FindShown(rt, "StencilBrushRig");
     auto* brush = rig ? rig->GetComponentInChildren<StencilBrushPainter>() : nullptr;
     return brush && brush->_animatorDelayTimer < 0.0f && brush->_stencilProgress == 0.0f;
+  }
+
+  // The jewel beside the nail, not yet carried onto it.
+  static bool JewelWaiting(eng::Transform& jewel) {
+    auto* accessory = jewel.gameObject()->GetComponent<Accessory>();
+    return accessory && !accessory->isTargetFound && !accessory->isPlaced;
   }
 
   const ToolRow* RowOf(const std::string& name) const {
@@ -204,6 +220,10 @@ class Player {
     const ToolRow* row = &rowRef;
     const float scale = static_cast<float>(rt.input().screenHeight()) / 960.0f;
     probe.reach = kReach * scale;
+    if (row->openSpace != glm::vec2(0.0f)) {
+      if (auto at = OnScreen(tool)) Drag(*at, row->openSpace * scale, row->holdFrames);
+      Lift();
+    }
     for (int way = 0; way < kWays; ++way) {
       const glm::vec2 dir = kWayVectors[way];
       auto at = OnScreen(tool);
@@ -242,6 +262,10 @@ class Player {
       }
       probe.move[way] = *after - *before;
       probe.seen[way] = true;
+      if (tool.name == "accessory" && !JewelWaiting(*tool.point)) {
+        probe.spoiled = std::string("the jewel met the nail in the drag ") + kWayNames[way];
+        break;
+      }
     }
     if (row->flung && probe.insideView) {
       for (glm::vec2 far : {glm::vec2(kFling, -kFling), glm::vec2(-kFling, kFling)}) {
@@ -292,6 +316,7 @@ TEST_P(ToolsFollowTheFinger, TheToolGoesTheFingersWayAndStaysInView) {
   ASSERT_NE(it, probes_.end()) << row.tool << " was never free to drag in the bot's levels\n" << log_;
   const Probe& probe = it->second;
   EXPECT_TRUE(probe.insideView) << row.tool << " left the view " << probe.where;
+  ASSERT_TRUE(probe.spoiled.empty()) << row.tool << ": " << probe.spoiled;
   const float reach = probe.reach;
   for (int way = 0; way < kWays; ++way) {
     SCOPED_TRACE(kWayNames[way]);

@@ -20,6 +20,7 @@
 #include "framework/InputManager.h"
 #include "preparation/ManipulateNailBlob.h"
 #include "preparation/MoveTool.h"
+#include "preparation/UnshapedMark.h"
 
 namespace {
 
@@ -268,6 +269,47 @@ TEST(BlobProbe, TheBrushFeelsTheSparseProbeSurfaceWhereTheDrawnBlobIs) {
     eng::Destroy(full);
     rt.RunFrames(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The ring that shows what is left: hidden below half the shaping; past it over the least shaped
+// part, which moves when that part is brushed; gone once the blob finishes itself.
+TEST_F(BlobTest, TheRingMarksTheLeastShapedPartFromHalfwayUntilTheBlobFinishesItself) {
+  eng::GameObject* holder = rt.scene().CreateObject("UnshapedMark");
+  eng::GameObject* ring = rt.scene().CreateObject("Ring");
+  auto* mark = holder->AddComponent<UnshapedMark>();
+  mark->ring = ring;
+  mark->lift = 0.0f;
+  ManipulateNailBlob* blob = Blob({Grid(9, 1.0f, 0.2f), Grid(9, 1.0f, 0.2f)});
+  // A touch that reaches one vertex only (the grid's spacing is 0.25).
+  blob->_radius = 0.05f;
+  // Shapes (or, flowing back, unshapes) the vertices on one side of x = 0 (the grid is 9 x 9,
+  // x runs with the column).
+  const auto shapeSide = [&](int side, float strength) {
+    for (int v = 0; v < 81; ++v) {
+      if ((v % 9 - 4) * side <= 0) continue;
+      blob->MovePoints(blob->mesh()->vertices()[v], eng::AnimationCurve::Linear(0, 0, 1, 1), strength, 1, 1, strength < 0.0f,
+                       false);
+    }
+  };
+  blob->ShapeEvenlyTo(0.4f);
+  rt.RunSeconds(0.3f);
+  EXPECT_FALSE(ring->activeSelf()) << "below half the shaping";
+  blob->ShapeEvenlyTo(0.6f);
+  shapeSide(-1, 1e6f);  // the left side done: what is left lies right
+  rt.RunSeconds(0.3f);
+  ASSERT_TRUE(ring->activeSelf());
+  EXPECT_GT(ring->transform().position().x, 0.4f) << "over the right side";
+  shapeSide(1, 1e6f);
+  shapeSide(-1, -1e6f);  // the right side done, the left flowed back
+  rt.RunSeconds(0.3f);
+  EXPECT_LT(ring->transform().position().x, -0.4f) << "the ring follows what is left";
+  blob->ShapeEvenlyTo(blob->_autocompletePercentage + 0.001f);
+  rt.RunFrames(2);
+  EXPECT_FALSE(ring->activeSelf()) << "gone while the blob finishes itself";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Pictures of every dragged tool in the window, before and after a finger's drag right and a
 // drag down: the player bot plays levels, and the first time each tool is free to drag the
-// finger takes it over for the pictures (TOOL_0_before, TOOL_1_after_right, TOOL_2_before,
-// TOOL_3_after_down). Each line printed says how far the tool's picture moved.
+// finger takes it over for the pictures (TOOL_hint as the step shows itself before any touch,
+// TOOL_right_before, TOOL_right_after, TOOL_down_before, TOOL_down_after). The bot keeps its
+// finger down through the acrylic shaping: it is lifted for the pictures and put back. Each
+// line printed says how far the tool's picture moved.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,8 @@
 #include "bot/PowderingBot.h"
 #include "bot/SandingBot.h"
 #include "bot/ScreenReader.h"
+#include "decoration/Accessory.h"
+#include "decoration/StencilBrushPainter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/InputManager.h"
@@ -33,14 +37,29 @@ std::string FileName(const std::string& tool) {
   return name;
 }
 
+// The stencil brush once it has come down over the nail, before its stroke has begun.
+bool StrokeAhead(eng::Runtime& rt) {
+  eng::GameObject* rig = bot::FindShown(rt, "StencilBrushRig");
+  auto* brush = rig ? rig->GetComponentInChildren<StencilBrushPainter>() : nullptr;
+  return brush && brush->_animatorDelayTimer < 0.0f && brush->_stencilProgress == 0.0f;
+}
+
 bool FreeToDrag(eng::Runtime& rt, const bot::DraggedTool& tool) {
-  if (!tool.point || !rt.input().synthetic().Idle() || rt.input().GetMouseButton(0)) return false;
+  if (!tool.point || !rt.input().synthetic().Idle()) return false;
+  // Only the shaping bot's finger may be down here: it is lifted for the pictures.
+  if (rt.input().GetMouseButton(0) && tool.name != "acrylic brush") return false;
   if (!bot::ProjectToScreen(rt, tool.point->position())) return false;
   InputManager* input = InputManager::inst();
   const bool ready = input && input->IS_READY_TO_MOVE;
   if ((tool.name == "sanding machine" || tool.name == "acrylic brush") && !ready) return false;
   if (tool.name == "marble needle" && !bot::ButtonTouchPoint(rt, "FinishStiringButton")) return false;
   if (tool.name == "polish brush" && !bot::ButtonTouchPoint(rt, "btn_finish")) return false;
+  if (tool.name == "acrylic brush" && bot::FindShown(rt, "EndMessage")) return false;
+  if (tool.name == "stencil brush" && !StrokeAhead(rt)) return false;
+  if (tool.name == "accessory") {
+    auto* jewel = tool.point->gameObject()->GetComponent<Accessory>();
+    if (!jewel || jewel->isTargetFound || jewel->isPlaced) return false;
+  }
   return !(tool.name == "stripe tool" && bot::FindShown(rt, "ColorCanvas"));
 }
 
@@ -105,12 +124,26 @@ int main(int argc, char** argv) {
     s.Frames(1);
     for (bot::PhaseBot* phase : phases) {
       const bot::DraggedTool tool = phase->Dragged(rt);
-      if (tool.name.empty() || tool.name == "stencil brush" || shot.count(tool.name) || !FreeToDrag(rt, tool)) continue;
+      if (tool.name.empty() || shot.count(tool.name) || !FreeToDrag(rt, tool)) continue;
       shot.insert(tool.name);
       s.draw = true;
       const std::string stem = FileName(tool.name);
+      eng::SyntheticInput& touch = rt.input().synthetic();
+      const bool botFingerDown = rt.input().GetMouseButton(0);
+      const glm::vec2 botFinger = rt.input().mousePosition();
+      if (botFingerDown) {
+        touch.Release();
+        touch.Wait(10);
+        s.Until([&] { return touch.Idle(); }, 200);
+      }
+      s.Frames(2);
+      s.Save(stem + "_hint");
       DragAndShoot(s, tool, {kReach, 0.0f}, stem + "_right_");
       DragAndShoot(s, tool, {0.0f, -kReach}, stem + "_down_");
+      if (botFingerDown) {
+        touch.Press(botFinger);
+        s.Until([&] { return touch.Idle(); }, 200);
+      }
       s.draw = false;
     }
     if (player.Tick()) break;

@@ -20,6 +20,7 @@
 #include "preparation/BrushTipView.h"
 #include "engine/render/VirtualCamera.h"
 #include "preparation/MoveTool.h"
+#include "preparation/UnshapedMark.h"
 #include "preparation/PowderingCamera.h"
 #include "preparation/PowderStepHandler.h"
 #include "preparation/PreparationNames.h"
@@ -197,6 +198,14 @@ GameObject* BuildHint(GameObject* step, glm::vec3 nail, float nailLength) {
   return hint;
 }
 
+// The ring that shows where the acrylic still wants brushing, once half of it is shaped.
+void BuildUnshapedMark(GameObject* step) {
+  auto* holder = step->CreateChild("UnshapedMark");
+  auto* ring = Props::Part(holder, "UnshapedRing", Meshes::Torus(0.0026f, 0.00035f, 40, 8),
+                           Props::Glow(Rgb(255, 236, 170, 230), Rgb(255, 190, 90)), {});
+  holder->AddComponent<UnshapedMark>()->ring = ring;
+}
+
 // The close view over the nail, live from the laid bead on; it sways a little with the brush.
 GameObject* BuildCloseView(GameObject* step, glm::vec3 nailMiddle) {
   auto* view = step->CreateChild("PowderingCam");
@@ -252,6 +261,7 @@ PowderStepHandler* Build(GameObject* parent, const HandModel& hand, float tableB
     handler->glitter[i] = Sparkle(step, "Glitter" + std::to_string(i + 1), at)->gameObject();
   }
   handler->tutorialLoop = BuildHint(step, nail, finger.nailLength);
+  BuildUnshapedMark(step);
   handler->closeView = BuildCloseView(step, nailTransform.position() + along * (finger.nailLength * 0.5f));
   rig.tool->GetComponent<MoveTool>()->tutorialLoop = handler->tutorialLoop;
 
