@@ -134,7 +134,7 @@ void BuildCameras(SalonStage& s) {
   // So does a soft photo light from over the player's shoulder, brighter than the work lamp: the
   // raised hand turns its back and its nails to the player, away from the lamp over the table.
   auto* photoLight = s.cam5_1->CreateChild("PhotoLight");
-  photoLight->transform().SetLocalEulerAngles({34.0f, 20.0f, 0.0f});
+  photoLight->transform().SetLocalEulerAngles({6.0f, 20.0f, 0.0f});
   auto* light = photoLight->AddComponent<eng::Light>();
   light->color = Rgb(255, 246, 236);
   light->intensity = 0.82f;
