@@ -136,12 +136,3 @@ void Accessory::DelayAccessoryPlaced() {
   if (stencilStepHandler) stencilStepHandler->AccessoryPlaced();
 }
 
-void Accessory::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(targetPos);
-  remap(startPos);
-  remap(stencilStepHandler);
-  remap(particleEffect1);
-  remap(particleEffect2);
-  remap(vibration);
-  for (auto*& g : nailAccessoryTarget) remap(g);
-}

@@ -31,14 +31,14 @@ class Accessory : public eng::ComponentOf<Accessory>, public eng::PhysicsListene
   glm::vec2 mLastTouch{0.0f};  // the finger's last point on screen while it carries the jewel
   bool isTargetFound = false;
   bool isPlaced = false;
-  eng::Transform* targetPos = nullptr;
-  eng::Transform* startPos = nullptr;
-  StencilStepHandler* stencilStepHandler = nullptr;
-  eng::GameObject* particleEffect1 = nullptr;
-  eng::GameObject* particleEffect2 = nullptr;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::Transform> targetPos;
+  eng::Ref<eng::Transform> startPos;
+  eng::Ref<StencilStepHandler> stencilStepHandler;
+  eng::Ref<eng::GameObject> particleEffect1;
+  eng::Ref<eng::GameObject> particleEffect2;
+  eng::Ref<HapticsManager> vibration;
   std::shared_ptr<eng::AudioClip> audioClip;
-  std::array<eng::GameObject*, 7> nailAccessoryTarget{};
+  std::array<eng::Ref<eng::GameObject>, 7> nailAccessoryTarget{};
   // World distance under which the glide counts as landed (the game's nails are small).
   float landedDistance = kLandedDistance;
 
@@ -52,7 +52,6 @@ class Accessory : public eng::ComponentOf<Accessory>, public eng::PhysicsListene
   void OnTouchDragged(glm::vec2 screen);
   bool dragging() const { return mDragging; }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void ActivateNailAccessoryParent();

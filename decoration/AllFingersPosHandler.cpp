@@ -84,8 +84,3 @@ void AllFingersPosHandler::PlaceAccessories(NailShape shape) {
   }
 }
 
-void AllFingersPosHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  for (eng::GameObject** nails : {&Oval, &Stiletto, &Coffin, &Edge, &Lipstick, &MountainPeak, &StilettoSquare}) remap(*nails);
-  for (eng::GameObject** anchor : {&accessory1, &accessory2, &accessory3, &accessory4, &accessory5}) remap(*anchor);
-  for (eng::Transform** group : {&glitter1, &glitter2, &glitter3, &glitter4}) remap(*group);
-}

@@ -20,22 +20,22 @@ class AllFingersPosHandler : public eng::ComponentOf<AllFingersPosHandler> {
   static constexpr const char* kNormalSlots = "Normal";
   static constexpr const char* kVipSlots = "Vip";
 
-  eng::GameObject* Oval = nullptr;
-  eng::GameObject* Stiletto = nullptr;
-  eng::GameObject* Coffin = nullptr;
-  eng::GameObject* Edge = nullptr;
-  eng::GameObject* Lipstick = nullptr;
-  eng::GameObject* MountainPeak = nullptr;
-  eng::GameObject* StilettoSquare = nullptr;
-  eng::GameObject* accessory1 = nullptr;
-  eng::GameObject* accessory2 = nullptr;
-  eng::GameObject* accessory3 = nullptr;
-  eng::GameObject* accessory4 = nullptr;
-  eng::GameObject* accessory5 = nullptr;
-  eng::Transform* glitter1 = nullptr;
-  eng::Transform* glitter2 = nullptr;
-  eng::Transform* glitter3 = nullptr;
-  eng::Transform* glitter4 = nullptr;
+  eng::Ref<eng::GameObject> Oval;
+  eng::Ref<eng::GameObject> Stiletto;
+  eng::Ref<eng::GameObject> Coffin;
+  eng::Ref<eng::GameObject> Edge;
+  eng::Ref<eng::GameObject> Lipstick;
+  eng::Ref<eng::GameObject> MountainPeak;
+  eng::Ref<eng::GameObject> StilettoSquare;
+  eng::Ref<eng::GameObject> accessory1;
+  eng::Ref<eng::GameObject> accessory2;
+  eng::Ref<eng::GameObject> accessory3;
+  eng::Ref<eng::GameObject> accessory4;
+  eng::Ref<eng::GameObject> accessory5;
+  eng::Ref<eng::Transform> glitter1;
+  eng::Ref<eng::Transform> glitter2;
+  eng::Ref<eng::Transform> glitter3;
+  eng::Ref<eng::Transform> glitter4;
 
   void OnEnable() override;
 
@@ -52,7 +52,6 @@ class AllFingersPosHandler : public eng::ComponentOf<AllFingersPosHandler> {
   // Moves the anchors onto the nails of that shape ("AccessorySpot" on each of its nails).
   void PlaceAccessories(NailShape shape);
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   eng::Coroutine Sparkle();

@@ -8,10 +8,9 @@
 class DecorationPathSlot : public eng::ComponentOf<DecorationPathSlot> {
  public:
   // The procedure's own component on the slot's button (for example its start-button view).
-  eng::Component* startButtonView = nullptr;
+  eng::Ref<eng::Component> startButtonView;
 
   void Attach(eng::Component* view) { startButtonView = view; }
   bool HasProcedure() const { return startButtonView != nullptr; }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(startButtonView); }
 };

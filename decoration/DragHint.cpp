@@ -17,4 +17,3 @@ void DragHint::Ask() {
   if (isActiveAndEnabled()) Show(hint, true);
 }
 
-void DragHint::RemapReferences(const eng::ObjectRemap& remap) { remap(hint); }

@@ -6,13 +6,12 @@
 
 class DragHint : public eng::ComponentOf<DragHint> {
  public:
-  eng::GameObject* hint = nullptr;
+  eng::Ref<eng::GameObject> hint;
   bool showOnEnable = true;  // false: only Ask shows the words
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // A new stroke is asked for: the words show again.
   void Ask();

@@ -25,4 +25,3 @@ void FadingPanel::Update() {
   _canvasGroup->alpha = std::clamp(_canvasGroup->alpha + (_isOpen ? step : -step), 0.0f, 1.0f);
 }
 
-void FadingPanel::RemapReferences(const eng::ObjectRemap& remap) { remap(_canvasGroup); }

@@ -10,13 +10,12 @@ class CanvasGroup;
 
 class FadingPanel : public eng::Component {
  public:
-  eng::CanvasGroup* _canvasGroup = nullptr;
+  eng::Ref<eng::CanvasGroup> _canvasGroup;
   static constexpr float _openSpeed = 5.0f;
 
   bool isOpen() const { return _isOpen; }
 
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   // Takes the object's canvas group if none was given and starts closed and transparent.

@@ -42,5 +42,5 @@ class GradientToMaterialSampler : public eng::ComponentOf<GradientToMaterialSamp
   std::shared_ptr<eng::Material> TargetMaterial() const;
 
   std::shared_ptr<eng::Texture> _texture;
-  eng::Renderer* _renderer = nullptr;
+  eng::Ref<eng::Renderer> _renderer;
 };

@@ -96,8 +96,3 @@ void LayeredNailPaintableTool::HandleMovement() {
   _transformCached->localPosition = _currentPosition;
 }
 
-void LayeredNailPaintableTool::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(tipRenderer);
-  remap(blurRaycastStart);
-  remap(blurRaycastEnd);
-}

@@ -19,16 +19,15 @@ class LayeredNailPaintableTool : public eng::ComponentOf<LayeredNailPaintableToo
   static inline eng::Event<> RequestHidePaint;
   static inline eng::Event<> RequestShowColorCanvas;
 
-  eng::SkinnedMeshRenderer* tipRenderer = nullptr;
-  eng::Transform* blurRaycastStart = nullptr;
-  eng::Transform* blurRaycastEnd = nullptr;
+  eng::Ref<eng::SkinnedMeshRenderer> tipRenderer;
+  eng::Ref<eng::Transform> blurRaycastStart;
+  eng::Ref<eng::Transform> blurRaycastEnd;
   TrackBounds _horizontalBounds{-1.0f, 1.0f};
   TrackBounds _verticalBounds{0.0f, 7.0f};
 
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void ResetPosition();
   void OnDraged(glm::vec2 dragDirection);
@@ -46,7 +45,7 @@ class LayeredNailPaintableTool : public eng::ComponentOf<LayeredNailPaintableToo
   void HandleMovement();
   void BackToStart();
 
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
   glm::vec3 _currentPosition{0.0f};
   glm::vec3 _previousPosition{0.0f};
   float _pressingAmount = 0.0f;

@@ -28,10 +28,3 @@ void LayeredNailStartButton::Update() {
   PaintingStartRequested.Invoke();
 }
 
-void LayeredNailStartButton::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_playPhasesControl);
-  remap(_button);
-  remap(stencilPanel);
-  remap(colorStep);
-  remap(paintableController);
-}

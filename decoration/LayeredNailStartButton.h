@@ -13,15 +13,14 @@ class LayeredNailStartButton : public eng::ComponentOf<LayeredNailStartButton> {
  public:
   static inline eng::Event<> PaintingStartRequested;
 
-  PlayPhaseReports* _playPhasesControl = nullptr;
-  eng::Button* _button = nullptr;
-  eng::GameObject* stencilPanel = nullptr;
-  eng::GameObject* colorStep = nullptr;
-  eng::GameObject* paintableController = nullptr;
+  eng::Ref<PlayPhaseReports> _playPhasesControl;
+  eng::Ref<eng::Button> _button;
+  eng::Ref<eng::GameObject> stencilPanel;
+  eng::Ref<eng::GameObject> colorStep;
+  eng::Ref<eng::GameObject> paintableController;
 
   void OpenLayeredNail();
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   // The screen may hand over before the decoration step is on the table: the start waits until

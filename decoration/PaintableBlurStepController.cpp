@@ -13,7 +13,3 @@ void PaintableBlurStepController::Awake() {
   PaintableController::RequestBluringFinish.Add(this, [this] { Show(blurStep, false); });
 }
 
-void PaintableBlurStepController::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(blurStep);
-  remap(handTutorial);
-}

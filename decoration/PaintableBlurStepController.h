@@ -5,9 +5,8 @@
 
 class PaintableBlurStepController : public eng::ComponentOf<PaintableBlurStepController> {
  public:
-  eng::GameObject* blurStep = nullptr;
-  eng::GameObject* handTutorial = nullptr;
+  eng::Ref<eng::GameObject> blurStep;
+  eng::Ref<eng::GameObject> handTutorial;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

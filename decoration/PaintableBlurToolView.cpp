@@ -68,8 +68,3 @@ void PaintableBlurToolView::HandlePressing(float dt) {
   if (brushTip) brushTip->SetBlendShapeWeight(0, _pressingAmount * 100.0f);
 }
 
-void PaintableBlurToolView::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(brushTip);
-  remap(blurRaycastStart);
-  remap(blurRaycastEnd);
-}

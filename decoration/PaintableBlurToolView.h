@@ -16,9 +16,9 @@ class PaintableBlurToolView : public eng::ComponentOf<PaintableBlurToolView> {
   static inline eng::Event<eng::Transform*, eng::Transform*> RaycastPointsActivated;
   static inline eng::Event<> BluringFinishRequested;
 
-  eng::SkinnedMeshRenderer* brushTip = nullptr;
-  eng::Transform* blurRaycastStart = nullptr;
-  eng::Transform* blurRaycastEnd = nullptr;
+  eng::Ref<eng::SkinnedMeshRenderer> brushTip;
+  eng::Ref<eng::Transform> blurRaycastStart;
+  eng::Ref<eng::Transform> blurRaycastEnd;
   TrackBounds _horizontalBounds{-1.0f, 1.0f};
   TrackBounds _verticalBounds{0.0f, 7.0f};
 
@@ -28,7 +28,6 @@ class PaintableBlurToolView : public eng::ComponentOf<PaintableBlurToolView> {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void OnDraged(glm::vec2 dragDirection);
   // Pushes the tool by a move in its track's frame: x sideways, y along the track.
@@ -46,7 +45,7 @@ class PaintableBlurToolView : public eng::ComponentOf<PaintableBlurToolView> {
   void HandleMovement();
   void HandlePressing(float dt);
 
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
   glm::vec3 _currentPosition{0.0f};
   glm::vec3 _previousPosition{0.0f};
   float _pressingAmount = 0.0f;

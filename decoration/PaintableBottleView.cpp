@@ -21,4 +21,3 @@ void PaintableBottleView::Update() {
   if (_renderer && _currentColor && _currentColor->bottleMaterial) _renderer->SetSharedMaterial(_currentColor->bottleMaterial);
 }
 
-void PaintableBottleView::RemapReferences(const eng::ObjectRemap& remap) { remap(_renderer); }

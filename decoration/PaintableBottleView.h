@@ -10,12 +10,11 @@ class Renderer;
 
 class PaintableBottleView : public eng::ComponentOf<PaintableBottleView> {
  public:
-  eng::Renderer* _renderer = nullptr;
+  eng::Ref<eng::Renderer> _renderer;
   static constexpr float kSwapDelay = 0.5f;
 
   void Awake() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void OnColorChange(const PaintableColorConfig* color);

@@ -30,8 +30,3 @@ void PaintableColorChangeButtonView::InitializeButton(const PaintableColorConfig
   }
 }
 
-void PaintableColorChangeButtonView::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(bottleImage);
-  remap(_button);
-  remap(selectedMark);
-}

@@ -14,16 +14,15 @@ class PaintableColorChangeButtonView : public eng::ComponentOf<PaintableColorCha
  public:
   static inline eng::Event<const PaintableColorConfig*> ColorSelected;
 
-  eng::Image* bottleImage = nullptr;
-  eng::Button* _button = nullptr;
+  eng::Ref<eng::Image> bottleImage;
+  eng::Ref<eng::Button> _button;
   // Shown while this button's colour is loaded.
-  eng::GameObject* selectedMark = nullptr;
+  eng::Ref<eng::GameObject> selectedMark;
 
   void InitializeButton(const PaintableColorConfig* color);
   const PaintableColorConfig* color() const { return _assosiatedColor; }
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void OnColorChange(const PaintableColorConfig* loaded);

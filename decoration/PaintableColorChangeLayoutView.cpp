@@ -37,4 +37,3 @@ void PaintableColorChangeLayoutView::OnSpawnRequested(eng::GameObject* prefab, c
   view->InitializeButton(color);
 }
 
-void PaintableColorChangeLayoutView::RemapReferences(const eng::ObjectRemap& remap) { remap(_transform); }

@@ -6,10 +6,9 @@
 
 class PaintableColorChangeLayoutView : public eng::ComponentOf<PaintableColorChangeLayoutView> {
  public:
-  eng::Transform* _transform = nullptr;
+  eng::Ref<eng::Transform> _transform;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void OnSpawnRequested(eng::GameObject* prefab, const PaintableColorConfig* color);

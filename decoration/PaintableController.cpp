@@ -235,12 +235,3 @@ void PaintableController::OnUndoRequested() {
   RequestUndoStroke.Invoke();
 }
 
-void PaintableController::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(colorStep);
-  remap(colorCanvas);
-  remap(layeredNailTool);
-  remap(freePaintingTool);
-  remap(Blurtool);
-  remap(btn_finish);
-  remap(btn_undo);
-}

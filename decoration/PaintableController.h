@@ -42,20 +42,19 @@ class PaintableController : public eng::ComponentOf<PaintableController> {
 
   std::shared_ptr<const PaintableConfig> config;
   bool iscalulatingColorStep = true;
-  eng::GameObject* colorStep = nullptr;   // three step markers: child 0 current, child 1 done
-  eng::GameObject* colorCanvas = nullptr;
-  eng::GameObject* layeredNailTool = nullptr;
-  eng::GameObject* freePaintingTool = nullptr;
-  eng::GameObject* Blurtool = nullptr;
-  eng::GameObject* btn_finish = nullptr;
-  eng::GameObject* btn_undo = nullptr;    // beside the finish button, shown with it
+  eng::Ref<eng::GameObject> colorStep;   // three step markers: child 0 current, child 1 done
+  eng::Ref<eng::GameObject> colorCanvas;
+  eng::Ref<eng::GameObject> layeredNailTool;
+  eng::Ref<eng::GameObject> freePaintingTool;
+  eng::Ref<eng::GameObject> Blurtool;
+  eng::Ref<eng::GameObject> btn_finish;
+  eng::Ref<eng::GameObject> btn_undo;    // beside the finish button, shown with it
 
   // Seconds between the third stripe and the reveal.
   static constexpr float kRevealDelay = 0.5f;
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void OnPaintingStartRequested();
   void OnPaintingFinishRequested();
@@ -83,9 +82,9 @@ class PaintableController : public eng::ComponentOf<PaintableController> {
   void OnStrokeStarted();
   void ShowMarker(int entry, int child, bool shown) const;
 
-  eng::ScreenPainter* _hitScreen = nullptr;
-  eng::SegmentPainter* _hitBetween = nullptr;
-  eng::PaintBrush* _paintDecal = nullptr;
+  eng::Ref<eng::ScreenPainter> _hitScreen;
+  eng::Ref<eng::SegmentPainter> _hitBetween;
+  eng::Ref<eng::PaintBrush> _paintDecal;
   bool _isPainting = false;
   const PaintableColorConfig* _currentColor = nullptr;
   bool _bluring = false;

@@ -7,4 +7,3 @@ void PaintableEventButtonView::Awake() {
   if (_button) _button->onClick.Add(this, [raised = raised_] { raised->Invoke(); });
 }
 
-void PaintableEventButtonView::RemapReferences(const eng::ObjectRemap& remap) { remap(_button); }

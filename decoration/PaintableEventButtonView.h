@@ -11,10 +11,9 @@ class Button;
 
 class PaintableEventButtonView : public eng::Component {
  public:
-  eng::Button* _button = nullptr;
+  eng::Ref<eng::Button> _button;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   explicit PaintableEventButtonView(eng::Event<>& raised) : raised_(&raised) {}

@@ -61,7 +61,3 @@ void PaintableNailView::OnDisable() {
   if (renderer_) renderer_->SetEnabled(false);
 }
 
-void PaintableNailView::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_core);
-  remap(_texture);
-}

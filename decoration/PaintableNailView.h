@@ -15,8 +15,8 @@ class Renderer;
 
 class PaintableNailView : public eng::ComponentOf<PaintableNailView> {
  public:
-  eng::PaintableMesh* _core = nullptr;
-  eng::PaintableTexture* _texture = nullptr;
+  eng::Ref<eng::PaintableMesh> _core;
+  eng::Ref<eng::PaintableTexture> _texture;
   // The wet polish look the nail wears while painting (the reveal swaps it for its own).
   std::shared_ptr<eng::Material> polishMaterial;
   // Strokes kept for undo.
@@ -24,7 +24,6 @@ class PaintableNailView : public eng::ComponentOf<PaintableNailView> {
 
   void Awake() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void OnPaintingTexture(int size);
@@ -32,5 +31,5 @@ class PaintableNailView : public eng::ComponentOf<PaintableNailView> {
   void OnStrokeUndoPoint();
   void OnUndoStroke();
 
-  eng::Renderer* renderer_ = nullptr;
+  eng::Ref<eng::Renderer> renderer_;
 };

@@ -24,9 +24,3 @@ void PaintableStartButtonView::OnButtonClicked() {
   PaintingStartRequested.Invoke();
 }
 
-void PaintableStartButtonView::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_playPhasesControl);
-  remap(paintableController);
-  remap(_button);
-  remap(stencilPanel);
-}

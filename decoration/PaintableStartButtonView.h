@@ -13,15 +13,14 @@ class PaintableStartButtonView : public eng::ComponentOf<PaintableStartButtonVie
  public:
   static inline eng::Event<> PaintingStartRequested;
 
-  PlayPhaseReports* _playPhasesControl = nullptr;
-  eng::GameObject* paintableController = nullptr;
-  eng::Button* _button = nullptr;
-  eng::GameObject* stencilPanel = nullptr;
+  eng::Ref<PlayPhaseReports> _playPhasesControl;
+  eng::Ref<eng::GameObject> paintableController;
+  eng::Ref<eng::Button> _button;
+  eng::Ref<eng::GameObject> stencilPanel;
 
   // The decoration tool number this path records for the level.
   static constexpr int kFreePaintingTool = 4;
 
   void Awake() override;
   void OnButtonClicked();
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

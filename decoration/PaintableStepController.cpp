@@ -43,7 +43,3 @@ void PaintableStepController::OnHidePaint() {
   _animator->SetTrigger("Hide");
 }
 
-void PaintableStepController::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(paintStep);
-  remap(_animator);
-}

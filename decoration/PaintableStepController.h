@@ -9,11 +9,10 @@ class Animator;
 
 class PaintableStepController : public eng::ComponentOf<PaintableStepController> {
  public:
-  eng::GameObject* paintStep = nullptr;  // its first child waits for a colour on layered nails
-  eng::Animator* _animator = nullptr;    // on paintStep
+  eng::Ref<eng::GameObject> paintStep;  // its first child waits for a colour on layered nails
+  eng::Ref<eng::Animator> _animator;    // on paintStep
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void OnPaintingStart();

@@ -44,7 +44,3 @@ void PaintableToolView::Update() {
   if (tipRenderer) tipRenderer->SetBlendShapeWeight(0, _tipBendAmount * 100.0f);
 }
 
-void PaintableToolView::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(painter);
-  remap(tipRenderer);
-}

@@ -12,8 +12,8 @@ class SkinnedMeshRenderer;
 
 class PaintableToolView : public eng::ComponentOf<PaintableToolView> {
  public:
-  eng::ScreenPainter* painter = nullptr;          // reports every painted point
-  eng::SkinnedMeshRenderer* tipRenderer = nullptr;  // blend shape 0 bends the bristles
+  eng::Ref<eng::ScreenPainter> painter;          // reports every painted point
+  eng::Ref<eng::SkinnedMeshRenderer> tipRenderer;  // blend shape 0 bends the bristles
 
   static constexpr float _moveSpeed = 15.0f;
   // Up from the painted point, in the frame of the tool's parent (the painting rig is scaled to
@@ -28,11 +28,10 @@ class PaintableToolView : public eng::ComponentOf<PaintableToolView> {
 
   void Awake() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
   void OnPainted(glm::vec3 point);
 
  private:
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
   glm::vec3 _targetPosition{0.0f};
   float _tipBendAmount = 0.0f;
   float _returnTimer = 0.0f;

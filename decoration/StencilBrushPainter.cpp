@@ -193,9 +193,3 @@ eng::Coroutine StencilBrushPainter::HapticPulse() {
   isVibrating = false;
 }
 
-void StencilBrushPainter::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_stencilStepHandler);
-  remap(_bottleAnimator);
-  remap(_nailRenderer);
-  remap(vibration);
-}

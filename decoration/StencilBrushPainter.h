@@ -39,14 +39,14 @@ class StencilBrushPainter : public eng::ComponentOf<StencilBrushPainter> {
   static constexpr float _autocompleteSpeed = 1.0f;
   static constexpr float kHapticPeriod = 0.075f;
 
-  StencilStepHandler* _stencilStepHandler = nullptr;
-  eng::Animator* _bottleAnimator = nullptr;
+  eng::Ref<StencilStepHandler> _stencilStepHandler;
+  eng::Ref<eng::Animator> _bottleAnimator;
   std::shared_ptr<eng::AudioClip> audioClip;
   glm::vec3 _startPosition{0.0f};
   glm::vec3 _endPosition{0.0f, 0.0f, 1.0f};
   // One unit of brush height in the world: the pressed brush sits 0.8 of it lower.
   glm::vec3 _heightAxis{0.0f, 1.0f, 0.0f};
-  eng::Renderer* _nailRenderer = nullptr;
+  eng::Ref<eng::Renderer> _nailRenderer;
   float _stencilProgress = 0.0f;
   bool _stencilDone = false;
   float _sensitivity = 1.0f;
@@ -65,7 +65,7 @@ class StencilBrushPainter : public eng::ComponentOf<StencilBrushPainter> {
   float _animatorDelayTimer = 0.0f;
   bool _isAutocompleting = false;
   bool isVibrating = false;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<HapticsManager> vibration;
 
   void Awake() override;
   void OnEnable() override;
@@ -83,7 +83,6 @@ class StencilBrushPainter : public eng::ComponentOf<StencilBrushPainter> {
   // finger, through the main camera; `_sensitivity` when there is no usable view.
   float ViewSensitivity() const;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void RaiseProgress(float value);

@@ -15,8 +15,3 @@ void StencilHintWords::OnDisable() {
   Show(peelWords, false);
 }
 
-void StencilHintWords::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(strokeWords);
-  remap(peelWords);
-  remap(painter);
-}

@@ -8,11 +8,10 @@ class StencilBrushPainter;
 
 class StencilHintWords : public eng::ComponentOf<StencilHintWords> {
  public:
-  eng::GameObject* strokeWords = nullptr;
-  eng::GameObject* peelWords = nullptr;
-  StencilBrushPainter* painter = nullptr;
+  eng::Ref<eng::GameObject> strokeWords;
+  eng::Ref<eng::GameObject> peelWords;
+  eng::Ref<StencilBrushPainter> painter;
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

@@ -72,9 +72,3 @@ eng::Coroutine StencilPeelView::HapticPulse() {
   isVibrating = false;
 }
 
-void StencilPeelView::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_transformCached);
-  remap(_renderer);
-  remap(_animator);
-  remap(vibration);
-}

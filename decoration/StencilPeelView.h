@@ -24,9 +24,9 @@ class StencilPeelView : public eng::ComponentOf<StencilPeelView> {
   static constexpr float _flyAwaySpeed = 20.0f;
   static constexpr float kHapticPeriod = 0.075f;
 
-  eng::Transform* _transformCached = nullptr;
-  eng::SkinnedMeshRenderer* _renderer = nullptr;
-  eng::Animator* _animator = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
+  eng::Ref<eng::SkinnedMeshRenderer> _renderer;
+  eng::Ref<eng::Animator> _animator;
   bool _peelingStarted = false;
   float _peelProgress = 0.0f;
   float _idleTimer = 0.0f;
@@ -35,7 +35,7 @@ class StencilPeelView : public eng::ComponentOf<StencilPeelView> {
   // 0 flies in the sheet's local units.
   float _flyAwayUnit = 0.0f;
   bool isVibrating = false;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<HapticsManager> vibration;
 
   void Awake() override;
   void OnEnable() override;
@@ -47,7 +47,6 @@ class StencilPeelView : public eng::ComponentOf<StencilPeelView> {
   // The lift of the sheet (blend shape weight 0..120) at a peel progress and wave time.
   static float PeelWeight(float peelProgress, float idleTimer);
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   eng::Coroutine HapticPulse();

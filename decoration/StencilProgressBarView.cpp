@@ -14,4 +14,3 @@ void StencilProgressBarView::OnProgressNormalizedChanged(float value) {
   if (_image) _image->fillAmount = value;
 }
 
-void StencilProgressBarView::RemapReferences(const eng::ObjectRemap& remap) { remap(_image); }

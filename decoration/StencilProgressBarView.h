@@ -8,10 +8,9 @@ class Image;
 
 class StencilProgressBarView : public eng::ComponentOf<StencilProgressBarView> {
  public:
-  eng::Image* _image = nullptr;
+  eng::Ref<eng::Image> _image;
 
   void Awake() override;
   void OnProgressNormalizedChanged(float value);
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

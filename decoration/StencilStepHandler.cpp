@@ -24,7 +24,7 @@ constexpr const char* kBrushMoveDelayTimer = "BrushMoveDelay";
 
 eng::Renderer* RendererOf(eng::GameObject* object) { return object ? object->GetComponent<eng::Renderer>() : nullptr; }
 
-void DestroyAndClear(eng::GameObject*& object) {
+void DestroyAndClear(eng::Ref<eng::GameObject>& object) {
   if (object) eng::Destroy(object);
   object = nullptr;
 }
@@ -182,7 +182,7 @@ void StencilStepHandler::DestroyCurrentStencilLater(float delay) {
   });
 }
 
-void StencilStepHandler::ShowAccessory(std::vector<eng::GameObject*>& list, int index) {
+void StencilStepHandler::ShowAccessory(std::vector<eng::Ref<eng::GameObject>>& list, int index) {
   HideAllAccessories();
   // Without a polish stroke the close view comes in with the jewel.
   Show(closeView, true);
@@ -208,7 +208,7 @@ void StencilStepHandler::HideAllAccessories() {
 }
 
 void StencilStepHandler::DestroyFingerAccessories() {
-  for (eng::GameObject** a : fingerAccessories()) DestroyAndClear(*a);
+  for (eng::Ref<eng::GameObject>* a : fingerAccessories()) DestroyAndClear(*a);
 }
 
 void StencilStepHandler::ApplyNailOnFingers() {
@@ -340,30 +340,3 @@ void StencilStepHandler::GetReadyForStencil() {
   }
 }
 
-void StencilStepHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(nailModel);
-  remap(paintableNail);
-  remap(nailParent);
-  remap(allFingers);
-  remap(stencilBrushParent);
-  remap(stencilBrush);
-  remap(currentStencil);
-  for (auto*& a : accessories) remap(a);
-  for (auto*& a : accessories_vip) remap(a);
-  remap(cameraManager);
-  remap(brushTip);
-  remap(brushStick);
-  remap(bottle);
-  remap(tutorialHand);
-  remap(_prefab_stencil);
-  remap(newSelectedSTencil);
-  for (auto*& p : _stencilParents) remap(p);
-  remap(accessory1);
-  remap(accessory2);
-  remap(accessory3);
-  remap(accessory4);
-  remap(accessory5);
-  remap(usedNail);
-  remap(closeView);
-  remap(designNail);
-}

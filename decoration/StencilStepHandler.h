@@ -43,48 +43,48 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler, FiledNail
   // The nail model's object name of a nail shape ("MountainPeak").
   static const char* ModelNameOf(NailShape shape);
 
-  eng::GameObject* nailModel = nullptr;
-  eng::GameObject* paintableNail = nullptr;
-  eng::Transform* nailParent = nullptr;
-  eng::GameObject* allFingers = nullptr;
-  eng::GameObject* stencilBrushParent = nullptr;
-  eng::GameObject* stencilBrush = nullptr;
+  eng::Ref<eng::GameObject> nailModel;
+  eng::Ref<eng::GameObject> paintableNail;
+  eng::Ref<eng::Transform> nailParent;
+  eng::Ref<eng::GameObject> allFingers;
+  eng::Ref<eng::GameObject> stencilBrushParent;
+  eng::Ref<eng::GameObject> stencilBrush;
   glm::vec3 stencilPainterStartPos{0.0f};
-  eng::GameObject* currentStencil = nullptr;
+  eng::Ref<eng::GameObject> currentStencil;
   eng::Event<> OnPaintingDone;
   eng::Event<> OnAccessoryPlaced;
   eng::Event<> OnDisableFTUE;
   bool isReadyToPaint = false;
   bool paintingDone = false;
-  std::vector<eng::GameObject*> accessories;
-  std::vector<eng::GameObject*> accessories_vip;
-  CameraManager* cameraManager = nullptr;
-  eng::GameObject* brushTip = nullptr;
-  eng::GameObject* brushStick = nullptr;
-  eng::GameObject* bottle = nullptr;
-  eng::GameObject* tutorialHand = nullptr;
+  std::vector<eng::Ref<eng::GameObject>> accessories;
+  std::vector<eng::Ref<eng::GameObject>> accessories_vip;
+  eng::Ref<CameraManager> cameraManager;
+  eng::Ref<eng::GameObject> brushTip;
+  eng::Ref<eng::GameObject> brushStick;
+  eng::Ref<eng::GameObject> bottle;
+  eng::Ref<eng::GameObject> tutorialHand;
   CustomerRequest request;
   std::shared_ptr<eng::Texture> noBumpMap;
-  eng::GameObject* _prefab_stencil = nullptr;
-  eng::GameObject* newSelectedSTencil = nullptr;
-  std::array<eng::GameObject*, kShapeCount> _stencilParents{};
+  eng::Ref<eng::GameObject> _prefab_stencil;
+  eng::Ref<eng::GameObject> newSelectedSTencil;
+  std::array<eng::Ref<eng::GameObject>, kShapeCount> _stencilParents{};
   int selectedStencilIndex = 0;
   int selectedAccessoryIndex = 0;
-  eng::GameObject* accessory1 = nullptr;
-  eng::GameObject* accessory2 = nullptr;
-  eng::GameObject* accessory3 = nullptr;
-  eng::GameObject* accessory4 = nullptr;
-  eng::GameObject* accessory5 = nullptr;
+  eng::Ref<eng::GameObject> accessory1;
+  eng::Ref<eng::GameObject> accessory2;
+  eng::Ref<eng::GameObject> accessory3;
+  eng::Ref<eng::GameObject> accessory4;
+  eng::Ref<eng::GameObject> accessory5;
   bool isAccessories = false;
   bool isStencil = false;
   // The plain nail shown on the table until a filed nail has been handed over.
-  eng::GameObject* usedNail = nullptr;
+  eng::Ref<eng::GameObject> usedNail;
   // The close view over the nail (a virtual camera above the level's work views): live from the
   // colour choice or the first jewel shown until the design goes onto the whole hand.
-  eng::GameObject* closeView = nullptr;
+  eng::Ref<eng::GameObject> closeView;
   // The nail laid over the decorated one by free painting and master classes: while it shows,
   // the design is its paint (or its revealed gradient) and that is what goes onto the fingers.
-  eng::GameObject* designNail = nullptr;
+  eng::Ref<eng::GameObject> designNail;
 
   void Awake() override;
   void OnEnable() override;
@@ -113,7 +113,6 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler, FiledNail
   // game has no such colour.
   std::shared_ptr<eng::Material> CopyColorMaterial(const std::string& name) const;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // The look of the painted design while the design nail shows; null otherwise.
   std::shared_ptr<eng::Material> ShownDesign() const;
@@ -122,10 +121,10 @@ class StencilStepHandler : public eng::ComponentOf<StencilStepHandler, FiledNail
 
  private:
   void RemoveStencil();
-  void ShowAccessory(std::vector<eng::GameObject*>& list, int index);
+  void ShowAccessory(std::vector<eng::Ref<eng::GameObject>>& list, int index);
   void HideAllAccessories();
   void DestroyFingerAccessories();
-  std::array<eng::GameObject**, 5> fingerAccessories() {
+  std::array<eng::Ref<eng::GameObject>*, 5> fingerAccessories() {
     return {&accessory1, &accessory2, &accessory3, &accessory4, &accessory5};
   }
 };

@@ -504,34 +504,3 @@ void StencilUiHandler::SendAnalyticsEvent(std::string_view eventName, std::strin
   ZephAnalyticsManager::LogCustomEvent(eventName, std::move(params));
 }
 
-void StencilUiHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_playPhasesControl);
-  remap(_stencilStepHandler);
-  remap(panel_choices);
-  remap(panel_pattern);
-  remap(pattern_content);
-  remap(panel_color);
-  remap(color_content);
-  remap(panel_accessory);
-  remap(panel_accessory_vip);
-  remap(content_normalAccessories);
-  remap(content_vipAccessories);
-  remap(tab1);
-  remap(tab2);
-  remap(colorTitle);
-  remap(pf_pattern);
-  remap(customerRequestPanel);
-  remap(btn_next);
-  remap(ftue_accessories);
-  remap(stencilBrushHint);
-  remap(stencilPeelHint);
-  remap(btn_stencil);
-  remap(btn_accessories);
-  remap(btn_freePainting);
-  remap(btn_marblePaint);
-  remap(freePaintingSlot);
-  remap(marblePaintSlot);
-  remap(layeredNailStartButton);
-  remap(progressBar);
-  for (auto*& b : _button) remap(b);
-}

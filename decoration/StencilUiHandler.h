@@ -35,22 +35,22 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   // Raised on layered-nail VIP levels: the layered-nail starter opens its painting.
   static inline eng::Event<> OpenLayeredNailRequested;
 
-  PlayPhaseReports* _playPhasesControl = nullptr;
-  StencilStepHandler* _stencilStepHandler = nullptr;
-  eng::GameObject* panel_choices = nullptr;
-  eng::GameObject* panel_pattern = nullptr;
-  eng::GameObject* pattern_content = nullptr;
-  eng::GameObject* panel_color = nullptr;
-  eng::GameObject* color_content = nullptr;
-  eng::GameObject* panel_accessory = nullptr;
-  eng::GameObject* panel_accessory_vip = nullptr;
-  eng::GameObject* content_normalAccessories = nullptr;
-  eng::GameObject* content_vipAccessories = nullptr;
-  eng::GameObject* tab1 = nullptr;
-  eng::GameObject* tab2 = nullptr;
+  eng::Ref<PlayPhaseReports> _playPhasesControl;
+  eng::Ref<StencilStepHandler> _stencilStepHandler;
+  eng::Ref<eng::GameObject> panel_choices;
+  eng::Ref<eng::GameObject> panel_pattern;
+  eng::Ref<eng::GameObject> pattern_content;
+  eng::Ref<eng::GameObject> panel_color;
+  eng::Ref<eng::GameObject> color_content;
+  eng::Ref<eng::GameObject> panel_accessory;
+  eng::Ref<eng::GameObject> panel_accessory_vip;
+  eng::Ref<eng::GameObject> content_normalAccessories;
+  eng::Ref<eng::GameObject> content_vipAccessories;
+  eng::Ref<eng::GameObject> tab1;
+  eng::Ref<eng::GameObject> tab2;
   // The colour list's heading, shown where the tabs are not (the jewel path has no patterns).
-  eng::GameObject* colorTitle = nullptr;
-  eng::GameObject* pf_pattern = nullptr;
+  eng::Ref<eng::GameObject> colorTitle;
+  eng::Ref<eng::GameObject> pf_pattern;
   std::vector<std::shared_ptr<eng::Sprite>> pattern_sprites;
   std::vector<std::shared_ptr<eng::Sprite>> VIP_pattern_sprites;
   std::vector<std::shared_ptr<eng::Sprite>> normal_accessoriesIcon;
@@ -60,23 +60,23 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   int selectedColorIndex = 0;
   int selectedStencilIndex = 0;
   CustomerRequest request;
-  eng::GameObject* customerRequestPanel = nullptr;
-  eng::GameObject* btn_next = nullptr;
-  eng::GameObject* ftue_accessories = nullptr;
+  eng::Ref<eng::GameObject> customerRequestPanel;
+  eng::Ref<eng::GameObject> btn_next;
+  eng::Ref<eng::GameObject> ftue_accessories;
   // The words under the stencil's hint finger: the brush's stroke, then the peel.
-  eng::GameObject* stencilBrushHint = nullptr;
-  eng::GameObject* stencilPeelHint = nullptr;
-  eng::Button* btn_stencil = nullptr;
-  eng::Button* btn_accessories = nullptr;
-  eng::Button* btn_freePainting = nullptr;
-  eng::Button* btn_marblePaint = nullptr;
-  eng::GameObject* freePaintingSlot = nullptr;
-  eng::GameObject* marblePaintSlot = nullptr;
-  eng::GameObject* layeredNailStartButton = nullptr;
+  eng::Ref<eng::GameObject> stencilBrushHint;
+  eng::Ref<eng::GameObject> stencilPeelHint;
+  eng::Ref<eng::Button> btn_stencil;
+  eng::Ref<eng::Button> btn_accessories;
+  eng::Ref<eng::Button> btn_freePainting;
+  eng::Ref<eng::Button> btn_marblePaint;
+  eng::Ref<eng::GameObject> freePaintingSlot;
+  eng::Ref<eng::GameObject> marblePaintSlot;
+  eng::Ref<eng::GameObject> layeredNailStartButton;
   // The stroke's bar: shown while the brush is in.
-  eng::GameObject* progressBar = nullptr;
+  eng::Ref<eng::GameObject> progressBar;
   std::vector<int> randomOption;
-  std::vector<eng::Button*> _button;
+  std::vector<eng::Ref<eng::Button>> _button;
 
   void Awake() override;
   void OnEnable() override;
@@ -101,7 +101,6 @@ class StencilUiHandler : public eng::ComponentOf<StencilUiHandler> {
   // The frame around the pattern, colour and accessory lists.
   eng::GameObject* choiceFrame() const;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void OpenAccessoryPanel();

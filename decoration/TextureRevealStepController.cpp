@@ -63,8 +63,3 @@ void TextureRevealStepController::OnRevealFinished() {
   color.clear();
 }
 
-void TextureRevealStepController::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(revealTool);
-  remap(nailParent);
-  for (auto*& splash : splashColor) remap(splash);
-}

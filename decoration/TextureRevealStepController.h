@@ -14,14 +14,13 @@ class ParticleSystem;
 
 class TextureRevealStepController : public eng::ComponentOf<TextureRevealStepController> {
  public:
-  eng::GameObject* revealTool = nullptr;
+  eng::Ref<eng::GameObject> revealTool;
   std::vector<eng::Color> color;  // stripe colours in pick order
   std::shared_ptr<eng::Material> revalMaterial;
-  eng::GameObject* nailParent = nullptr;  // its first child is the nail being decorated
-  std::vector<eng::ParticleSystem*> splashColor;
+  eng::Ref<eng::GameObject> nailParent;  // its first child is the nail being decorated
+  std::vector<eng::Ref<eng::ParticleSystem>> splashColor;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void PickColor(eng::Color col);
   void OnRevealStarted();

@@ -97,9 +97,3 @@ void TextureRevealTool::HandleMovement() {
   _transformCached->localPosition = _currentPosition;
 }
 
-void TextureRevealTool::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(p1);
-  remap(p2);
-  remap(nailParent);
-  remap(splashColor);
-}

@@ -18,10 +18,10 @@ class TextureRevealTool : public eng::ComponentOf<TextureRevealTool> {
 
   TrackBounds _horizontalBounds{-1.0f, 1.0f};
   TrackBounds _verticalBounds{-0.5f, 7.0f};  // max is set to the start depth on activation
-  eng::GameObject* p1 = nullptr;
-  eng::GameObject* p2 = nullptr;          // end marker of the track
-  eng::GameObject* nailParent = nullptr;  // its first child carries the gradient sampler
-  eng::GameObject* splashColor = nullptr; // shown while the finger is down
+  eng::Ref<eng::GameObject> p1;
+  eng::Ref<eng::GameObject> p2;          // end marker of the track
+  eng::Ref<eng::GameObject> nailParent;  // its first child carries the gradient sampler
+  eng::Ref<eng::GameObject> splashColor; // shown while the finger is down
 
   // Start depth along the track for a nail shape (by its name; 7 for any other).
   static float StartDepth(std::string_view nailShape);
@@ -30,7 +30,6 @@ class TextureRevealTool : public eng::ComponentOf<TextureRevealTool> {
   void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void OnDraged(glm::vec2 dragDirection);
   // Pushes the tool by a move in its track's frame: x sideways, y along the track.
@@ -49,7 +48,7 @@ class TextureRevealTool : public eng::ComponentOf<TextureRevealTool> {
   void HandlePositionClamp(float dt);
   void HandleMovement();
 
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
   glm::vec3 _currentPosition{0.0f};
   glm::vec3 _previousPosition{0.0f};
   bool _start = false;

@@ -21,13 +21,6 @@ void AudioController::OnDestroy() {
   eng::OneInstance<AudioController>::Release(this);
 }
 
-void AudioController::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(audioSource1);
-  remap(audioSource2);
-  remap(audioSource3);
-  remap(backgrndAudioSource);
-}
-
 void AudioController::UpdateSFX() {
   if (!backgrndAudioSource) return;
   if (Progress::Instance().SFXStatus()) {

@@ -12,14 +12,13 @@ class AudioController : public eng::ComponentOf<AudioController> {
  public:
   static AudioController* instance();
 
-  eng::AudioSource* audioSource1 = nullptr;
-  eng::AudioSource* audioSource2 = nullptr;
-  eng::AudioSource* audioSource3 = nullptr;
-  eng::AudioSource* backgrndAudioSource = nullptr;
+  eng::Ref<eng::AudioSource> audioSource1;
+  eng::Ref<eng::AudioSource> audioSource2;
+  eng::Ref<eng::AudioSource> audioSource3;
+  eng::Ref<eng::AudioSource> backgrndAudioSource;
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void PlayAudio(std::shared_ptr<eng::AudioClip> audioClip);
   // PlayAudio for a sound that lasts as long as the gesture making it (a brush stroke): the

@@ -58,4 +58,3 @@ void BackgroundMusicLoader::Update() {
   SetEnabled(false);
 }
 
-void BackgroundMusicLoader::RemapReferences(const eng::ObjectRemap& remap) { remap(controller); }

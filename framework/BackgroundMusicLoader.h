@@ -15,7 +15,7 @@ class AudioController;
 class BackgroundMusicLoader : public eng::ComponentOf<BackgroundMusicLoader> {
  public:
   std::function<std::shared_ptr<eng::AudioClip>()> build;
-  AudioController* controller = nullptr;
+  eng::Ref<AudioController> controller;
 
   BackgroundMusicLoader() = default;
   // A template copy starts its own build.
@@ -24,7 +24,6 @@ class BackgroundMusicLoader : public eng::ComponentOf<BackgroundMusicLoader> {
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   bool pending() const { return pending_.valid(); }
 

@@ -25,13 +25,6 @@ void CameraManager::Start() {
   LastMileStone = Progress::Instance().CurrentMilestone();
 }
 
-void CameraManager::RemapReferences(const eng::ObjectRemap& remap) {
-  for (eng::GameObject** cam : {&cam1, &cam2, &cam3, &cam4, &cam5, &cam5_1, &cam6, &camPainting, &camMarblePainting,
-                                &character_cam1, &character_cam2, &mainCamera}) {
-    remap(*cam);
-  }
-}
-
 void CameraManager::Switch(eng::GameObject* off, eng::GameObject* on) {
   SetActive(off, false);
   SetActive(on, true);

@@ -8,24 +8,23 @@
 
 class CameraManager : public eng::ComponentOf<CameraManager> {
  public:
-  eng::GameObject* cam1 = nullptr;    // work view of the level
-  eng::GameObject* cam2 = nullptr;    // extra view, only ever switched off
-  eng::GameObject* cam3 = nullptr;    // close view: filing, stencils, blurring, layered nails
-  eng::GameObject* cam4 = nullptr;    // second filing view
-  eng::GameObject* cam5 = nullptr;    // after the decoration phase
-  eng::GameObject* cam5_1 = nullptr;  // celebration
-  eng::GameObject* cam6 = nullptr;    // scoring
-  eng::GameObject* camPainting = nullptr;
-  eng::GameObject* camMarblePainting = nullptr;
-  eng::GameObject* character_cam1 = nullptr;  // hub: customer standing
-  eng::GameObject* character_cam2 = nullptr;  // hub: customer sitting
-  eng::GameObject* mainCamera = nullptr;      // carries the camera brain
+  eng::Ref<eng::GameObject> cam1;    // work view of the level
+  eng::Ref<eng::GameObject> cam2;    // extra view, only ever switched off
+  eng::Ref<eng::GameObject> cam3;    // close view: filing, stencils, blurring, layered nails
+  eng::Ref<eng::GameObject> cam4;    // second filing view
+  eng::Ref<eng::GameObject> cam5;    // after the decoration phase
+  eng::Ref<eng::GameObject> cam5_1;  // celebration
+  eng::Ref<eng::GameObject> cam6;    // scoring
+  eng::Ref<eng::GameObject> camPainting;
+  eng::Ref<eng::GameObject> camMarblePainting;
+  eng::Ref<eng::GameObject> character_cam1;  // hub: customer standing
+  eng::Ref<eng::GameObject> character_cam2;  // hub: customer sitting
+  eng::Ref<eng::GameObject> mainCamera;      // carries the camera brain
   int LastMileStone = 0;
 
   static CameraManager* Find();
 
   void Start() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void FilingCamera1();
   void FilingCamera2();

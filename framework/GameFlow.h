@@ -7,13 +7,11 @@
 
 class GameFlow : public eng::ComponentOf<GameFlow> {
  public:
-  eng::GameObject* fadeIn = nullptr;
+  eng::Ref<eng::GameObject> fadeIn;
   int lastMilstone = 0;
 
   void Start() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(fadeIn); }
-
   // Two screens under one key is a programming error.
   void RegisterState(GameState key, State* state);
   void _SwitchState(GameState gameState) { mStateMachine.SwitchState(gameState); }

@@ -8,11 +8,10 @@ class Text;
 
 class HeaderUi : public eng::ComponentOf<HeaderUi> {
  public:
-  eng::Text* mCurrencyText = nullptr;
+  eng::Ref<eng::Text> mCurrencyText;
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(mCurrencyText); }
   void UpdateText();
 
  private:

@@ -27,15 +27,6 @@ void LocalAdOverlayView::OnDestroy() {
   if (LocalPublisherSdk* sdk = LocalSdk()) sdk->SetOverlay(nullptr);
 }
 
-void LocalAdOverlayView::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(panel);
-  remap(title);
-  remap(countdown);
-  remap(ring);
-  remap(closeButton);
-  remap(spinner);
-}
-
 void LocalAdOverlayView::OnAdShown(const AdSession& session) {
   placement_ = session.placement;
   if (panel) panel->SetActive(true);

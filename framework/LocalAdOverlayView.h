@@ -17,17 +17,16 @@ class LocalAdOverlayView : public eng::ComponentOf<LocalAdOverlayView>, public A
  public:
   // The covering panel's name: while it is shown a video is playing.
   static constexpr const char* kPanelName = "AdPlayer";
-  eng::GameObject* panel = nullptr;
-  eng::Text* title = nullptr;
-  eng::Text* countdown = nullptr;
-  eng::Image* ring = nullptr;
-  eng::Button* closeButton = nullptr;
-  eng::GameObject* spinner = nullptr;  // turns while the ad plays
+  eng::Ref<eng::GameObject> panel;
+  eng::Ref<eng::Text> title;
+  eng::Ref<eng::Text> countdown;
+  eng::Ref<eng::Image> ring;
+  eng::Ref<eng::Button> closeButton;
+  eng::Ref<eng::GameObject> spinner;  // turns while the ad plays
 
   void Awake() override;
   void OnDestroy() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void OnAdShown(const AdSession& session) override;
   void OnAdProgress(const AdSession& session) override;

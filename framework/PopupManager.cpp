@@ -16,8 +16,6 @@ void PopupManager::OnDestroy() {
   eng::OneInstance<PopupManager>::Release(this);
 }
 
-void PopupManager::RemapReferences(const eng::ObjectRemap& remap) { remap(mHolder); }
-
 void PopupManager::RegisterPopups(const std::vector<std::pair<PopupId, Popup*>>& popups) {
   for (auto& [id, popup] : popups) {
     if (!popup) {
@@ -62,7 +60,3 @@ void PopupManagerConfig::Awake() {
   }
 }
 
-void PopupManagerConfig::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mItemsPopup);
-  remap(mConfirmationPopup);
-}

@@ -13,11 +13,10 @@ class PopupManager : public eng::ComponentOf<PopupManager> {
  public:
   static PopupManager* Instance();
 
-  eng::GameObject* mHolder = nullptr;
+  eng::Ref<eng::GameObject> mHolder;
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void RegisterPopups(const std::vector<std::pair<PopupId, Popup*>>& popups);
   void PushPopup(PopupId popupId);
@@ -29,14 +28,13 @@ class PopupManager : public eng::ComponentOf<PopupManager> {
 
  private:
   std::map<PopupId, Popup*> mPopupRegistry;
-  std::vector<Popup*> mPopupStack;
+  std::vector<eng::Ref<Popup>> mPopupStack;
 };
 
 // Registers the scene's two popups with the PopupManager on the same object.
 class PopupManagerConfig : public eng::ComponentOf<PopupManagerConfig> {
  public:
-  Popup* mItemsPopup = nullptr;
-  Popup* mConfirmationPopup = nullptr;
+  eng::Ref<Popup> mItemsPopup;
+  eng::Ref<Popup> mConfirmationPopup;
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

@@ -22,11 +22,3 @@ void PopupSetting::OnDisable() {
   }
 }
 
-void PopupSetting::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(setting);
-  remap(Celebration);
-  remap(ItemUnlock);
-  remap(ToolUnlock);
-  remap(TipJar);
-  remap(main);
-}

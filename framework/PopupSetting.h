@@ -4,14 +4,13 @@
 
 class PopupSetting : public eng::ComponentOf<PopupSetting> {
  public:
-  eng::GameObject* setting = nullptr;
-  eng::GameObject* Celebration = nullptr;
-  eng::GameObject* ItemUnlock = nullptr;
-  eng::GameObject* ToolUnlock = nullptr;
-  eng::GameObject* TipJar = nullptr;
-  eng::GameObject* main = nullptr;
+  eng::Ref<eng::GameObject> setting;
+  eng::Ref<eng::GameObject> Celebration;
+  eng::Ref<eng::GameObject> ItemUnlock;
+  eng::Ref<eng::GameObject> ToolUnlock;
+  eng::Ref<eng::GameObject> TipJar;
+  eng::Ref<eng::GameObject> main;
 
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 };

@@ -7,14 +7,12 @@ class GameFlow;
 
 class ScreenState : public State {
  public:
-  eng::GameObject* screen = nullptr;
+  eng::Ref<eng::GameObject> screen;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(screen); }
-
  protected:
-  GameFlow* mGameFlow = nullptr;
+  eng::Ref<GameFlow> mGameFlow;
 };

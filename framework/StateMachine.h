@@ -52,6 +52,6 @@ class StateMachine {
   State* GetCurrentState() const { return mCurrentState; }
 
  private:
-  State* mCurrentState = nullptr;
-  std::map<Key, State*> mStates;
+  eng::Ref<State> mCurrentState;
+  std::map<Key, eng::Ref<State>> mStates;
 };

@@ -31,17 +31,6 @@ void CelebrityBursh::OnDestroy() {
   subscribedTo_ = nullptr;
 }
 
-void CelebrityBursh::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(skinnedMeshRenderer);
-  remap(particles);
-  remap(brushTip);
-  remap(acrylicNailPos);
-  remap(brushModel);
-  remap(onRightSide);
-  remap(onLeftSide);
-  remap(sandingHandler);
-}
-
 glm::vec3 CelebrityBursh::WorldPoint(glm::vec2 screenPos) const {
   eng::Camera* cam = eng::Camera::main();
   if (!cam) return _lastPos;

@@ -16,22 +16,21 @@ class SandingHandler;
 class CelebrityBursh : public eng::ComponentOf<CelebrityBursh> {
  public:
   // Kept for the scene's tools; the mover itself does not use them.
-  eng::Renderer* skinnedMeshRenderer = nullptr;
-  eng::ParticleSystem* particles = nullptr;
-  eng::GameObject* brushTip = nullptr;
+  eng::Ref<eng::Renderer> skinnedMeshRenderer;
+  eng::Ref<eng::ParticleSystem> particles;
+  eng::Ref<eng::GameObject> brushTip;
   float blendWeight = 0.0f;
-  eng::GameObject* acrylicNailPos = nullptr;
-  eng::GameObject* brushModel = nullptr;
-  eng::GameObject* onRightSide = nullptr;
-  eng::GameObject* onLeftSide = nullptr;
-  SandingHandler* sandingHandler = nullptr;
+  eng::Ref<eng::GameObject> acrylicNailPos;
+  eng::Ref<eng::GameObject> brushModel;
+  eng::Ref<eng::GameObject> onRightSide;
+  eng::Ref<eng::GameObject> onLeftSide;
+  eng::Ref<SandingHandler> sandingHandler;
 
   float _sensitivity = 1.0f;
 
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void StartMove(glm::vec2 startPos);
   void Move(glm::vec2 currentScreenPos);

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "hub/CharacterAnimationNames.h"
 #include "hub/CharacterHandler.h"
 #include "hub/HubState.h"
 #include "progress/Progress.h"
@@ -58,9 +59,9 @@ void Character::Awake() {
 void Character::OnEnable() {
   eng::Animator* anim = animator();
   if (!anim || visit_ == Visit::WalkingIn) return;
-  anim->Play("sitting");
-  if (visit_ == Visit::WalkingOut) anim->SetBool("walkOut", true);
-  if (visit_ == Visit::Skipped) anim->SetBool("skipWalkOut", true);
+  anim->Play(character_animation::kSittingState);
+  if (visit_ == Visit::WalkingOut) anim->SetBool(character_animation::kWalkOut, true);
+  if (visit_ == Visit::Skipped) anim->SetBool(character_animation::kSkipWalkOut, true);
 }
 
 void Character::OnDestroy() {
@@ -74,20 +75,11 @@ void Character::OnHandHeldUp(bool up) {
   if (heldUpForearm) heldUpForearm->SetActive(!(up && !leaving));
 }
 
-void Character::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(topStyle);
-  remap(bottomStyle);
-  remap(hairStyle);
-  remap(skinnedMeshRenderer);
-  remap(eyesMeshRenderer);
-  remap(heldUpForearm);
-}
-
 void Character::OnAnimationEvent(std::string_view function) {
-  if (function == "CharacterMovedIn") CharacterMovedIn();
-  else if (function == "CharacterSitting") CharacterSitting();
-  else if (function == "HappyConfetti") HappyConfetti();
-  else if (function == "CharacterMovedOut") CharacterMovedOut();
+  if (function == character_animation::kMovedIn) CharacterMovedIn();
+  else if (function == character_animation::kSitting) CharacterSitting();
+  else if (function == character_animation::kHappyConfetti) HappyConfetti();
+  else if (function == character_animation::kMovedOut) CharacterMovedOut();
 }
 
 // ---- dressing -----------------------------------------------------------------------------
@@ -97,7 +89,7 @@ int Pick(eng::Random& random, std::size_t count) {
   return count == 0 ? -1 : random.Range(0, static_cast<int>(count));
 }
 template <class T>
-T* At(const std::vector<T*>& items, int i) {
+T* At(const std::vector<eng::Ref<T>>& items, int i) {
   return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : nullptr;
 }
 }  // namespace
@@ -176,12 +168,12 @@ void Character::OnHubEntered() {
 void Character::MoveCharaterOut() {
   eng::Debug::Log("<---> move character out");
   visit_ = Visit::WalkingOut;
-  if (eng::Animator* anim = animator()) anim->SetBool("walkOut", true);
+  if (eng::Animator* anim = animator()) anim->SetBool(character_animation::kWalkOut, true);
 }
 
 void Character::SkipCharacter() {
   visit_ = Visit::Skipped;
-  if (eng::Animator* anim = animator()) anim->SetBool("skipWalkOut", true);
+  if (eng::Animator* anim = animator()) anim->SetBool(character_animation::kSkipWalkOut, true);
 }
 
 void Character::CharacterMovedIn() {

@@ -25,9 +25,9 @@ class Character : public eng::ComponentOf<Character>, public eng::AnimationEvent
   static constexpr float kWalkOutDelay = 1.0f;
 
   // Outfit and hair variants: child objects, all inactive in the template.
-  std::vector<eng::GameObject*> topStyle;
-  std::vector<eng::GameObject*> bottomStyle;
-  std::vector<eng::GameObject*> hairStyle;
+  std::vector<eng::Ref<eng::GameObject>> topStyle;
+  std::vector<eng::Ref<eng::GameObject>> bottomStyle;
+  std::vector<eng::Ref<eng::GameObject>> hairStyle;
   std::vector<eng::Color> hairColor;
   std::vector<eng::Color> skinColor;  // at least six, indexed by the hub's skin pick
   std::vector<eng::Color> topsColor;
@@ -35,20 +35,19 @@ class Character : public eng::ComponentOf<Character>, public eng::AnimationEvent
   std::vector<std::shared_ptr<eng::Material>> eyesMaterial;
   // Her forearm with the hand on the side whose hand the celebration shows: while the finished
   // hand is held up it takes their place at her elbow, so they are hidden meanwhile.
-  eng::GameObject* heldUpForearm = nullptr;
+  eng::Ref<eng::GameObject> heldUpForearm;
   // Body parts that show skin (they share one material) and the eyes.
-  std::vector<eng::Renderer*> skinnedMeshRenderer;
-  std::vector<eng::Renderer*> eyesMeshRenderer;
+  std::vector<eng::Ref<eng::Renderer>> skinnedMeshRenderer;
+  std::vector<eng::Ref<eng::Renderer>> eyesMeshRenderer;
 
-  RewardPhasesControl* mRewardPhasesControl = nullptr;  // found when created, if the scene has one
-  HubState* hubState = nullptr;                         // found when created
+  eng::Ref<RewardPhasesControl> mRewardPhasesControl;  // found when created, if the scene has one
+  eng::Ref<HubState> hubState;                         // found when created
   bool isSpawned = false;
   int myMilestone = 0;
 
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
   void OnAnimationEvent(std::string_view function) override;
 
   void MoveCharaterOut();

@@ -67,9 +67,3 @@ void CharacterHandler::DeActivateConfietti() {
   if (happyConfetti) happyConfetti->SetActive(false);
 }
 
-void CharacterHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(pf_character);
-  remap(pf_vipCharacter);
-  remap(cameraManager);
-  remap(happyConfetti);
-}

@@ -10,12 +10,12 @@ class CharacterHandler : public eng::ComponentOf<CharacterHandler> {
  public:
   static constexpr float kConfettiSeconds = 3.0f;
 
-  eng::GameObject* pf_character = nullptr;     // regular customer template
-  eng::GameObject* pf_vipCharacter = nullptr;  // special (VIP or layered-nail) customer template
+  eng::Ref<eng::GameObject> pf_character;     // regular customer template
+  eng::Ref<eng::GameObject> pf_vipCharacter;  // special (VIP or layered-nail) customer template
   eng::Event<> OnPlayerEntered;                // the customer reached the chair
   bool isCustomerDone = false;
-  CameraManager* cameraManager = nullptr;
-  eng::GameObject* happyConfetti = nullptr;
+  eng::Ref<CameraManager> cameraManager;
+  eng::Ref<eng::GameObject> happyConfetti;
 
   // A new customer walks in; answers it (null when the template is missing).
   eng::GameObject* SpawnCharacter();
@@ -33,7 +33,6 @@ class CharacterHandler : public eng::ComponentOf<CharacterHandler> {
   // The standing view of the hub.
   void StandingCamera();
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   eng::GameObject* Spawn(eng::GameObject* pf, const char* what);

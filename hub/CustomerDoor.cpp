@@ -29,7 +29,3 @@ void CustomerDoor::Update() {
   if (doorway && doorway->activeSelf() != open) doorway->SetActive(open);
 }
 
-void CustomerDoor::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(customers);
-  remap(doorway);
-}

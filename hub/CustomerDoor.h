@@ -5,14 +5,13 @@
 
 class CustomerDoor : public eng::ComponentOf<CustomerDoor> {
  public:
-  eng::Transform* customers = nullptr;  // the customer spot whose children come and go
-  eng::GameObject* doorway = nullptr;   // the view through the open door, shown while it is open
+  eng::Ref<eng::Transform> customers;  // the customer spot whose children come and go
+  eng::Ref<eng::GameObject> doorway;   // the view through the open door, shown while it is open
   float openAngle = 95.0f;              // degrees about y; positive swings the leaf into the room
   float reach = 1.4f;                   // metres (on the floor) from the door at which it opens
   float swingRate = 5.0f;               // how quickly it follows: fraction of the way per second
 
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   float angle() const { return angle_; }
 

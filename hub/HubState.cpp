@@ -297,19 +297,4 @@ void HubState::StopPlay() {
 
 HubUi* HubState::hubUi() const { return mHubUi ? mHubUi->GetComponent<HubUi>() : nullptr; }
 
-void HubState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mHubUi);
-  remap(mHubUiEvents);
-  remap(mainHubScene);
-  remap(hubCamera);
-  remap(hubCamera_zoomedIn);
-  remap(coinsObj);
-  remap(fadeIn);
-  remap(mainCamera);
-  remap(characterHandler);
-  remap(btn_salon);
-  remap(btn_tools);
-  remap(mConfirmationUi);
-}
-
 bool HubState::IsLeftForAnotherScreen() const { return mGameFlow && mGameFlow->CurrentState() != this; }

@@ -18,18 +18,18 @@ class HubState : public eng::ComponentOf<HubState, State> {
   static constexpr float NEXT_SPAWN_DELAY = 1.0f;
   static constexpr int SKIN_COLOR_COUNT = 6;
 
-  eng::GameObject* mHubUi = nullptr;  // carries HubUi
-  HubUiEvents* mHubUiEvents = nullptr;
-  eng::GameObject* mainHubScene = nullptr;
-  eng::GameObject* hubCamera = nullptr;
-  eng::GameObject* hubCamera_zoomedIn = nullptr;
-  eng::GameObject* coinsObj = nullptr;
-  eng::GameObject* fadeIn = nullptr;
-  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
-  CharacterHandler* characterHandler = nullptr;
-  eng::GameObject* btn_salon = nullptr;   // first child: the badge
-  eng::GameObject* btn_tools = nullptr;   // first child: the badge
-  ConfirmationUi* mConfirmationUi = nullptr;
+  eng::Ref<eng::GameObject> mHubUi;  // carries HubUi
+  eng::Ref<HubUiEvents> mHubUiEvents;
+  eng::Ref<eng::GameObject> mainHubScene;
+  eng::Ref<eng::GameObject> hubCamera;
+  eng::Ref<eng::GameObject> hubCamera_zoomedIn;
+  eng::Ref<eng::GameObject> coinsObj;
+  eng::Ref<eng::GameObject> fadeIn;
+  eng::Ref<eng::GameObject> mainCamera;  // carries the camera brain
+  eng::Ref<CharacterHandler> characterHandler;
+  eng::Ref<eng::GameObject> btn_salon;   // first child: the badge
+  eng::Ref<eng::GameObject> btn_tools;   // first child: the badge
+  eng::Ref<ConfirmationUi> mConfirmationUi;
 
   bool isFirstCharacterDone = false;
   bool isVIPSpawned = false;
@@ -46,7 +46,6 @@ class HubState : public eng::ComponentOf<HubState, State> {
   bool OnBackButtonPressed() override;
   // True while the game flow shows another screen than the salon front (a level, a menu).
   bool IsLeftForAnotherScreen() const;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Scene bindings.
   void OnLevelSkipped();
@@ -77,6 +76,6 @@ class HubState : public eng::ComponentOf<HubState, State> {
 
   HubUi* hubUi() const;
 
-  GameFlow* mGameFlow = nullptr;
+  eng::Ref<GameFlow> mGameFlow;
   bool subscribed_ = false;
 };

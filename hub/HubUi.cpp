@@ -84,35 +84,6 @@ void HubUi::ShowHT() {
   UpdateDayText();
 }
 
-void HubUi::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mDayText);
-  remap(mCurrentLevelText);
-  remap(mUnlockItemName);
-  remap(mUnlockProgressPercentage);
-  remap(mUnlockProgress_filler);
-  remap(progress);
-  remap(contentDayProgress);
-  remap(pf_dayHand);
-  remap(img_nextNailToUnlock);
-  remap(img_nextTinToUnlock);
-  remap(customerRequest);
-  remap(tapToStart);
-  remap(btn_play);
-  remap(btn_rvVIP);
-  remap(btn_skipVIP);
-  remap(vipHead);
-  remap(vipMessage);
-  remap(btn_rvLayeredNail);
-  remap(btn_skipLayeredNail);
-  remap(layeredNailHead);
-  remap(layeredNailMessage);
-  remap(btn_salon);
-  remap(btn_tools);
-  remap(btn_collection);
-  remap(btn_settings);
-  remap(characterHandler);
-}
-
 // --- The customer and her request ---
 
 void HubUi::OnCurrentLevelChanged() {

@@ -25,38 +25,37 @@ class HubUi : public eng::ComponentOf<HubUi> {
   eng::Event<> OnVipStarted;
   eng::Event<> OnVipSkipped;
 
-  eng::Text* mDayText = nullptr;
-  eng::Text* mCurrentLevelText = nullptr;
-  eng::Text* mUnlockItemName = nullptr;
-  eng::Text* mUnlockProgressPercentage = nullptr;
-  eng::Image* mUnlockProgress_filler = nullptr;
-  eng::GameObject* progress = nullptr;            // the next-unlock panel
-  eng::GameObject* contentDayProgress = nullptr;  // holds one pip per level of the day
-  eng::GameObject* pf_dayHand = nullptr;          // pip template; first child is the done mark
-  eng::Image* img_nextNailToUnlock = nullptr;
-  eng::Image* img_nextTinToUnlock = nullptr;
-  eng::GameObject* customerRequest = nullptr;  // bubble; child "backgrnd" holds "img_nail", "img_powder"
-  eng::GameObject* tapToStart = nullptr;
-  eng::GameObject* btn_play = nullptr;  // hidden while a special customer's offer is up
-  eng::GameObject* btn_rvVIP = nullptr;
-  eng::GameObject* btn_skipVIP = nullptr;
-  eng::GameObject* vipHead = nullptr;
-  eng::GameObject* vipMessage = nullptr;
-  eng::GameObject* btn_rvLayeredNail = nullptr;
-  eng::GameObject* btn_skipLayeredNail = nullptr;
-  eng::GameObject* layeredNailHead = nullptr;
-  eng::GameObject* layeredNailMessage = nullptr;
-  eng::GameObject* btn_salon = nullptr;
-  eng::GameObject* btn_tools = nullptr;
-  eng::GameObject* btn_collection = nullptr;
-  eng::GameObject* btn_settings = nullptr;
-  CharacterHandler* characterHandler = nullptr;
+  eng::Ref<eng::Text> mDayText;
+  eng::Ref<eng::Text> mCurrentLevelText;
+  eng::Ref<eng::Text> mUnlockItemName;
+  eng::Ref<eng::Text> mUnlockProgressPercentage;
+  eng::Ref<eng::Image> mUnlockProgress_filler;
+  eng::Ref<eng::GameObject> progress;            // the next-unlock panel
+  eng::Ref<eng::GameObject> contentDayProgress;  // holds one pip per level of the day
+  eng::Ref<eng::GameObject> pf_dayHand;          // pip template; first child is the done mark
+  eng::Ref<eng::Image> img_nextNailToUnlock;
+  eng::Ref<eng::Image> img_nextTinToUnlock;
+  eng::Ref<eng::GameObject> customerRequest;  // bubble; child "backgrnd" holds "img_nail", "img_powder"
+  eng::Ref<eng::GameObject> tapToStart;
+  eng::Ref<eng::GameObject> btn_play;  // hidden while a special customer's offer is up
+  eng::Ref<eng::GameObject> btn_rvVIP;
+  eng::Ref<eng::GameObject> btn_skipVIP;
+  eng::Ref<eng::GameObject> vipHead;
+  eng::Ref<eng::GameObject> vipMessage;
+  eng::Ref<eng::GameObject> btn_rvLayeredNail;
+  eng::Ref<eng::GameObject> btn_skipLayeredNail;
+  eng::Ref<eng::GameObject> layeredNailHead;
+  eng::Ref<eng::GameObject> layeredNailMessage;
+  eng::Ref<eng::GameObject> btn_salon;
+  eng::Ref<eng::GameObject> btn_tools;
+  eng::Ref<eng::GameObject> btn_collection;
+  eng::Ref<eng::GameObject> btn_settings;
+  eng::Ref<CharacterHandler> characterHandler;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Button handlers.
   void OnVipClicked();

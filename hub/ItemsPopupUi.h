@@ -11,11 +11,9 @@ class Text;
 
 class ItemsPopupUi : public eng::ComponentOf<ItemsPopupUi, Popup> {
  public:
-  eng::Text* mText = nullptr;
+  eng::Ref<eng::Text> mText;
 
   void OnEnable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(mText); }
-
   // "{name} on Day {day}\n" for every row of the unlock table, in table order.
   static std::string BuildList();
 };

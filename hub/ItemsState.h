@@ -7,14 +7,12 @@ class GameFlow;
 
 class ItemsState : public eng::ComponentOf<ItemsState, State> {
  public:
-  eng::GameObject* coinsObj = nullptr;
+  eng::Ref<eng::GameObject> coinsObj;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(coinsObj); }
-
  private:
-  GameFlow* mGameFlow = nullptr;
+  eng::Ref<GameFlow> mGameFlow;
 };

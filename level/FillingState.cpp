@@ -44,10 +44,3 @@ void FillingState::OnExit() {
   StopPolling();
 }
 
-void FillingState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(filingStep);
-  remap(filingSystem);
-  remap(nailHolder);
-  remap(filingUiPanel);
-  remap(mainCamera);
-}

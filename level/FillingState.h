@@ -9,15 +9,14 @@ class FillingState : public eng::ComponentOf<FillingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
-  eng::GameObject* filingStep = nullptr;
-  FilingSystem* filingSystem = nullptr;
-  eng::Transform* nailHolder = nullptr;
-  eng::GameObject* filingUiPanel = nullptr;
-  eng::GameObject* mainCamera = nullptr;
+  eng::Ref<eng::GameObject> filingStep;
+  eng::Ref<FilingSystem> filingSystem;
+  eng::Ref<eng::Transform> nailHolder;
+  eng::Ref<eng::GameObject> filingUiPanel;
+  eng::Ref<eng::GameObject> mainCamera;
 
   void OnEnter() override;
   void OnExit() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void MyUpdate();

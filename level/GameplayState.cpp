@@ -255,16 +255,3 @@ void GameplayState::ShowWorkView(bool on) {
   if (on) Show(cameras->cam1, true);
 }
 
-void GameplayState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mPlayPhasesControl);
-  remap(mRewardPhasesControl);
-  remap(gamePlayScene);
-  remap(fadeIn);
-  remap(coinsObj);
-  remap(mainCamera);
-  remap(salonRoom);
-  remap(handModel1);
-  remap(handModel2);
-  remap(handModelAllFingers);
-  remap(background);
-}

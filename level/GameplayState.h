@@ -24,21 +24,21 @@ class GameplayState : public eng::ComponentOf<GameplayState, State> {
   static constexpr float kHubBlend = 0.1f;
   static constexpr float kSalonBlend = 1.2f;
 
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
-  RewardPhasesControl* mRewardPhasesControl = nullptr;
-  eng::GameObject* gamePlayScene = nullptr;
-  eng::GameObject* fadeIn = nullptr;
-  eng::GameObject* coinsObj = nullptr;
-  eng::GameObject* mainCamera = nullptr;
+  eng::Ref<PlayPhasesControl> mPlayPhasesControl;
+  eng::Ref<RewardPhasesControl> mRewardPhasesControl;
+  eng::Ref<eng::GameObject> gamePlayScene;
+  eng::Ref<eng::GameObject> fadeIn;
+  eng::Ref<eng::GameObject> coinsObj;
+  eng::Ref<eng::GameObject> mainCamera;
   // The salon room around the work table; the level is played in it.
-  eng::GameObject* salonRoom = nullptr;
+  eng::Ref<eng::GameObject> salonRoom;
   std::vector<eng::Color> skinColor;
   // The last colour is the VIP customers'; regular levels cycle through the others.
   std::vector<eng::Color> bgColor;
-  eng::GameObject* handModel1 = nullptr;
-  eng::GameObject* handModel2 = nullptr;
-  eng::GameObject* handModelAllFingers = nullptr;
-  eng::GameObject* background = nullptr;
+  eng::Ref<eng::GameObject> handModel1;
+  eng::Ref<eng::GameObject> handModel2;
+  eng::Ref<eng::GameObject> handModelAllFingers;
+  eng::Ref<eng::GameObject> background;
   int bg_colorCntr = 0;
   int lastMilstone = 0;
   bool wasVipLevel = false;
@@ -51,7 +51,6 @@ class GameplayState : public eng::ComponentOf<GameplayState, State> {
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void DelayEnter();
   void OnGameplayComplete();
@@ -70,7 +69,7 @@ class GameplayState : public eng::ComponentOf<GameplayState, State> {
   void ScheduleSpecialLevels(bool vipPlayed, bool layeredPlayed);
   void ShowWorkView(bool on);
 
-  GameFlow* mGameFlow = nullptr;
+  eng::Ref<GameFlow> mGameFlow;
   StateMachine<PlayState> mStateMachine;
   bool mSubscribed = false;
   float mRoomAmbientIntensity = 1.0f;

@@ -21,5 +21,5 @@ class PhaseState : public State {
   // Tells the level this phase is finished, unless it has left the phase already.
   void FinishIfCurrent();
 
-  PlayPhasesControl* mPlayPhasesControl = nullptr;
+  eng::Ref<PlayPhasesControl> mPlayPhasesControl;
 };

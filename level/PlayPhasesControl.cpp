@@ -155,12 +155,3 @@ void PlayPhasesControl::MissionStartEventVip() {
   ZephAnalyticsManager::LogCustomEvent("vipLevelStarted", mission_events::VipParams());
 }
 
-void PlayPhasesControl::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(pf_stepDot);
-  remap(content_stepDot);
-  remap(mainHand);
-  remap(mGameplayUi);
-  remap(mPlayPhasesUi);
-  remap(mConfirmationUi);
-  remap(cameraManager);
-}

@@ -21,19 +21,18 @@ class PlayPhasesControl : public eng::ComponentOf<PlayPhasesControl, PlayPhaseRe
   eng::Event<> OnAllPhasesComplete;
   eng::Event<> OnGameplayCanceled;
 
-  eng::GameObject* pf_stepDot = nullptr;       // child 0: current mark, child 1: done mark
-  eng::GameObject* content_stepDot = nullptr;
-  eng::GameObject* mainHand = nullptr;
-  eng::GameObject* mGameplayUi = nullptr;
-  PlayPhasesUi* mPlayPhasesUi = nullptr;
-  ConfirmationUi* mConfirmationUi = nullptr;
-  CameraManager* cameraManager = nullptr;
+  eng::Ref<eng::GameObject> pf_stepDot;       // child 0: current mark, child 1: done mark
+  eng::Ref<eng::GameObject> content_stepDot;
+  eng::Ref<eng::GameObject> mainHand;
+  eng::Ref<eng::GameObject> mGameplayUi;
+  eng::Ref<PlayPhasesUi> mPlayPhasesUi;
+  eng::Ref<ConfirmationUi> mConfirmationUi;
+  eng::Ref<CameraManager> cameraManager;
   void Awake() override;
   void OnDestroy() override;
   void OnEnter() override;
   void OnExit() override {}
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void _OnPhaseFinished() override;
   void OnPaintStepFinished() { _OnPhaseFinished(); }

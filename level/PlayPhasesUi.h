@@ -9,8 +9,7 @@ class Text;
 
 class PlayPhasesUi : public eng::ComponentOf<PlayPhasesUi> {
  public:
-  eng::Text* mText = nullptr;
+  eng::Ref<eng::Text> mText;
 
   void SetProgress(PlayPhase currentPhase, int currentPhaseNumber, int totalPhaseCount);
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(mText); }
 };

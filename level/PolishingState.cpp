@@ -70,8 +70,3 @@ void PolishingState::Delay() {
   Show(stencilStep, false);
 }
 
-void PolishingState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(stencilStep);
-  remap(stencilUiPanel);
-  remap(_stencilStepHandler);
-}

@@ -12,13 +12,12 @@ class PolishingState : public eng::ComponentOf<PolishingState, PhaseState> {
   // The decoration step stays on the table this long into the rewards.
   static constexpr float kStepLingers = 2.0f;
 
-  eng::GameObject* stencilStep = nullptr;
-  eng::GameObject* stencilUiPanel = nullptr;
-  StencilStepHandler* _stencilStepHandler = nullptr;
+  eng::Ref<eng::GameObject> stencilStep;
+  eng::Ref<eng::GameObject> stencilUiPanel;
+  eng::Ref<StencilStepHandler> _stencilStepHandler;
 
   void OnEnter() override;
   void OnExit() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void SlowUpdate();

@@ -9,6 +9,7 @@
 #include "preparation/ManipulateNailBlob.h"
 #include "preparation/PowderStepHandler.h"
 #include "preparation/PowderingUiHandler.h"
+#include "preparation/PreparationNames.h"
 #include "progress/Progress.h"
 #include "progress/ProgressUtils.h"
 #include "services/DNVelaManager.h"
@@ -61,7 +62,7 @@ eng::Coroutine PowderingState::MoveToNextPhase() {
   co_await eng::WaitForSeconds{2.0f};
   if (!StillCurrent()) co_return;
   if (auto* animator = powderingStep ? powderingStep->GetComponent<eng::Animator>() : nullptr) {
-    animator->SetBool("sticketOut", true);
+    animator->SetBool(preparation_animation::kStickerOut, true);
   }
   co_await eng::WaitForSeconds{2.0f};
   FinishIfCurrent();
@@ -81,8 +82,3 @@ void PowderingState::OnExit() {
   StopPolling();
 }
 
-void PowderingState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(powderingStep);
-  remap(powderingUiPanel);
-  remap(progress);
-}

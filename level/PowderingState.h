@@ -12,15 +12,14 @@ class PowderingState : public eng::ComponentOf<PowderingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 3.0f;
 
-  eng::GameObject* powderingStep = nullptr;
-  eng::GameObject* powderingUiPanel = nullptr;
-  eng::Image* progress = nullptr;
+  eng::Ref<eng::GameObject> powderingStep;
+  eng::Ref<eng::GameObject> powderingUiPanel;
+  eng::Ref<eng::Image> progress;
   float completionAmount = 0.95f;
   bool donePowdering = false;
 
   void OnEnter() override;
   void OnExit() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void MyUpdate();

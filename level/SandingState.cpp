@@ -54,8 +54,3 @@ void SandingState::OnExit() {
   mPlayPhasesControl->SendAnalyticsEvent("toolMiniLevelCompleted", "sanding");
 }
 
-void SandingState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(sandingStep);
-  remap(sandingUiPanel);
-  remap(sandingHandler);
-}

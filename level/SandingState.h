@@ -9,13 +9,12 @@ class SandingState : public eng::ComponentOf<SandingState, PhaseState> {
  public:
   static constexpr float kFirstPoll = 2.0f;
 
-  eng::GameObject* sandingStep = nullptr;
-  eng::GameObject* sandingUiPanel = nullptr;
-  SandingHandler* sandingHandler = nullptr;
+  eng::Ref<eng::GameObject> sandingStep;
+  eng::Ref<eng::GameObject> sandingUiPanel;
+  eng::Ref<SandingHandler> sandingHandler;
 
   void OnEnter() override;
   void OnExit() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void SlowUpdate();

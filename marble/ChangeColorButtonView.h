@@ -11,7 +11,7 @@ class Image;
 
 class ChangeColorButtonView : public eng::ComponentOf<ChangeColorButtonView> {
  public:
-  eng::Image* colorImage = nullptr;
+  eng::Ref<eng::Image> colorImage;
   eng::Color _targetColor{1.0f};
   static inline eng::Event<eng::Color> RequestColorChange;
 
@@ -19,5 +19,4 @@ class ChangeColorButtonView : public eng::ComponentOf<ChangeColorButtonView> {
   void Initialize(const PouringColorConfig& config);
   void OnButtonClicked() { RequestColorChange.Invoke(_targetColor); }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(colorImage); }
 };

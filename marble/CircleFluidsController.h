@@ -21,7 +21,7 @@ class CircleFluidsController : public eng::ComponentOf<CircleFluidsController> {
 
   std::shared_ptr<MarblePaintingConfig> config;
   std::shared_ptr<PouringConfig> pouringConfig;
-  eng::Renderer* fluidRenderer = nullptr;
+  eng::Ref<eng::Renderer> fluidRenderer;
   std::array<eng::Color, kRings> _colors{};
   eng::Color _currentColor{1.0f};
   float _timer = 0.0f;
@@ -34,8 +34,6 @@ class CircleFluidsController : public eng::ComponentOf<CircleFluidsController> {
   void Update() override;
   // The rings as a picture of resolution x resolution texels (ring index by squared distance).
   void GenerateTextureOnCPU();
-
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(fluidRenderer); }
 
  private:
   void OnStepStarted(MarblePaintingSubState s);

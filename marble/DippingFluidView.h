@@ -8,11 +8,9 @@ class SkinnedMeshRenderer;
 
 class DippingFluidView : public eng::ComponentOf<DippingFluidView> {
  public:
-  eng::SkinnedMeshRenderer* _renderer = nullptr;
+  eng::Ref<eng::SkinnedMeshRenderer> _renderer;
 
   void Awake() override;
-
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(_renderer); }
 
  private:
   void OnFluidShapeRequested(float s);

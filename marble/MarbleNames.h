@@ -23,3 +23,15 @@ inline constexpr std::array kNames = {
 };
 
 }  // namespace marble_set
+
+// The marble painting's animator names: the pouring tool's triggers, the dipping finger's
+// triggers and the key-frame event of the finger in the water.
+namespace marble_animation {
+
+inline constexpr const char* kChangeColor = "ChangeColor";
+inline constexpr const char* kDrip = "Drip";
+inline constexpr const char* kDip = "Dip";
+inline constexpr const char* kAwait = "Await";
+inline constexpr const char* kOnDipped = "OnDipped";
+
+}  // namespace marble_animation

@@ -16,7 +16,7 @@ class Renderer;
 
 class MarblePaintableNailView : public eng::ComponentOf<MarblePaintableNailView> {
  public:
-  eng::Renderer* _renderer = nullptr;
+  eng::Ref<eng::Renderer> _renderer;
   static inline eng::Event<eng::Color> BaseNailColorDefined;
 
   void Awake() override;
@@ -29,8 +29,6 @@ class MarblePaintableNailView : public eng::ComponentOf<MarblePaintableNailView>
   static eng::Color MeanColor(const eng::Texture& texture);
   // Puts the pattern on the nail (done for this nail when the pattern is ready).
   void ApplyPattern(std::shared_ptr<eng::Texture> texture);
-
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(_renderer); }
 
  private:
   void OnStepStarted(MarblePaintingSubState s);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "framework/HapticsManager.h"
+#include "marble/MarbleNames.h"
 #include "marble/MarblePaintingController.h"
 
 void MarblePaintingAnimationController::Awake() {
@@ -12,8 +13,8 @@ void MarblePaintingAnimationController::Awake() {
 
 void MarblePaintingAnimationController::OnStepStarted(MarblePaintingSubState s) {
   if (!_animatorCached) return;
-  if (s == MarblePaintingSubState::Dipping) _animatorCached->SetTrigger("Dip");
-  if (s == MarblePaintingSubState::Pouring) _animatorCached->SetTrigger("Await");
+  if (s == MarblePaintingSubState::Dipping) _animatorCached->SetTrigger(marble_animation::kDip);
+  if (s == MarblePaintingSubState::Pouring) _animatorCached->SetTrigger(marble_animation::kAwait);
 }
 
 void MarblePaintingAnimationController::OnDipped() {

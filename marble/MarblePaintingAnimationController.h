@@ -3,6 +3,7 @@
 // the dip clip calls OnDipped at the moment of contact.
 #include "engine/animation/AnimationEventListener.h"
 #include "engine/core/Component.h"
+#include "marble/MarbleNames.h"
 #include "progress/MarblePaintingSubState.h"
 
 namespace eng {
@@ -13,13 +14,13 @@ class HapticsManager;
 class MarblePaintingAnimationController : public eng::ComponentOf<MarblePaintingAnimationController>,
                                           public eng::AnimationEventListener {
  public:
-  eng::Animator* _animatorCached = nullptr;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::Animator> _animatorCached;
+  eng::Ref<HapticsManager> vibration;
 
   void Awake() override;
   void OnDipped();
   void OnAnimationEvent(std::string_view function) override {
-    if (function == "OnDipped") OnDipped();
+    if (function == marble_animation::kOnDipped) OnDipped();
   }
 
  private:

@@ -17,8 +17,8 @@ class Renderer;
 class MarblePaintingController : public eng::ComponentOf<MarblePaintingController> {
  public:
   std::shared_ptr<MarblePaintingConfig> config;
-  eng::GameObject* liquid = nullptr;
-  eng::Renderer* surfaceRenderer = nullptr;
+  eng::Ref<eng::GameObject> liquid;
+  eng::Ref<eng::Renderer> surfaceRenderer;
   eng::Color _currentBaseNailColor{1.0f};
 
   static inline eng::Event<MarblePaintingSubState> StepStarted;
@@ -34,11 +34,6 @@ class MarblePaintingController : public eng::ComponentOf<MarblePaintingControlle
   // its colour, thin paint blends between the two.
   void RemoveWaterColorFromTexture();
   static eng::Color NailPatternPixel(eng::Color surface, eng::Color baseNail, float waterAlpha);
-
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(liquid);
-    remap(surfaceRenderer);
-  }
 
  private:
   void OnApplyRequested();

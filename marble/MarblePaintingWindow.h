@@ -12,7 +12,7 @@ class MarblePaintingWindow : public eng::ComponentOf<MarblePaintingWindow> {
  public:
   static constexpr float _fadeSpeed = 5.0f;
   MarblePaintingSubState assosiatedStep = MarblePaintingSubState::None;
-  eng::CanvasGroup* _canvasGroup = nullptr;
+  eng::Ref<eng::CanvasGroup> _canvasGroup;
   bool _isOpen = false;
 
   void Awake() override;

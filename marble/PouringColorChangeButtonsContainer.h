@@ -8,7 +8,7 @@
 class PouringColorChangeButtonsContainer : public eng::ComponentOf<PouringColorChangeButtonsContainer> {
  public:
   std::shared_ptr<PouringConfig> config;
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
 
   void Awake() override;
 };

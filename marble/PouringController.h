@@ -18,30 +18,23 @@ class PouringController : public eng::ComponentOf<PouringController> {
   static constexpr float kTapAreaBottom = 0.3f;
 
   std::shared_ptr<PouringConfig> config;
-  PouringToolView* tool = nullptr;
+  eng::Ref<PouringToolView> tool;
   bool _canPour = false;
   eng::Color _currentColor{1.0f};
   bool _pourScheduled = false;
   float _pourDelayTimer = 0.0f;
   float _dropletsDelayTimer = 0.0f;
   int _tutMinInterval = 0;
-  eng::GameObject* tutorialHand1 = nullptr;
-  eng::GameObject* tutorialHand1_text = nullptr;
-  eng::GameObject* tutorialHand2 = nullptr;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::GameObject> tutorialHand1;
+  eng::Ref<eng::GameObject> tutorialHand1_text;
+  eng::Ref<eng::GameObject> tutorialHand2;
+  eng::Ref<HapticsManager> vibration;
 
   static inline eng::Event<> RequestDroplet;
   static inline eng::Event<eng::Color> PouringColorChanged;
 
   void Awake() override;
   void Update() override;
-
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(tool);
-    remap(tutorialHand1);
-    remap(tutorialHand1_text);
-    remap(tutorialHand2);
-  }
 
  private:
   void OnPouringStarted(MarblePaintingSubState s);

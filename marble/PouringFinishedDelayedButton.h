@@ -13,9 +13,9 @@ class Text;
 class PouringFinishedDelayedButton : public eng::ComponentOf<PouringFinishedDelayedButton> {
  public:
   static constexpr float _fadeSpeed = 3.0f;
-  eng::Button* _button = nullptr;
-  eng::Image* _image = nullptr;
-  eng::Text* _label = nullptr;
+  eng::Ref<eng::Button> _button;
+  eng::Ref<eng::Image> _image;
+  eng::Ref<eng::Text> _label;
   bool _enabled = false;
 
   void Awake() override;

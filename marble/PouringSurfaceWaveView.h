@@ -8,7 +8,7 @@ class PouringSurfaceWaveView : public eng::ComponentOf<PouringSurfaceWaveView> {
   static constexpr float _waveDelay = 0.5f;
   static constexpr float _waveFrequency = 1.5f;
   static constexpr float _waveAmplitude = 1.0f;
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
   glm::vec3 _startingRotation{0.0f};
   float _waveTimer = 0.0f;
   eng::AnimationCurve waveAnimation;

@@ -11,14 +11,12 @@ class Renderer;
 class PouringToolLiquidView : public eng::ComponentOf<PouringToolLiquidView> {
  public:
   static constexpr float _changeColorTime = 0.5f;
-  eng::Renderer* _renderer = nullptr;
+  eng::Ref<eng::Renderer> _renderer;
   eng::Color _targetColor{1.0f};
   float _changeColorTimer = -1.0f;
 
   void Awake() override;
   void Update() override;
-
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(_renderer); }
 
  private:
   void OnColorChanged(eng::Color c);

@@ -1,6 +1,7 @@
 #include "marble/PouringToolView.h"
 
 #include "engine/animation/Animator.h"
+#include "marble/MarbleNames.h"
 #include "marble/PouringController.h"
 
 void PouringToolView::Awake() {
@@ -10,9 +11,9 @@ void PouringToolView::Awake() {
 }
 
 void PouringToolView::OnColorChanged(eng::Color) {
-  if (_animator && gameObject()->activeInHierarchy()) _animator->SetTrigger("ChangeColor");
+  if (_animator && gameObject()->activeInHierarchy()) _animator->SetTrigger(marble_animation::kChangeColor);
 }
 
 void PouringToolView::OnDropletRequested() {
-  if (_animator && gameObject()->activeInHierarchy()) _animator->SetTrigger("Drip");
+  if (_animator && gameObject()->activeInHierarchy()) _animator->SetTrigger(marble_animation::kDrip);
 }

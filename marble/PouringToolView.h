@@ -14,7 +14,7 @@ class Animator;
 class PouringToolView : public eng::ComponentOf<PouringToolView> {
  public:
   std::shared_ptr<PouringConfig> config;
-  eng::Animator* _animator = nullptr;
+  eng::Ref<eng::Animator> _animator;
 
   void Awake() override;
 

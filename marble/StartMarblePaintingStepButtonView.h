@@ -13,19 +13,14 @@ class StartMarblePaintingStepButtonView : public eng::ComponentOf<StartMarblePai
   static constexpr const char* kTicketKey = "openMarble";
 
   MarblePaintingSubState stepToStart = MarblePaintingSubState::None;
-  eng::GameObject* stencilPanel = nullptr;
-  PlayPhaseReports* _playPhasesControl = nullptr;
+  eng::Ref<eng::GameObject> stencilPanel;
+  eng::Ref<PlayPhaseReports> _playPhasesControl;
 
   static inline eng::Event<MarblePaintingSubState> RequestMarblePaintingStep;
 
   void Awake() override;
   void OnButtonClicked();
   void OpenMarblePaint();
-
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(stencilPanel);
-    remap(_playPhasesControl);
-  }
 
  private:
   void UseTicket();

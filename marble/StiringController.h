@@ -18,15 +18,15 @@ class StiringController : public eng::ComponentOf<StiringController> {
   static constexpr float kPulseInterval = 0.075f;
 
   std::shared_ptr<StiringConfig> config;
-  StiringToolView* tool = nullptr;
+  eng::Ref<StiringToolView> tool;
   glm::vec2 _previousMousePosition{0.0f};
   glm::vec3 _currentStiringPosition{0.0f};
   bool _canStir = false;
   float _stiringTimer = 0.0f;
   bool _isStiring = false;
-  eng::GameObject* tutorialHand3 = nullptr;
+  eng::Ref<eng::GameObject> tutorialHand3;
   bool isVibrating = false;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<HapticsManager> vibration;
 
   static inline eng::Event<glm::vec3> StiringWorldPositionChanged;
   static inline eng::Event<glm::vec2> StiringNormalizedPositionChanged;
@@ -36,11 +36,6 @@ class StiringController : public eng::ComponentOf<StiringController> {
 
   void Awake() override;
   void Update() override;
-
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(tool);
-    remap(tutorialHand3);
-  }
 
  private:
   void OnStepStarted(MarblePaintingSubState s);

@@ -9,12 +9,10 @@
 class StiringToolView : public eng::ComponentOf<StiringToolView> {
  public:
   std::shared_ptr<StiringConfig> config;
-  eng::Transform* needleTransform = nullptr;
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> needleTransform;
+  eng::Ref<eng::Transform> _transformCached;
 
   void Awake() override;
-
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(needleTransform); }
 
  private:
   void OnPositionChanged(glm::vec3 p);

@@ -11,11 +11,6 @@ void CollectionState::Awake() {
   if (mCollectionUi) mCollectionUi->OnBackClicked.Add(this, &CollectionState::GoBack);
 }
 
-void CollectionState::RemapReferences(const eng::ObjectRemap& remap) {
-  ScreenState::RemapReferences(remap);
-  remap(mCollectionUi);
-}
-
 void CollectionState::GoBack() {
   if (mGameFlow) mGameFlow->_SwitchState(GameState::Hub);
 }

@@ -7,9 +7,8 @@ class CollectionUi;
 
 class CollectionState : public eng::ComponentOf<CollectionState, ScreenState> {
  public:
-  CollectionUi* mCollectionUi = nullptr;
+  eng::Ref<CollectionUi> mCollectionUi;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
   void GoBack();
 };

@@ -31,10 +31,10 @@ using meta_screen::Child;
 using meta_screen::ChildComponent;
 
 void SetProgress(eng::GameObject* block, int count, int total) {
-  if (auto* text = ChildComponent<eng::Text>(block, "text")) {
+  if (auto* text = ChildComponent<eng::Text>(block, menu_screens::kEntryText)) {
     text->text = std::to_string(count) + "/" + std::to_string(total);
   }
-  if (auto* fill = ChildComponent<eng::Image>(block, "progress")) {
+  if (auto* fill = ChildComponent<eng::Image>(block, menu_screens::kProgressFill)) {
     fill->fillAmount = total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0.0f;
   }
 }
@@ -42,16 +42,6 @@ void SetProgress(eng::GameObject* block, int count, int total) {
 }  // namespace
 
 void CollectionUi::Awake() { BuildCatalogue(); }
-
-void CollectionUi::RemapReferences(const eng::ObjectRemap& remap) {
-  for (eng::Image*& i : snapShots) remap(i);
-  for (eng::GameObject** o :
-       {&backgrnd_snaps, &panel_nail, &panel_powder, &panel_snaps, &pf_powder, &pf_nail, &pf_snaps, &content_nail,
-        &content_powder, &content_snaps, &nailTab_active, &powderTab_active, &snapTab_active, &progress_nail,
-        &progress_powder, &progress_snap, &confirmationPopup, &emptySnapsNote}) {
-    remap(*o);
-  }
-}
 
 // --- Catalogue ---
 
@@ -75,7 +65,7 @@ void CollectionUi::BuildCatalogue() {
       eng::GameObject* entry = scene->Instantiate(*pf_nail, &content_nail->transform());
       entry->SetName(std::string("Nail_") + ToString(shape));
       entry->SetActive(true);
-      if (auto* img = ChildComponent<eng::Image>(entry, "img")) {
+      if (auto* img = ChildComponent<eng::Image>(entry, menu_screens::kEntryPicture)) {
         img->sprite = assets.Load<eng::Sprite>(item_pictures::NailShapeImage(shape));
       }
     }
@@ -111,7 +101,7 @@ void CollectionUi::CountEntries(eng::GameObject* content, eng::GameObject* progr
   for (int i = 0; i < list.childCount(); ++i) {
     eng::GameObject* entry = list.GetChild(i)->gameObject();
     const int unlockDay = unlockDayOfLocked(i);
-    eng::GameObject* lockText = Child(entry, "text");
+    eng::GameObject* lockText = Child(entry, menu_screens::kEntryText);
     Show(lockText, unlockDay > 0);
     if (auto* text = lockText ? lockText->GetComponent<eng::Text>() : nullptr; text && unlockDay > 0) {
       text->text = LocalizationManager::UnlockDayLabel(caption, unlockDay);
@@ -161,7 +151,7 @@ void CollectionUi::LoadAllSnapsFromPersistencePath() {
     }
   }
   Show(emptySnapsNote, shown == 0);
-  if (auto* text = ChildComponent<eng::Text>(progress_snap, "text")) {
+  if (auto* text = ChildComponent<eng::Text>(progress_snap, menu_screens::kEntryText)) {
     text->text = std::to_string(Progress::Instance().GetInstaLikes());
   }
 }
@@ -195,14 +185,14 @@ void CollectionUi::AddSnapEntry(const std::shared_ptr<eng::Sprite>& sprite, cons
   eng::GameObject* entry = gameObject()->scene()->Instantiate(*pf_snaps, &content_snaps->transform());
   entry->SetName(collection_screen::SnapshotEntry(name));
   entry->SetActive(true);
-  if (auto* img = ChildComponent<eng::Image>(entry, "img")) {
+  if (auto* img = ChildComponent<eng::Image>(entry, menu_screens::kEntryPicture)) {
     img->sprite = sprite;
     snapShots.push_back(img);
   }
-  if (auto* path = ChildComponent<eng::Text>(entry, "filePath")) path->text = name;
-  if (auto* save = ChildComponent<eng::Button>(entry, "SaveButton")) {
+  if (auto* path = ChildComponent<eng::Text>(entry, collection_screen::kSnapshotPath)) path->text = name;
+  if (auto* save = ChildComponent<eng::Button>(entry, collection_screen::kSaveButton)) {
     save->onClick.Add(this, [this, entry] {
-      auto* path = ChildComponent<eng::Text>(entry, "filePath");
+      auto* path = ChildComponent<eng::Text>(entry, collection_screen::kSnapshotPath);
       SaveToGallary(path ? path->text : std::string());
     });
   }

@@ -24,30 +24,30 @@ class CollectionUi : public eng::ComponentOf<CollectionUi> {
 
   eng::Event<> OnBackClicked;
 
-  std::vector<eng::Image*> snapShots;
-  eng::GameObject* backgrnd_snaps = nullptr;
-  eng::GameObject* panel_nail = nullptr;
-  eng::GameObject* panel_powder = nullptr;
-  eng::GameObject* panel_snaps = nullptr;
+  std::vector<eng::Ref<eng::Image>> snapShots;
+  eng::Ref<eng::GameObject> backgrnd_snaps;
+  eng::Ref<eng::GameObject> panel_nail;
+  eng::Ref<eng::GameObject> panel_powder;
+  eng::Ref<eng::GameObject> panel_snaps;
   // Templates: a powder entry is an image with a button and a child "text"; a nail entry has
   // children "img" and "text"; a snapshot entry has "img" and "filePath" (the file name) and a
   // save button "SaveButton".
-  eng::GameObject* pf_powder = nullptr;
-  eng::GameObject* pf_nail = nullptr;
-  eng::GameObject* pf_snaps = nullptr;
-  eng::GameObject* content_nail = nullptr;
-  eng::GameObject* content_powder = nullptr;
-  eng::GameObject* content_snaps = nullptr;
-  eng::GameObject* nailTab_active = nullptr;
-  eng::GameObject* powderTab_active = nullptr;
-  eng::GameObject* snapTab_active = nullptr;
+  eng::Ref<eng::GameObject> pf_powder;
+  eng::Ref<eng::GameObject> pf_nail;
+  eng::Ref<eng::GameObject> pf_snaps;
+  eng::Ref<eng::GameObject> content_nail;
+  eng::Ref<eng::GameObject> content_powder;
+  eng::Ref<eng::GameObject> content_snaps;
+  eng::Ref<eng::GameObject> nailTab_active;
+  eng::Ref<eng::GameObject> powderTab_active;
+  eng::Ref<eng::GameObject> snapTab_active;
   // Children "text" and "progress"; the snapshot block's text is the like count.
-  eng::GameObject* progress_nail = nullptr;
-  eng::GameObject* progress_powder = nullptr;
-  eng::GameObject* progress_snap = nullptr;
-  eng::GameObject* confirmationPopup = nullptr;
+  eng::Ref<eng::GameObject> progress_nail;
+  eng::Ref<eng::GameObject> progress_powder;
+  eng::Ref<eng::GameObject> progress_snap;
+  eng::Ref<eng::GameObject> confirmationPopup;
   // Shown over the snapshot page while it has no snapshot (may be null).
-  eng::GameObject* emptySnapsNote = nullptr;
+  eng::Ref<eng::GameObject> emptySnapsNote;
   int powder_progress = 0;
   int nail_progress = 0;
 
@@ -58,7 +58,6 @@ class CollectionUi : public eng::ComponentOf<CollectionUi> {
 
   void Awake() override;
   void OnEnable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void PowderTab();
   void NailTab();

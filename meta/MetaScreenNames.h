@@ -13,6 +13,12 @@ namespace menu_screens {
 inline constexpr const char* kBackButton = "BackButton";
 // A page of entries (tools, snapshots, ...) holds them in its scrolled list of this name.
 inline constexpr const char* kPageContent = "Content";
+// The parts of an entry the screens fill in: its picture, its caption (a locked entry's day), its
+// hidden id; and of a progress block, its count and its fill.
+inline constexpr const char* kEntryPicture = "img";
+inline constexpr const char* kEntryText = "text";
+inline constexpr const char* kEntryId = "id";
+inline constexpr const char* kProgressFill = "progress";
 }  // namespace menu_screens
 
 namespace tools_screen {
@@ -27,6 +33,9 @@ inline std::string ToolEntry(std::string_view tool) { return "Tool_" + std::stri
 inline std::string ToolEntry(Filing tool) { return ToolEntry(ToString(tool)); }
 inline std::string ToolEntry(Sticker tool) { return ToolEntry(ToString(tool)); }
 inline std::string ToolEntry(Machine tool) { return ToolEntry(ToString(tool)); }
+// A tool entry's equipped mark (stickers carry theirs as first child) and its claim button.
+inline constexpr const char* kEquippedMark = "equiped";
+inline constexpr const char* kClaimButton = "btn_claim";
 
 inline constexpr std::array kNames = {
     SceneName{kScreen}, SceneName{kFilerTab, kScreen}, SceneName{kStickerTab, kScreen},
@@ -64,6 +73,9 @@ inline constexpr const char* kNailTab = "NailTab";
 inline constexpr const char* kSnapsPage = "panel_snaps";
 inline constexpr std::string_view kSnapshotPrefix = "Snap_";
 inline std::string SnapshotEntry(std::string_view snapshot) { return std::string(kSnapshotPrefix) + std::string(snapshot); }
+// A snapshot entry's file path (hidden) and its save button.
+inline constexpr const char* kSnapshotPath = "filePath";
+inline constexpr const char* kSaveButton = "SaveButton";
 
 inline constexpr std::array kNames = {
     SceneName{kScreen},           SceneName{kSnapTab, kScreen},         SceneName{kPowderTab, kScreen},

@@ -208,18 +208,3 @@ void SalonState::UpdateFloor() {
   ApplyFloor(p.FloorLevel());
 }
 
-void SalonState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mSalonUi);
-  remap(coinsObj);
-  remap(mainHubScene);
-  remap(salonCamera);
-  remap(hubCamera);
-  remap(mainCamera);
-  for (eng::GameObject*& o : walls) remap(o);
-  for (eng::GameObject*& o : floors) remap(o);
-  remap(floor1);
-  remap(floor2);
-  for (eng::GameObject*& o : interior) remap(o);
-  remap(fadeIn);
-  remap(vibration);
-}

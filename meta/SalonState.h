@@ -24,27 +24,26 @@ class SalonState : public eng::ComponentOf<SalonState, State> {
   static constexpr float ENTER_BLEND = 1.2f;
   static constexpr float EXIT_BLEND = 0.1f;
 
-  SalonUi* mSalonUi = nullptr;
-  eng::GameObject* coinsObj = nullptr;
-  eng::GameObject* mainHubScene = nullptr;
-  eng::GameObject* salonCamera = nullptr;
-  eng::GameObject* hubCamera = nullptr;
-  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
-  std::vector<eng::GameObject*> walls;
-  std::vector<eng::GameObject*> floors;
-  eng::GameObject* floor1 = nullptr;
-  eng::GameObject* floor2 = nullptr;
-  std::vector<eng::GameObject*> interior;  // first child of each: its buy sparkle
+  eng::Ref<SalonUi> mSalonUi;
+  eng::Ref<eng::GameObject> coinsObj;
+  eng::Ref<eng::GameObject> mainHubScene;
+  eng::Ref<eng::GameObject> salonCamera;
+  eng::Ref<eng::GameObject> hubCamera;
+  eng::Ref<eng::GameObject> mainCamera;  // carries the camera brain
+  std::vector<eng::Ref<eng::GameObject>> walls;
+  std::vector<eng::Ref<eng::GameObject>> floors;
+  eng::Ref<eng::GameObject> floor1;
+  eng::Ref<eng::GameObject> floor2;
+  std::vector<eng::Ref<eng::GameObject>> interior;  // first child of each: its buy sparkle
   std::shared_ptr<eng::AudioClip> audioClip;
   int lastMilestone = 0;
-  eng::GameObject* fadeIn = nullptr;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::GameObject> fadeIn;
+  eng::Ref<HapticsManager> vibration;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Buying with coins (the screen's buy buttons).
   void OnInteriorUpgradeClicked();
@@ -70,5 +69,5 @@ class SalonState : public eng::ComponentOf<SalonState, State> {
   void SetDefaultBlend(float seconds);
   void SetAmbient();
 
-  GameFlow* mGameFlow = nullptr;
+  eng::Ref<GameFlow> mGameFlow;
 };

@@ -302,26 +302,3 @@ void SalonUi::SendAnalyticsEvent(std::string_view eventName, std::string_view /*
   ZephAnalyticsManager::LogCustomEvent(eventName, std::move(params));
 }
 
-void SalonUi::RemapReferences(const eng::ObjectRemap& remap) {
-  for (eng::Button*& b : _button) remap(b);
-  remap(btn_startNewDay);
-  remap(btn_back);
-  remap(btn_buyInterior);
-  remap(btn_buyWall);
-  remap(btn_buyFloor);
-  remap(btn_watchAdInterior);
-  remap(btn_watchAdWall);
-  remap(btn_watchAdFloor);
-  remap(mInteriorLevel);
-  remap(mWallLevel);
-  remap(mFloorLevel);
-  remap(mInteriorName);
-  remap(mWallName);
-  remap(mFloorName);
-  remap(bouncingArrowInterior);
-  remap(bouncingArrowWall);
-  remap(bouncingArrowFloor);
-  remap(txt_freeReasonInterior);
-  remap(txt_freeReasonWall);
-  remap(txt_freeReasonFloor);
-}

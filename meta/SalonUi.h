@@ -39,31 +39,31 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   eng::Event<> OnFloorUpgradeRewarded;
   eng::Event<> OnBackClicked;
 
-  std::vector<eng::Button*> _button;  // the video buttons offered now
-  eng::GameObject* btn_startNewDay = nullptr;  // child "Day": the day label
-  eng::GameObject* btn_back = nullptr;
+  std::vector<eng::Ref<eng::Button>> _button;  // the video buttons offered now
+  eng::Ref<eng::GameObject> btn_startNewDay;  // child "Day": the day label
+  eng::Ref<eng::GameObject> btn_back;
   // Buy buttons: first child "btn" holds the price, child "Max" (when there) marks a finished
   // track; the parent carries the tinted image.
-  eng::Button* btn_buyInterior = nullptr;
-  eng::Button* btn_buyWall = nullptr;
-  eng::Button* btn_buyFloor = nullptr;
+  eng::Ref<eng::Button> btn_buyInterior;
+  eng::Ref<eng::Button> btn_buyWall;
+  eng::Ref<eng::Button> btn_buyFloor;
   // Video buttons; the parent carries the tinted image.
-  eng::Button* btn_watchAdInterior = nullptr;
-  eng::Button* btn_watchAdWall = nullptr;
-  eng::Button* btn_watchAdFloor = nullptr;
-  eng::Text* mInteriorLevel = nullptr;
-  eng::Text* mWallLevel = nullptr;
-  eng::Text* mFloorLevel = nullptr;
-  eng::Text* mInteriorName = nullptr;
-  eng::Text* mWallName = nullptr;
-  eng::Text* mFloorName = nullptr;
-  eng::GameObject* bouncingArrowInterior = nullptr;
-  eng::GameObject* bouncingArrowWall = nullptr;
-  eng::GameObject* bouncingArrowFloor = nullptr;
+  eng::Ref<eng::Button> btn_watchAdInterior;
+  eng::Ref<eng::Button> btn_watchAdWall;
+  eng::Ref<eng::Button> btn_watchAdFloor;
+  eng::Ref<eng::Text> mInteriorLevel;
+  eng::Ref<eng::Text> mWallLevel;
+  eng::Ref<eng::Text> mFloorLevel;
+  eng::Ref<eng::Text> mInteriorName;
+  eng::Ref<eng::Text> mWallName;
+  eng::Ref<eng::Text> mFloorName;
+  eng::Ref<eng::GameObject> bouncingArrowInterior;
+  eng::Ref<eng::GameObject> bouncingArrowWall;
+  eng::Ref<eng::GameObject> bouncingArrowFloor;
   // Under each video button: why a free upgrade is not on offer (used already, no video ready).
-  eng::Text* txt_freeReasonInterior = nullptr;
-  eng::Text* txt_freeReasonWall = nullptr;
-  eng::Text* txt_freeReasonFloor = nullptr;
+  eng::Ref<eng::Text> txt_freeReasonInterior;
+  eng::Ref<eng::Text> txt_freeReasonWall;
+  eng::Ref<eng::Text> txt_freeReasonFloor;
 
   bool isInteriorRewardImpression = false;
   bool isWallRewardImpression = false;
@@ -76,7 +76,6 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Button bindings.
   void OnInteriorClicked() { OnInteriorUpgradeClicked(); }
@@ -97,11 +96,11 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
   // One upgrade track as the screen shows it.
   struct Track {
     int index;
-    eng::Button* buy;
-    eng::Button* watchAd;
-    eng::Text* level;
-    eng::Text* name;
-    eng::GameObject* arrow;
+    eng::Ref<eng::Button> buy;
+    eng::Ref<eng::Button> watchAd;
+    eng::Ref<eng::Text> level;
+    eng::Ref<eng::Text> name;
+    eng::Ref<eng::GameObject> arrow;
     bool* impression;
     bool* seen;
     eng::Event<>* rewarded;
@@ -109,7 +108,7 @@ class SalonUi : public eng::ComponentOf<SalonUi> {
     int current;
     int maxLevel;
     int price;
-    eng::Text* reason = nullptr;
+    eng::Ref<eng::Text> reason;
   };
   Track TrackOf(int index);
   void RefreshTrack(Track& t, int currency);

@@ -17,12 +17,6 @@ bool SettingsState::OnBackButtonPressed() {
   return true;
 }
 
-void SettingsState::RemapReferences(const eng::ObjectRemap& remap) {
-  ScreenState::RemapReferences(remap);
-  remap(mSettingsUi);
-  remap(mainCamera);
-}
-
 void SettingsState::GoBack() {
   if (mainCamera) {
     if (auto* brain = mainCamera->GetComponent<eng::CameraBrain>()) brain->defaultBlendTime = 0.0f;

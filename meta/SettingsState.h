@@ -7,12 +7,11 @@ class SettingsUi;
 
 class SettingsState : public eng::ComponentOf<SettingsState, ScreenState> {
  public:
-  SettingsUi* mSettingsUi = nullptr;
-  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
+  eng::Ref<SettingsUi> mSettingsUi;
+  eng::Ref<eng::GameObject> mainCamera;  // carries the camera brain
 
   void Awake() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void GoBack();
 };

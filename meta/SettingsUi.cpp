@@ -28,20 +28,6 @@ void SettingsUi::Awake() {
   UpdateSFX();
 }
 
-void SettingsUi::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(img_hapticsActive);
-  remap(img_soundActive);
-  remap(img_sfxActive);
-  remap(privacyPolicy);
-  remap(privacySettings);
-  remap(m_fkPanel);
-  remap(m_fkBtn);
-  remap(oppoText);
-  remap(vivoText);
-  remap(btnHaptics);
-  remap(privacy);
-}
-
 void SettingsUi::OnEnable() {
   if (DNVelaManager* vela = DNVelaManager::instance()) vela->OnShowMSG(MSG_PLACEMENT);
   ShowContact();

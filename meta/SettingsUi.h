@@ -23,23 +23,22 @@ class SettingsUi : public eng::ComponentOf<SettingsUi> {
 
   eng::Event<> OnBackClicked;
 
-  eng::GameObject* img_hapticsActive = nullptr;
-  eng::GameObject* img_soundActive = nullptr;
-  eng::GameObject* img_sfxActive = nullptr;
-  eng::Button* privacyPolicy = nullptr;
-  eng::Button* privacySettings = nullptr;
-  eng::GameObject* m_fkPanel = nullptr;
-  eng::Button* m_fkBtn = nullptr;
-  eng::Text* oppoText = nullptr;
-  eng::Text* vivoText = nullptr;
-  eng::Button* btnHaptics = nullptr;
+  eng::Ref<eng::GameObject> img_hapticsActive;
+  eng::Ref<eng::GameObject> img_soundActive;
+  eng::Ref<eng::GameObject> img_sfxActive;
+  eng::Ref<eng::Button> privacyPolicy;
+  eng::Ref<eng::Button> privacySettings;
+  eng::Ref<eng::GameObject> m_fkPanel;
+  eng::Ref<eng::Button> m_fkBtn;
+  eng::Ref<eng::Text> oppoText;
+  eng::Ref<eng::Text> vivoText;
+  eng::Ref<eng::Button> btnHaptics;
   // Sets up the privacy buttons while the screen is open (may be null).
-  PrivacySettingsManager* privacy = nullptr;
+  eng::Ref<PrivacySettingsManager> privacy;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void UpdateHaptics();
   void UpdateSound();

@@ -10,11 +10,6 @@ void ToolsState::Awake() {
   if (mToolUi) mToolUi->OnBackClicked.Add(this, &ToolsState::GoBack);
 }
 
-void ToolsState::RemapReferences(const eng::ObjectRemap& remap) {
-  ScreenState::RemapReferences(remap);
-  remap(mToolUi);
-}
-
 void ToolsState::GoBack() {
   if (mGameFlow) mGameFlow->_SwitchState(GameState::Hub);
 }

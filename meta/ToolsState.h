@@ -7,9 +7,8 @@ class ToolsUi;
 
 class ToolsState : public eng::ComponentOf<ToolsState, ScreenState> {
  public:
-  ToolsUi* mToolUi = nullptr;
+  eng::Ref<ToolsUi> mToolUi;
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
   void GoBack();
 };

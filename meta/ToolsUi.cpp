@@ -69,7 +69,7 @@ void Select(ToolsUi::Kind kind, int id) {
 
 // Stickers carry their equipped mark as first child, the other kinds as "equiped".
 eng::GameObject* EquippedMark(ToolsUi::Kind kind, eng::GameObject* entry) {
-  if (kind != ToolsUi::Kind::Sticker) return Child(entry, "equiped");
+  if (kind != ToolsUi::Kind::Sticker) return Child(entry, tools_screen::kEquippedMark);
   return entry->transform().childCount() > 0 ? entry->transform().GetChild(0)->gameObject() : nullptr;
 }
 
@@ -94,17 +94,6 @@ void ToolsUi::Awake() {
   for (Kind kind : kKinds) BuildList(kind);
 }
 
-void ToolsUi::RemapReferences(const eng::ObjectRemap& remap) {
-  for (eng::Button*& b : _button) remap(b);
-  remap(moreGameBtn);
-  for (eng::GameObject** o : {&panel_filer, &panel_sticker, &panel_machine, &pf_filer, &pf_sticker, &pf_machine,
-                              &content_filer, &content_sticker, &content_machine, &filerTab_active,
-                              &stickerTab_active, &machineTab_active, &progress_filer, &progress_sticker,
-                              &progress_machine}) {
-    remap(*o);
-  }
-}
-
 // --- Building ---
 
 void ToolsUi::BuildList(Kind kind) {
@@ -117,13 +106,13 @@ void ToolsUi::BuildList(Kind kind) {
     eng::GameObject* entry = gameObject()->scene()->Instantiate(*v.pf, &v.content->transform());
     entry->SetName(tools_screen::ToolEntry(ToolName(kind, index)));
     entry->SetActive(true);
-    if (auto* img = ChildComponent<eng::Image>(entry, "img")) {
+    if (auto* img = ChildComponent<eng::Image>(entry, menu_screens::kEntryPicture)) {
       img->sprite = runtime().assets().Load<eng::Sprite>(std::string(v.iconPath) + ToolName(kind, index));
     }
-    if (auto* idText = ChildComponent<eng::Text>(entry, "id")) idText->text = std::to_string(id);
+    if (auto* idText = ChildComponent<eng::Text>(entry, menu_screens::kEntryId)) idText->text = std::to_string(id);
     if (auto* button = entry->GetComponent<eng::Button>()) {
       button->onClick.Add(this, [this, kind, entry] {
-        auto* idText = ChildComponent<eng::Text>(entry, "id");
+        auto* idText = ChildComponent<eng::Text>(entry, menu_screens::kEntryId);
         Equip(kind, idText ? idText->text : std::string());
       });
     }
@@ -179,15 +168,15 @@ void ToolsUi::Refresh(Kind kind) {
   for (int index = 0; index < list.childCount(); ++index) {
     eng::GameObject* entry = list.GetChild(index)->gameObject();
     if (auto* button = entry->GetComponent<eng::Button>()) button->interactable = true;
-    Show(Child(entry, "text"), false);
+    Show(Child(entry, menu_screens::kEntryText), false);
     ++*v.count;
     Show(EquippedMark(kind, entry), index + 1 == selected);
-    Show(Child(entry, "btn_claim"), false);
+    Show(Child(entry, tools_screen::kClaimButton), false);
   }
-  if (auto* text = ChildComponent<eng::Text>(v.progress, "text")) {
+  if (auto* text = ChildComponent<eng::Text>(v.progress, menu_screens::kEntryText)) {
     text->text = std::to_string(*v.count) + "/" + std::to_string(v.total);
   }
-  if (auto* fill = ChildComponent<eng::Image>(v.progress, "progress")) {
+  if (auto* fill = ChildComponent<eng::Image>(v.progress, menu_screens::kProgressFill)) {
     fill->fillAmount = v.total > 0 ? static_cast<float>(*v.count) / static_cast<float>(v.total) : 0.0f;
   }
   *v.impression = true;

@@ -31,26 +31,26 @@ class ToolsUi : public eng::ComponentOf<ToolsUi> {
   eng::Event<> OnBackClicked;
   eng::Event<> OnInteriorUpgradeClicked;  // offered to the screen's owner; nothing raises it
 
-  std::vector<eng::Button*> _button;  // video buttons on offer
-  eng::Button* moreGameBtn = nullptr;
-  eng::GameObject* panel_filer = nullptr;
-  eng::GameObject* panel_sticker = nullptr;
-  eng::GameObject* panel_machine = nullptr;
+  std::vector<eng::Ref<eng::Button>> _button;  // video buttons on offer
+  eng::Ref<eng::Button> moreGameBtn;
+  eng::Ref<eng::GameObject> panel_filer;
+  eng::Ref<eng::GameObject> panel_sticker;
+  eng::Ref<eng::GameObject> panel_machine;
   // Entry templates: children "img", "id", "text", "btn_claim"; the equipped mark is the child
   // "equiped" (filers, machines) or the first child (stickers).
-  eng::GameObject* pf_filer = nullptr;
-  eng::GameObject* pf_sticker = nullptr;
-  eng::GameObject* pf_machine = nullptr;
-  eng::GameObject* content_filer = nullptr;
-  eng::GameObject* content_sticker = nullptr;
-  eng::GameObject* content_machine = nullptr;
-  eng::GameObject* filerTab_active = nullptr;
-  eng::GameObject* stickerTab_active = nullptr;
-  eng::GameObject* machineTab_active = nullptr;
+  eng::Ref<eng::GameObject> pf_filer;
+  eng::Ref<eng::GameObject> pf_sticker;
+  eng::Ref<eng::GameObject> pf_machine;
+  eng::Ref<eng::GameObject> content_filer;
+  eng::Ref<eng::GameObject> content_sticker;
+  eng::Ref<eng::GameObject> content_machine;
+  eng::Ref<eng::GameObject> filerTab_active;
+  eng::Ref<eng::GameObject> stickerTab_active;
+  eng::Ref<eng::GameObject> machineTab_active;
   // Children "text" (count/total) and "progress" (filled image).
-  eng::GameObject* progress_filer = nullptr;
-  eng::GameObject* progress_sticker = nullptr;
-  eng::GameObject* progress_machine = nullptr;
+  eng::Ref<eng::GameObject> progress_filer;
+  eng::Ref<eng::GameObject> progress_sticker;
+  eng::Ref<eng::GameObject> progress_machine;
 
   int filer_progress = 0;
   int sticker_progress = 0;
@@ -62,7 +62,6 @@ class ToolsUi : public eng::ComponentOf<ToolsUi> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Tab heads.
   void FilerTab();
@@ -87,11 +86,11 @@ class ToolsUi : public eng::ComponentOf<ToolsUi> {
  private:
   struct KindView {
     Kind kind;
-    eng::GameObject* panel;
-    eng::GameObject* pf;
-    eng::GameObject* content;
-    eng::GameObject* tabActive;
-    eng::GameObject* progress;
+    eng::Ref<eng::GameObject> panel;
+    eng::Ref<eng::GameObject> pf;
+    eng::Ref<eng::GameObject> content;
+    eng::Ref<eng::GameObject> tabActive;
+    eng::Ref<eng::GameObject> progress;
     int* count;
     bool* impression;
     int total;

@@ -18,8 +18,8 @@
 #include "preparation/SandingHandler.h"
 
 namespace {
-constexpr const char* kNailTag = "nail";
-constexpr const char* kCleanNailTag = "normalNail";
+constexpr const char* kNailTag = sanding_tags::kOldNail;
+constexpr const char* kCleanNailTag = sanding_tags::kCleanNail;
 constexpr float kPressed = 100.0f;
 }  // namespace
 

@@ -18,12 +18,12 @@ class SandingHandler;
 
 class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
  public:
-  eng::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
-  eng::ParticleSystem* particles = nullptr;
-  SandingHandler* sandingHandler = nullptr;
+  eng::Ref<eng::SkinnedMeshRenderer> skinnedMeshRenderer;
+  eng::Ref<eng::ParticleSystem> particles;
+  eng::Ref<SandingHandler> sandingHandler;
   // The working end: the finger drags on the horizontal plane through it, so the end stays under
   // the finger. Without it the machine's own origin is used.
-  eng::Transform* brushTip = nullptr;
+  eng::Ref<eng::Transform> brushTip;
   float _sensitivity = 1.0f;
   // Where the tip may go, in the frame of the machine's parent: a box round the nail (x and z;
   // an empty box leaves the machine free). The finger cannot push the machine off the work area.
@@ -39,13 +39,6 @@ class Brush : public eng::ComponentOf<Brush>, public eng::PhysicsListener {
   void StartMove(glm::vec2 startPos);
   void Move(glm::vec2 currentScreenPos);
   void EndMove(glm::vec2 startPos);
-
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(skinnedMeshRenderer);
-    remap(particles);
-    remap(sandingHandler);
-    remap(brushTip);
-  }
 
  private:
   // The point on the machine's horizontal plane under a screen point.

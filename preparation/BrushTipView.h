@@ -12,7 +12,7 @@ class BrushTipView : public eng::ComponentOf<BrushTipView> {
   static constexpr float _rotationAmount = 7.0f;  // degrees at full bend
   static constexpr float _dragToRotationFactor = 30.0f;
 
-  std::vector<eng::Transform*> tipTransforms;
+  std::vector<eng::Ref<eng::Transform>> tipTransforms;
 
   void Awake() override;
   void Update() override;
@@ -22,10 +22,6 @@ class BrushTipView : public eng::ComponentOf<BrushTipView> {
   void Bend(glm::vec2 delta);
 
   glm::vec3 bend() const { return _currentRotationVector; }
-
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    for (auto*& tip : tipTransforms) remap(tip);
-  }
 
  private:
   glm::vec3 _currentRotationVector{0.0f};

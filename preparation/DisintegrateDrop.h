@@ -12,9 +12,8 @@ class DisintegrateDrop : public eng::ComponentOf<DisintegrateDrop>, public eng::
 
   bool startDisintegrating = false;
   bool startMelting = false;
-  eng::GameObject* tipBrush = nullptr;
+  eng::Ref<eng::GameObject> tipBrush;
 
   void OnTriggerEnter(eng::Collider* other) override;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(tipBrush); }
 };

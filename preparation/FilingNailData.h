@@ -12,27 +12,17 @@ class FilingNailData : public eng::ComponentOf<FilingNailData> {
  public:
   static constexpr int kMaxPasses = 3;
 
-  eng::Transform* startPosR = nullptr;
-  eng::Transform* endPosR = nullptr;
-  eng::Transform* startPosL = nullptr;
-  eng::Transform* endPosL = nullptr;
-  eng::Transform* startPosU = nullptr;
-  eng::Transform* endPosU = nullptr;
-  eng::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
+  eng::Ref<eng::Transform> startPosR;
+  eng::Ref<eng::Transform> endPosR;
+  eng::Ref<eng::Transform> startPosL;
+  eng::Ref<eng::Transform> endPosL;
+  eng::Ref<eng::Transform> startPosU;
+  eng::Ref<eng::Transform> endPosU;
+  eng::Ref<eng::SkinnedMeshRenderer> skinnedMeshRenderer;
   // The guide marker; its animator's "markerOut" sends it away when the nail is filed.
-  eng::GameObject* marker = nullptr;
+  eng::Ref<eng::GameObject> marker;
   int total_filingPositions = 1;
   // Divides the file's travel speed: a larger value, a slower stroke.
   float filingSpeed = 1.0f;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(startPosR);
-    remap(endPosR);
-    remap(startPosL);
-    remap(endPosL);
-    remap(startPosU);
-    remap(endPosU);
-    remap(skinnedMeshRenderer);
-    remap(marker);
-  }
 };

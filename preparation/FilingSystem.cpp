@@ -21,6 +21,7 @@
 #include "framework/InputManager.h"
 #include "preparation/FilingNailData.h"
 #include "preparation/PowderStepHandler.h"
+#include "preparation/PreparationNames.h"
 #include "progress/Progress.h"
 #include "services/ZephManager.h"
 
@@ -291,7 +292,7 @@ void FilingSystem::HideAllDust() {
 void FilingSystem::SetMarkerOut(bool out) {
   FilingNailData* data = nailData();
   eng::Animator* animator = data && data->marker ? data->marker->GetComponent<eng::Animator>() : nullptr;
-  if (animator) animator->SetBool("markerOut", out);
+  if (animator) animator->SetBool(preparation_animation::kMarkerOut, out);
 }
 
 void FilingSystem::PlayFilingSound() {
@@ -316,21 +317,3 @@ void FilingSystem::MoveToNextStep() {
   skinnedMeshRenderer = nullptr;
 }
 
-void FilingSystem::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(filingTool);
-  remap(filingTool_child);
-  remap(nail);
-  remap(skinnedMeshRenderer);
-  remap(particleEffect1);
-  remap(particleEffect2);
-  remap(particleEffect3);
-  remap(startPos);
-  remap(endPos);
-  remap(cameraManager);
-  remap(nailHolder);
-  remap(stencilStepHandler);
-  remap(tapAndHold);
-  remap(progress_fill);
-  remap(powderStepHandler);
-  remap(vibration);
-}

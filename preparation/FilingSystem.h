@@ -35,37 +35,37 @@ class FilingSystem : public eng::ComponentOf<FilingSystem> {
   static constexpr float kMusicResumeDelay = 1.0f;
   static constexpr float kHapticPeriod = 0.075f;
 
-  eng::GameObject* filingTool = nullptr;
-  eng::GameObject* filingTool_child = nullptr;
-  eng::GameObject* nail = nullptr;
+  eng::Ref<eng::GameObject> filingTool;
+  eng::Ref<eng::GameObject> filingTool_child;
+  eng::Ref<eng::GameObject> nail;
   float movement_period = 0.0f;
   float movement_speed = 0.0f;
   float movement_periodCntr = 0.0f;
   bool movingUp = true;
   float blendWeight = 0.0f;
-  eng::SkinnedMeshRenderer* skinnedMeshRenderer = nullptr;
+  eng::Ref<eng::SkinnedMeshRenderer> skinnedMeshRenderer;
   bool filingDone = false;
-  eng::GameObject* particleEffect1 = nullptr;
-  eng::GameObject* particleEffect2 = nullptr;
-  eng::GameObject* particleEffect3 = nullptr;
-  eng::Transform* startPos = nullptr;
-  eng::Transform* endPos = nullptr;
+  eng::Ref<eng::GameObject> particleEffect1;
+  eng::Ref<eng::GameObject> particleEffect2;
+  eng::Ref<eng::GameObject> particleEffect3;
+  eng::Ref<eng::Transform> startPos;
+  eng::Ref<eng::Transform> endPos;
   int filing_step = 0;
-  CameraManager* cameraManager = nullptr;
-  eng::Transform* nailHolder = nullptr;
-  FiledNailReceiver* stencilStepHandler = nullptr;
+  eng::Ref<CameraManager> cameraManager;
+  eng::Ref<eng::Transform> nailHolder;
+  eng::Ref<FiledNailReceiver> stencilStepHandler;
   bool enableFiling = false;
-  eng::GameObject* tapAndHold = nullptr;
+  eng::Ref<eng::GameObject> tapAndHold;
   bool FILING_DONE = false;
-  eng::Image* progress_fill = nullptr;
+  eng::Ref<eng::Image> progress_fill;
   float filingSpeed = 1.0f;
-  PowderStepHandler* powderStepHandler = nullptr;
+  eng::Ref<PowderStepHandler> powderStepHandler;
   std::shared_ptr<eng::AudioClip> audioClip;
   bool isFilerMoving = false;
   // The development cheat: the file works every pass as if the finger held it.
   bool filesItself = false;
   bool isVibrating = false;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<HapticsManager> vibration;
 
   void Awake() override;
   void Start() override;
@@ -85,7 +85,6 @@ class FilingSystem : public eng::ComponentOf<FilingSystem> {
   FilingNailData* nailData() const;
   int totalPasses() const;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void StartMove(glm::vec2 screen);

@@ -420,9 +420,3 @@ void ManipulateNailBlob::DisableMarker() {
   if (_marker) _marker->gameObject()->SetActive(false);
 }
 
-void ManipulateNailBlob::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_toolRaycastPoint);
-  remap(_marker);
-  remap(_brush);
-  remap(vibration);
-}

@@ -40,9 +40,9 @@ class ManipulateNailBlob : public eng::ComponentOf<ManipulateNailBlob> {
   float _radius = 1.0f;
   float _strength = 10.0f;
   eng::AnimationCurve _falloffCurve = eng::AnimationCurve::Linear(0, 0, 1, 1);
-  eng::Transform* _toolRaycastPoint = nullptr;
-  eng::Transform* _marker = nullptr;
-  eng::Transform* _brush = nullptr;
+  eng::Ref<eng::Transform> _toolRaycastPoint;
+  eng::Ref<eng::Transform> _marker;
+  eng::Ref<eng::Transform> _brush;
   float _horizontalStrength = 1.0f;
   float _verticalStrength = 1.0f;
   float _horizontalFlow = 1.0f;
@@ -70,7 +70,7 @@ class ManipulateNailBlob : public eng::ComponentOf<ManipulateNailBlob> {
 
   // Set by the step once the blob lies on the nail; the phase state clears it when done.
   bool IS_READY_FOR_POWDER = false;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<HapticsManager> vibration;
   std::shared_ptr<eng::AudioClip> audioClip;
 
   void Awake() override;
@@ -106,7 +106,6 @@ class ManipulateNailBlob : public eng::ComponentOf<ManipulateNailBlob> {
   // The position of coordinate `axis` of vertex `i` at progress `q` between the key shapes.
   float Interpolate(int i, int axis, float q) const;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void BeginShaping();
@@ -124,7 +123,7 @@ class ManipulateNailBlob : public eng::ComponentOf<ManipulateNailBlob> {
   void UpdateNormals(const std::vector<int>& changed);
 
   std::shared_ptr<eng::Mesh> _mesh;
-  eng::MeshCollider* _meshCollider = nullptr;
+  eng::Ref<eng::MeshCollider> _meshCollider;
   // Which vertices must be worked out on the next deformation even when their progress does not
   // change: all after a snap, and those that moved last time (their wobble and wave follow the
   // progress one step late).

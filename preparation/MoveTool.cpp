@@ -10,6 +10,7 @@
 #include "framework/InputManager.h"
 #include "framework/ToolDragPlane.h"
 #include "preparation/ManipulateNailBlob.h"
+#include "preparation/PreparationNames.h"
 
 namespace {
 
@@ -49,5 +50,5 @@ void MoveTool::Update() {
 
 void MoveTool::OnDragStarted(glm::vec2) {
   if (!tutorialLoop) return;
-  if (auto* animator = tutorialLoop->GetComponent<eng::Animator>()) animator->SetBool("fadeOut", true);
+  if (auto* animator = tutorialLoop->GetComponent<eng::Animator>()) animator->SetBool(preparation_animation::kFadeOut, true);
 }

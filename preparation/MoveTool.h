@@ -20,7 +20,7 @@ class MoveTool : public eng::ComponentOf<MoveTool> {
   static constexpr float _baseHeight = 18.5f;
 
   // Hint animation; its animator boolean "fadeOut" hides it once the player drags.
-  eng::GameObject* tutorialLoop = nullptr;
+  eng::Ref<eng::GameObject> tutorialLoop;
   glm::vec2 _horizontalBounds{-1.0f, 1.0f};  // min, max of local X
   glm::vec2 _verticalBounds{-1.0f, 1.0f};    // min, max of local Z
 
@@ -38,10 +38,8 @@ class MoveTool : public eng::ComponentOf<MoveTool> {
   bool finished() const { return _finished; }
   glm::vec3 currentPosition() const { return _currentPosition; }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(tutorialLoop); }
-
  private:
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
   glm::vec3 _currentPosition{0.0f};
   bool _finished = false;
 };

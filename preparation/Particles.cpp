@@ -11,11 +11,12 @@
 #include "framework/AudioController.h"
 #include "framework/HapticsManager.h"
 #include "preparation/DirtParticles.h"
+#include "preparation/PreparationNames.h"
 #include "preparation/SandingHandler.h"
 #include "progress/Progress.h"
 
 namespace {
-constexpr const char* kDirtTag = "dirtNail";
+constexpr const char* kDirtTag = sanding_tags::kFlake;
 }
 
 void Particles::Awake() {

@@ -19,9 +19,9 @@ class Particles : public eng::ComponentOf<Particles>, public eng::PhysicsListene
   // Bits between two haptic ticks (the tick comes on the bit after this many).
   static constexpr int kBitsPerTick = 2;
 
-  eng::GameObject* particleObj = nullptr;  // carries the dust particle system
-  SandingHandler* sandingHandler = nullptr;
-  HapticsManager* vibration = nullptr;     // found in the scene when not set
+  eng::Ref<eng::GameObject> particleObj;  // carries the dust particle system
+  eng::Ref<SandingHandler> sandingHandler;
+  eng::Ref<HapticsManager> vibration;     // found in the scene when not set
   // Short scrapes; entry 0 is the machine's idle sample and is never played here.
   std::vector<std::shared_ptr<eng::AudioClip>> audioClips;
   bool isVibrating = false;
@@ -33,12 +33,6 @@ class Particles : public eng::ComponentOf<Particles>, public eng::PhysicsListene
   void OnTriggerEnter(eng::Collider* other) override;
   void OnTriggerExit(eng::Collider* other) override;
   eng::ParticleSystem* dust() const;
-
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(particleObj);
-    remap(sandingHandler);
-    remap(vibration);
-  }
 
  private:
   void Tick();

@@ -18,6 +18,7 @@
 #include "framework/HapticsManager.h"
 #include "preparation/ManipulateNailBlob.h"
 #include "preparation/PowderingUiHandler.h"
+#include "preparation/PreparationNames.h"
 #include "progress/Progress.h"
 
 namespace {
@@ -62,8 +63,8 @@ void PowderStepHandler::OnEnable() {
   if (avoidTouchPanel) avoidTouchPanel->SetActive(true);
   // A new level opens with the brush away from the tin.
   if (auto* animator = GetComponent<eng::Animator>()) {
-    animator->SetBool("powderIn", false);
-    animator->SetBool("sticketOut", false);
+    animator->SetBool(preparation_animation::kPowderIn, false);
+    animator->SetBool(preparation_animation::kStickerOut, false);
   }
 }
 
@@ -76,11 +77,11 @@ void PowderStepHandler::DressSticker() {
 }
 
 void PowderStepHandler::OnAnimationEvent(std::string_view function) {
-  if (function == "ActivatePowderUi") {
+  if (function == preparation_animation::kActivatePowderUi) {
     ActivatePowderUi();
-  } else if (function == "PowderDipped") {
+  } else if (function == preparation_animation::kPowderDipped) {
     PowderDipped();
-  } else if (function == "ActivateMainPowder") {
+  } else if (function == preparation_animation::kActivateMainPowder) {
     ActivateMainPowder();
   }
 }
@@ -144,7 +145,7 @@ void PowderStepHandler::SpawnPowderNail(Powder powder, NailShape nailShape, bool
   if (auto* collider = tempPowder->GetComponent<eng::MeshCollider>()) tempPowder->Detach(collider);
   Dress(tempPowder, nailMaterial);
   tempPowder->transform().localPosition = glm::vec3(0.0f);
-  if (auto* animator = GetComponent<eng::Animator>()) animator->SetBool("powderIn", true);
+  if (auto* animator = GetComponent<eng::Animator>()) animator->SetBool(preparation_animation::kPowderIn, true);
   eng::Debug::Log(std::string("ZP_DEBUG:: Powdering: ") + ToString(nailShape) + " nail with " + ToString(powder) +
                   (glow ? " (glowing)" : ""));
 }
@@ -246,23 +247,3 @@ void PowderStepHandler::Impact(bool heavy) const {
   }
 }
 
-void PowderStepHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(vibration);
-  remap(nailParent);
-  remap(mainPowder);
-  remap(tempPowder);
-  remap(nailOutline);
-  remap(tempPowderHolder);
-  remap(marker);
-  remap(brush);
-  remap(toolRayCast);
-  remap(tool);
-  remap(tinPowder);
-  remap(tinSides);
-  remap(_powderUiHandler);
-  remap(avoidTouchPanel);
-  remap(tutorialLoop);
-  remap(sticker);
-  remap(closeView);
-  for (auto*& sparkle : glitter) remap(sparkle);
-}

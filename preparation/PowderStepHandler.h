@@ -31,34 +31,34 @@ class PowderStepHandler : public eng::ComponentOf<PowderStepHandler>, public eng
   static constexpr float kMoveOutSpeed = 10.0f;
   static constexpr float kGlitterGap = 0.2f;
 
-  HapticsManager* vibration = nullptr;
-  eng::Transform* nailParent = nullptr;
+  eng::Ref<HapticsManager> vibration;
+  eng::Ref<eng::Transform> nailParent;
   // The blob of this level; null until a powder was chosen.
-  ManipulateNailBlob* mainPowder = nullptr;
-  eng::GameObject* tempPowder = nullptr;
-  eng::GameObject* nailOutline = nullptr;
+  eng::Ref<ManipulateNailBlob> mainPowder;
+  eng::Ref<eng::GameObject> tempPowder;
+  eng::Ref<eng::GameObject> nailOutline;
   NailShape selectedNailShape = NailShape::Oval;
-  eng::Transform* tempPowderHolder = nullptr;
-  eng::Transform* marker = nullptr;
-  eng::Transform* brush = nullptr;
-  eng::Transform* toolRayCast = nullptr;
-  eng::Transform* tool = nullptr;
-  eng::GameObject* tinPowder = nullptr;
-  eng::GameObject* tinSides = nullptr;
+  eng::Ref<eng::Transform> tempPowderHolder;
+  eng::Ref<eng::Transform> marker;
+  eng::Ref<eng::Transform> brush;
+  eng::Ref<eng::Transform> toolRayCast;
+  eng::Ref<eng::Transform> tool;
+  eng::Ref<eng::GameObject> tinPowder;
+  eng::Ref<eng::GameObject> tinSides;
   glm::vec3 brush_startPos{0.0f}, tool_startPos{0.0f}, marker_startPos{0.0f};
   bool moveMachineOut = false;
   float movement_periodCntr = 0.0f;
   float movement_period = 3.0f;
   std::shared_ptr<eng::Material> nailMaterial;
-  PowderingUiHandler* _powderUiHandler = nullptr;
+  eng::Ref<PowderingUiHandler> _powderUiHandler;
   std::shared_ptr<eng::AudioClip> audioClip;
-  eng::GameObject* avoidTouchPanel = nullptr;
-  eng::GameObject* tutorialLoop = nullptr;
+  eng::Ref<eng::GameObject> avoidTouchPanel;
+  eng::Ref<eng::GameObject> tutorialLoop;
   bool isPowderSelected = false;
-  eng::GameObject* sticker = nullptr;
-  std::array<eng::GameObject*, 6> glitter{};
+  eng::Ref<eng::GameObject> sticker;
+  std::array<eng::Ref<eng::GameObject>, 6> glitter{};
   // The close view over the nail: live from the laid bead until the step is left.
-  eng::GameObject* closeView = nullptr;
+  eng::Ref<eng::GameObject> closeView;
 
   void Awake() override;
   void OnEnable() override;
@@ -74,7 +74,6 @@ class PowderStepHandler : public eng::ComponentOf<PowderStepHandler>, public eng
   // Development cheat: powder chosen, nail dipped and the blob fully shaped.
   void ReportDoneForDevelopment();
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   eng::Coroutine GlitterSequence();

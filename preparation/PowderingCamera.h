@@ -19,7 +19,7 @@ class PowderingCamera : public eng::ComponentOf<PowderingCamera> {
   glm::quat targetRotation() const { return _targetRotation; }
 
  private:
-  eng::Transform* _transformCached = nullptr;
+  eng::Ref<eng::Transform> _transformCached;
   glm::vec3 _startingRotation{0.0f};
   glm::quat _targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -15,6 +15,6 @@ class PowderingOutlineView : public eng::ComponentOf<PowderingOutlineView> {
   float animationTimer() const { return _animationTimer; }
 
  private:
-  eng::MeshRenderer* _meshRenderer = nullptr;
+  eng::Ref<eng::MeshRenderer> _meshRenderer;
   float _animationTimer = 0.0f;
 };

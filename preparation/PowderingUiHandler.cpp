@@ -530,22 +530,3 @@ void PowderingUiHandler::SendAnalyticsEvent(std::string_view eventName, std::str
   ZephAnalyticsManager::LogCustomEvent(eventName, std::move(params));
 }
 
-void PowderingUiHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  StepEndMessage::RemapReferences(remap);
-  remap(_playPhasesControl);
-  remap(powderStepHandler);
-  remap(contentPanel);
-  remap(pf_powder);
-  remap(nailShapeContentPanel);
-  remap(pf_nailShape);
-  remap(powderSelectionPanel);
-  remap(nailSelectionPanel);
-  remap(customerRequestPanel);
-  remap(avoidTouchPanel);
-  remap(GlowNailContainer);
-  remap(glow_btn);
-  remap(normal_btn);
-  remap(PowderPanle_img);
-  remap(buttonContainer);
-  for (auto*& button : _button) remap(button);
-}

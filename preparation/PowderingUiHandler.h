@@ -34,28 +34,28 @@ class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMe
   // The item stands for a glowing powder: its first part is the renamed halo.
   static bool IsGlowItem(const eng::GameObject* item);
 
-  PlayPhaseReports* _playPhasesControl = nullptr;
-  PowderStepHandler* powderStepHandler = nullptr;
-  eng::GameObject* contentPanel = nullptr;
-  eng::GameObject* pf_powder = nullptr;
-  eng::GameObject* nailShapeContentPanel = nullptr;
-  eng::GameObject* pf_nailShape = nullptr;
+  eng::Ref<PlayPhaseReports> _playPhasesControl;
+  eng::Ref<PowderStepHandler> powderStepHandler;
+  eng::Ref<eng::GameObject> contentPanel;
+  eng::Ref<eng::GameObject> pf_powder;
+  eng::Ref<eng::GameObject> nailShapeContentPanel;
+  eng::Ref<eng::GameObject> pf_nailShape;
   Powder selectedPowder = Powder::Peach;
-  eng::GameObject* powderSelectionPanel = nullptr;
-  eng::GameObject* nailSelectionPanel = nullptr;
-  eng::GameObject* customerRequestPanel = nullptr;
-  eng::GameObject* avoidTouchPanel = nullptr;
+  eng::Ref<eng::GameObject> powderSelectionPanel;
+  eng::Ref<eng::GameObject> nailSelectionPanel;
+  eng::Ref<eng::GameObject> customerRequestPanel;
+  eng::Ref<eng::GameObject> avoidTouchPanel;
   CustomerRequest request;
   // The video buttons on screen (try buttons and the glow tab button).
-  std::vector<eng::Button*> _button;
+  std::vector<eng::Ref<eng::Button>> _button;
   // The container of powder items the tab switch walks.
-  eng::GameObject* GlowNailContainer = nullptr;
+  eng::Ref<eng::GameObject> GlowNailContainer;
   eng::Color NormalActive_col{1.0f}, NormalDeactive_col{1.0f}, GlowActiv_col{1.0f}, GlowDeactive_col{1.0f};
   eng::Color NormalPanle_col{1.0f}, GlowPanle_col{1.0f};
-  eng::Button* glow_btn = nullptr;
-  eng::Button* normal_btn = nullptr;
-  eng::Image* PowderPanle_img = nullptr;
-  eng::GameObject* buttonContainer = nullptr;
+  eng::Ref<eng::Button> glow_btn;
+  eng::Ref<eng::Button> normal_btn;
+  eng::Ref<eng::Image> PowderPanle_img;
+  eng::Ref<eng::GameObject> buttonContainer;
   bool glowtab = false;
   bool GlowTabRvWatched = false;
   // Names of the powders that were locked when the glow tab opened, to lock them again.
@@ -84,7 +84,6 @@ class PowderingUiHandler : public eng::ComponentOf<PowderingUiHandler, StepEndMe
   // The unlock-day caption of a locked item, in the device language's form.
   static std::string UnlockDayLabel(const std::string& caption, int day);
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void NormalLevel();

@@ -8,6 +8,29 @@
 
 #include "framework/SceneName.h"
 
+// The preparation steps' animator names, their tags and key-frame events.
+namespace preparation_animation {
+
+inline constexpr const char* kFadeOut = "fadeOut";  // bool: a step's hint loop fades away
+inline constexpr const char* kMarkerOut = "markerOut";  // bool: the filing marker leaves
+// Powdering: the jar comes in; the tin leaves once the acrylic is shaped.
+inline constexpr const char* kPowderIn = "powderIn";      // bool
+inline constexpr const char* kStickerOut = "sticketOut";  // bool
+// Powdering's key-frame events: the choice panels open, the nail is in the powder, the bead is laid.
+inline constexpr const char* kActivatePowderUi = "ActivatePowderUi";
+inline constexpr const char* kPowderDipped = "PowderDipped";
+inline constexpr const char* kActivateMainPowder = "ActivateMainPowder";
+
+}  // namespace preparation_animation
+
+namespace sanding_tags {
+
+inline constexpr const char* kOldNail = "nail";         // the old nail the machine presses
+inline constexpr const char* kCleanNail = "normalNail";  // the bare nail under it
+inline constexpr const char* kFlake = "dirtNail";       // a flake on the old nail
+
+}  // namespace sanding_tags
+
 namespace sanding_step {
 
 inline constexpr const char* kStep = "SandingStep";

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "preparation/Particles.h"
+#include "preparation/PreparationNames.h"
 #include "progress/GameEnums.h"
 #include "progress/Progress.h"
 
@@ -109,25 +110,10 @@ void SandingHandler::DisableParticleEffect() {
 
 void SandingHandler::FadeoutTutorialLoop() {
   if (!tutorialLoop) return;
-  if (auto* animator = tutorialLoop->GetComponent<eng::Animator>()) animator->SetBool("fadeOut", true);
+  if (auto* animator = tutorialLoop->GetComponent<eng::Animator>()) animator->SetBool(preparation_animation::kFadeOut, true);
 }
 
 void SandingHandler::DelayTutorialLoop() {
   if (tutorialLoop) tutorialLoop->SetActive(true);
 }
 
-void SandingHandler::RemapReferences(const eng::ObjectRemap& remap) {
-  for (auto*& t : sandNails) remap(t);
-  for (auto*& t : softSandNails) remap(t);
-  remap(sandNail);
-  remap(nailParent);
-  remap(normalNail);
-  remap(progressBar);
-  remap(tutorialLoop);
-  remap(tool);
-  remap(particleEffect);
-  remap(audio_sandMachine);
-  remap(machinePart1);
-  remap(machinePart2);
-  remap(particles);
-}

@@ -21,28 +21,28 @@ class SandingHandler : public eng::ComponentOf<SandingHandler> {
   // The bar's value beyond which the nail counts as sanded.
   static constexpr float kCompletion = 0.975f;
 
-  std::vector<eng::GameObject*> sandNails;      // dirty-nail templates; all children are bits
-  std::vector<eng::GameObject*> softSandNails;  // a second set of templates, kept for later
-  eng::GameObject* sandNail = nullptr;          // this level's dirty nail
-  eng::Transform* nailParent = nullptr;
-  eng::GameObject* normalNail = nullptr;        // the clean nail under the dirt
+  std::vector<eng::Ref<eng::GameObject>> sandNails;      // dirty-nail templates; all children are bits
+  std::vector<eng::Ref<eng::GameObject>> softSandNails;  // a second set of templates, kept for later
+  eng::Ref<eng::GameObject> sandNail;          // this level's dirty nail
+  eng::Ref<eng::Transform> nailParent;
+  eng::Ref<eng::GameObject> normalNail;        // the clean nail under the dirt
   int totalSandParticles = 0;
   int currentSandParticles = 1;
-  eng::GameObject* progressBar = nullptr;       // carries the bar's fill image
-  eng::GameObject* tutorialLoop = nullptr;      // the drag hint; its animator has "fadeOut"
+  eng::Ref<eng::GameObject> progressBar;       // carries the bar's fill image
+  eng::Ref<eng::GameObject> tutorialLoop;      // the drag hint; its animator has "fadeOut"
   bool SANDING_DONE = false;
-  eng::Transform* tool = nullptr;               // the machine
+  eng::Ref<eng::Transform> tool;               // the machine
   glm::vec3 startPos{0.0f};
   bool moveMachineOut = false;
   float movement_periodCntr = 0.0f;
   float movement_period = 3.0f;
   // How fast the machine drives out along its own -x (world units per second).
   float moveOutSpeed = 10.0f;
-  eng::GameObject* particleEffect = nullptr;    // the finishing effect
-  eng::AudioSource* audio_sandMachine = nullptr;
-  eng::Renderer* machinePart1 = nullptr;
-  eng::Renderer* machinePart2 = nullptr;
-  Particles* particles = nullptr;
+  eng::Ref<eng::GameObject> particleEffect;    // the finishing effect
+  eng::Ref<eng::AudioSource> audio_sandMachine;
+  eng::Ref<eng::Renderer> machinePart1;
+  eng::Ref<eng::Renderer> machinePart2;
+  eng::Ref<Particles> particles;
 
   void Awake() override;
   void OnEnable() override;
@@ -56,7 +56,6 @@ class SandingHandler : public eng::ComponentOf<SandingHandler> {
   // Development cheat: the step reports the nail sanded.
   void ReportDoneForDevelopment() { SANDING_DONE = true; }
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void DressMachine();

@@ -9,9 +9,8 @@ class Transform;
 
 class SandingUiHandler : public eng::ComponentOf<SandingUiHandler> {
  public:
-  eng::Transform* endMessagesParent = nullptr;
+  eng::Ref<eng::Transform> endMessagesParent;
 
   void OnEnable() override;
   void ShowEndMessage();
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(endMessagesParent); }
 };

@@ -5,7 +5,7 @@
 
 class StepEndMessage : public eng::ComponentOf<StepEndMessage> {
  public:
-  eng::GameObject* endMessage = nullptr;
+  eng::Ref<eng::GameObject> endMessage;
 
   void OnEnable() override {
     if (endMessage) endMessage->SetActive(false);
@@ -13,5 +13,4 @@ class StepEndMessage : public eng::ComponentOf<StepEndMessage> {
   void ShowEndMessage() {
     if (endMessage) endMessage->SetActive(true);
   }
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(endMessage); }
 };

@@ -73,4 +73,3 @@ void UnshapedMark::Update() {
   Show(ring, true);
 }
 
-void UnshapedMark::RemapReferences(const eng::ObjectRemap& remap) { remap(ring); }

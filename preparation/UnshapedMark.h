@@ -19,13 +19,12 @@ class UnshapedMark : public eng::ComponentOf<UnshapedMark> {
   // Seconds between two looks at the blob.
   static constexpr float kLookEvery = 0.15f;
 
-  eng::GameObject* ring = nullptr;
+  eng::Ref<eng::GameObject> ring;
   // How far over the blob's surface the ring floats (world units, up).
   float lift = 0.0015f;
 
   void Awake() override;
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // The middle of what is left to shape, in the world; none when all is shaped.
   static std::optional<glm::vec3> LeastShaped(const ManipulateNailBlob& blob);

@@ -13,6 +13,7 @@
 #include "framework/HapticsManager.h"
 #include "framework/LocalizationManager.h"
 #include "rewards/RewardPhasesControl.h"
+#include "rewards/RewardScreenNames.h"
 #include "services/DNVelaManager.h"
 
 namespace {
@@ -66,7 +67,7 @@ eng::Coroutine CelebrationState::ShowNextButton() {
   if (DNVelaManager* vela = DNVelaManager::instance()) vela->OnShowMSG(MSG_PLACEMENT);
   co_await eng::WaitForSeconds{kPulseDelay};
   if (auto* animator = txt_response ? txt_response->GetComponent<eng::Animator>() : nullptr) {
-    animator->SetBool("pulsate", true);
+    animator->SetBool(reward_animation::kPulsate, true);
   }
 }
 
@@ -95,7 +96,7 @@ void CelebrationState::OnExit() {
   }
   if (DNVelaManager* vela = DNVelaManager::instance()) vela->OnHideMSG(MSG_PLACEMENT);
   if (auto* animator = txt_response ? txt_response->GetComponent<eng::Animator>() : nullptr) {
-    animator->SetBool("pulsate", false);
+    animator->SetBool(reward_animation::kPulsate, false);
   }
   Show(txt_response, false);
   Show(btn_next, false);
@@ -103,16 +104,3 @@ void CelebrationState::OnExit() {
 
 bool CelebrationState::OnBackButtonPressed() { return RewardPhasesControl::AskToQuit(mConfirmationUi); }
 
-void CelebrationState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mConfirmationUi);
-  remap(mCelebrationUi);
-  remap(txt_response);
-  remap(btn_next);
-  remap(allFingersStep);
-  remap(coinsObj);
-  remap(mainCamera);
-  remap(vibration);
-  for (auto*& object : workHand) remap(object);
-  for (auto*& object : workTable) remap(object);
-  for (auto*& object : mPutAway) remap(object);
-}

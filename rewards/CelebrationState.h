@@ -30,28 +30,27 @@ class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
   // with false when it ends and she lowers it.
   static inline eng::Event<bool> HandHeldUp;
 
-  ConfirmationUi* mConfirmationUi = nullptr;
-  eng::GameObject* mCelebrationUi = nullptr;
-  eng::GameObject* txt_response = nullptr;  // carries an animator with the bool "pulsate"
-  eng::GameObject* btn_next = nullptr;
-  eng::GameObject* allFingersStep = nullptr;
-  eng::GameObject* coinsObj = nullptr;
-  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
-  HapticsManager* vibration = nullptr;
+  eng::Ref<ConfirmationUi> mConfirmationUi;
+  eng::Ref<eng::GameObject> mCelebrationUi;
+  eng::Ref<eng::GameObject> txt_response;  // carries an animator with the bool "pulsate"
+  eng::Ref<eng::GameObject> btn_next;
+  eng::Ref<eng::GameObject> allFingersStep;
+  eng::Ref<eng::GameObject> coinsObj;
+  eng::Ref<eng::GameObject> mainCamera;  // carries the camera brain
+  eng::Ref<HapticsManager> vibration;
   std::shared_ptr<eng::AudioClip> audioClip;  // the cheer as the finished hand comes into view
   // The worked hand on the table: the customer holds that hand up now, so it leaves the view
   // (the next level lays it out again).
-  std::vector<eng::GameObject*> workHand;
+  std::vector<eng::Ref<eng::GameObject>> workHand;
   // What lies on the table with it (the decorated nail, its jewel, the tools): out of view while
   // the hand is held up, put back as they were when the celebration ends (their step is put
   // away on its own time).
-  std::vector<eng::GameObject*> workTable;
+  std::vector<eng::Ref<eng::GameObject>> workTable;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   bool handShown() const { return mHandShown; }
 
@@ -60,7 +59,7 @@ class CelebrationState : public eng::ComponentOf<CelebrationState, State> {
   eng::Coroutine WaitForCamera();
   void PickReaction();
 
-  RewardPhasesControl* mRewardPhasesControl = nullptr;
+  eng::Ref<RewardPhasesControl> mRewardPhasesControl;
   bool mHandShown = false;
-  std::vector<eng::GameObject*> mPutAway;
+  std::vector<eng::Ref<eng::GameObject>> mPutAway;
 };

@@ -23,11 +23,11 @@ class CoinFlight {
   static constexpr int kPairs = 10;
   static constexpr float kPairInterval = 0.1f;
 
-  eng::GameObject* pf_coin = nullptr;
-  eng::GameObject* coinsSpawnPos = nullptr;
-  eng::GameObject* coinTargetPosition = nullptr;
-  eng::GameObject* screen = nullptr;  // the new coins' parent
-  HapticsManager* vibration = nullptr;
+  eng::Ref<eng::GameObject> pf_coin;
+  eng::Ref<eng::GameObject> coinsSpawnPos;
+  eng::Ref<eng::GameObject> coinTargetPosition;
+  eng::Ref<eng::GameObject> screen;  // the new coins' parent
+  eng::Ref<HapticsManager> vibration;
 
   std::vector<eng::Handle<eng::GameObject>> moving_coins;
   double startTime = 0.0;

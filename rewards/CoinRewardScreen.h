@@ -22,23 +22,24 @@ class CoinRewardScreen : public eng::Component {
   // The skip comes this long after the screen opens.
   static constexpr float kSkipDelay = 2.0f;
 
-  RewardPhasesControl* _rewardPhasesControl = nullptr;
+  eng::Ref<RewardPhasesControl> _rewardPhasesControl;
   bool isRewardClaimed = false;  // a watched video's coins are on their way
   int winAmount = 0;
-  eng::Text* txt_coins = nullptr;
-  eng::GameObject* coin_panel = nullptr;   // animator state "coin_bounce"
-  eng::GameObject* btn_watchAd = nullptr;  // animator bool "stopShake"
-  eng::GameObject* btn_skip = nullptr;
+  eng::Ref<eng::Text> txt_coins;
+  eng::Ref<eng::GameObject> coin_panel;   // animator state "coin_bounce"
+  eng::Ref<eng::GameObject> btn_watchAd;  // animator bool "stopShake"
+  eng::Ref<eng::GameObject> btn_skip;
   CoinFlight flight;
-  HapticsManager* vibration = nullptr;
+  eng::Ref<HapticsManager> vibration;
   std::shared_ptr<eng::AudioClip> aud_coins;
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Button actions.
   void Skip();
   void SpawnCoins();
 
  protected:
+  // The coin panel bounces as coins are paid.
+  void BounceCoinPanel();
   virtual eng::Coroutine CoinSequence() = 0;
 };

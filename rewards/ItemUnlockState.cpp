@@ -2,7 +2,3 @@
 
 const char* ItemUnlockState::enterLine() const { return "---> Item state"; }
 
-void ItemUnlockState::RemapReferences(const eng::ObjectRemap& remap) {
-  PassingUnlockState::RemapReferences(remap);
-  remap(mItemUnlockUi);
-}

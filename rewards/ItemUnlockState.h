@@ -5,9 +5,8 @@
 
 class ItemUnlockState : public eng::ComponentOf<ItemUnlockState, PassingUnlockState> {
  public:
-  eng::GameObject* mItemUnlockUi = nullptr;  // kept hidden
+  eng::Ref<eng::GameObject> mItemUnlockUi;  // kept hidden
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   eng::GameObject* unlockUi() const override { return mItemUnlockUi; }

@@ -20,4 +20,3 @@ void PassingUnlockState::OnExit() {
 
 bool PassingUnlockState::OnBackButtonPressed() { return RewardPhasesControl::AskToQuit(mConfirmationUi); }
 
-void PassingUnlockState::RemapReferences(const eng::ObjectRemap& remap) { remap(mConfirmationUi); }

@@ -8,13 +8,12 @@ class RewardPhasesControl;
 
 class PassingUnlockState : public State {
  public:
-  ConfirmationUi* mConfirmationUi = nullptr;
+  eng::Ref<ConfirmationUi> mConfirmationUi;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   // The phase's own screen (kept hidden) and its debug line on entering (none when null).
@@ -22,5 +21,5 @@ class PassingUnlockState : public State {
   virtual const char* enterLine() const = 0;
 
  private:
-  RewardPhasesControl* mRewardPhasesControl = nullptr;
+  eng::Ref<RewardPhasesControl> mRewardPhasesControl;
 };

@@ -78,8 +78,3 @@ bool RewardPhasesControl::AskToQuit(ConfirmationUi* dialog) {
 
 bool RewardPhasesControl::OnBackButtonPressed() { return AskToQuit(mConfirmationUi); }
 
-void RewardPhasesControl::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mConfirmationUi);
-  remap(mRewardUi);
-  remap(cameraManager);
-}

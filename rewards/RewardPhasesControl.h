@@ -22,15 +22,14 @@ class RewardPhasesControl : public eng::ComponentOf<RewardPhasesControl, State> 
 
   eng::Event<> OnRewardsComplete;
 
-  ConfirmationUi* mConfirmationUi = nullptr;
-  eng::GameObject* mRewardUi = nullptr;  // root of every reward screen
-  CameraManager* cameraManager = nullptr;
+  eng::Ref<ConfirmationUi> mConfirmationUi;
+  eng::Ref<eng::GameObject> mRewardUi;  // root of every reward screen
+  eng::Ref<CameraManager> cameraManager;
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // The one way a phase says it is over (also the skip and continue buttons of the screens).
   void _OnPhaseComplete();

@@ -31,3 +31,13 @@ inline constexpr std::array kNames = {
 };
 
 }  // namespace reward_screens
+
+// The reward screens' animator names: the celebration's caption pulses, a video button shakes
+// until its video is watched, the coin panel bounces when coins are paid.
+namespace reward_animation {
+
+inline constexpr const char* kPulsate = "pulsate";      // bool
+inline constexpr const char* kStopShake = "stopShake";  // bool
+inline constexpr const char* kCoinBounce = "coin_bounce";  // state
+
+}  // namespace reward_animation

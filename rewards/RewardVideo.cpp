@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "rewards/RewardScreenNames.h"
 #include "services/DNVelaManager.h"
 
 namespace reward_video {
@@ -27,7 +28,7 @@ void SetInteractable(eng::GameObject* button, bool on) {
 }
 
 void Shake(eng::GameObject* button, bool on) {
-  if (auto* animator = button ? button->GetComponent<eng::Animator>() : nullptr) animator->SetBool("stopShake", !on);
+  if (auto* animator = button ? button->GetComponent<eng::Animator>() : nullptr) animator->SetBool(reward_animation::kStopShake, !on);
 }
 
 }  // namespace reward_video

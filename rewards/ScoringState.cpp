@@ -43,10 +43,3 @@ ScoringUi* ScoringState::scoringUi() const { return mScoringUi ? mScoringUi->Get
 
 bool ScoringState::OnBackButtonPressed() { return RewardPhasesControl::AskToQuit(mConfirmationUi); }
 
-void ScoringState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mConfirmationUi);
-  remap(mScoringUi);
-  remap(allFingersStep);
-  remap(cameraFlash);
-  remap(mainCamera);
-}

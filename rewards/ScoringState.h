@@ -14,22 +14,21 @@ class ScoringState : public eng::ComponentOf<ScoringState, State> {
   static constexpr float kBlendAfter = 1.0f;
   static constexpr float kFlashSeconds = 0.5f;
 
-  ConfirmationUi* mConfirmationUi = nullptr;
-  eng::GameObject* mScoringUi = nullptr;  // carries ScoringUi
-  eng::GameObject* allFingersStep = nullptr;
-  eng::GameObject* cameraFlash = nullptr;
-  eng::GameObject* mainCamera = nullptr;  // carries the camera brain
+  eng::Ref<ConfirmationUi> mConfirmationUi;
+  eng::Ref<eng::GameObject> mScoringUi;  // carries ScoringUi
+  eng::Ref<eng::GameObject> allFingersStep;
+  eng::Ref<eng::GameObject> cameraFlash;
+  eng::Ref<eng::GameObject> mainCamera;  // carries the camera brain
 
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   ScoringUi* scoringUi() const;
 
  private:
   void SetDefaultBlend(float seconds);
 
-  RewardPhasesControl* mRewardPhasesControl = nullptr;
+  eng::Ref<RewardPhasesControl> mRewardPhasesControl;
 };

@@ -255,7 +255,7 @@ void ScoringUi::OnVideoWatched(eng::GameObject* button) {
   reward_video::Shake(button, false);
   isRewardClaimed = true;
   Show(btn_skip, false);
-  if (auto* animator = coin_panel ? coin_panel->GetComponent<eng::Animator>() : nullptr) animator->Play("coin_bounce");
+  BounceCoinPanel();
   SpawnCoins();
 }
 
@@ -284,23 +284,3 @@ void ScoringUi::PlaySound(const std::shared_ptr<eng::AudioClip>& clip) {
   if (AudioController* audio = AudioController::instance(); audio && clip) audio->PlayAudio(clip);
 }
 
-void ScoringUi::RemapReferences(const eng::ObjectRemap& remap) {
-  CoinRewardScreen::RemapReferences(remap);
-  remap(_playPhasesControl);
-  remap(progress);
-  remap(progressBar);
-  remap(txt_percentage);
-  remap(txt_itemName);
-  remap(img_nail);
-  remap(img_powder);
-  for (auto*& star : stars) remap(star);
-  remap(btn_VipWatchAd);
-  remap(skip_btn);
-  remap(normalPanel);
-  remap(vipPanel);
-  remap(vipBonusIcon);
-  remap(vipMessage);
-  remap(layeredNailMessage);
-  remap(instaLikes);
-  remap(audio_progress);
-}

@@ -38,31 +38,30 @@ class ScoringUi : public eng::ComponentOf<ScoringUi, CoinRewardScreen> {
   static constexpr float kOppoAdDelay = 1.25f;
   static constexpr float kOppoSkipDelay = 1.5f;
 
-  PlayPhaseReports* _playPhasesControl = nullptr;
+  eng::Ref<PlayPhaseReports> _playPhasesControl;
 
-  eng::GameObject* progress = nullptr;  // the next-unlock block
-  eng::Image* progressBar = nullptr;
-  eng::Text* txt_percentage = nullptr;
-  eng::Text* txt_itemName = nullptr;
-  eng::Image* img_nail = nullptr;
-  eng::Image* img_powder = nullptr;
-  std::array<eng::GameObject*, 3> stars{};  // each inside its slot (the parent)
-  eng::GameObject* btn_VipWatchAd = nullptr;  // animator bool "stopShake"; btn_skip shows on "oppo" channels
-  eng::GameObject* skip_btn = nullptr;
-  eng::GameObject* normalPanel = nullptr;
-  eng::GameObject* vipPanel = nullptr;
-  eng::GameObject* vipBonusIcon = nullptr;
-  eng::GameObject* vipMessage = nullptr;
-  eng::GameObject* layeredNailMessage = nullptr;
-  eng::Text* instaLikes = nullptr;
+  eng::Ref<eng::GameObject> progress;  // the next-unlock block
+  eng::Ref<eng::Image> progressBar;
+  eng::Ref<eng::Text> txt_percentage;
+  eng::Ref<eng::Text> txt_itemName;
+  eng::Ref<eng::Image> img_nail;
+  eng::Ref<eng::Image> img_powder;
+  std::array<eng::Ref<eng::GameObject>, 3> stars{};  // each inside its slot (the parent)
+  eng::Ref<eng::GameObject> btn_VipWatchAd;  // animator bool "stopShake"; btn_skip shows on "oppo" channels
+  eng::Ref<eng::GameObject> skip_btn;
+  eng::Ref<eng::GameObject> normalPanel;
+  eng::Ref<eng::GameObject> vipPanel;
+  eng::Ref<eng::GameObject> vipBonusIcon;
+  eng::Ref<eng::GameObject> vipMessage;
+  eng::Ref<eng::GameObject> layeredNailMessage;
+  eng::Ref<eng::Text> instaLikes;
   std::shared_ptr<eng::AudioClip> audio_stars;
-  eng::AudioSource* audio_progress = nullptr;
+  eng::Ref<eng::AudioSource> audio_progress;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Button actions.
   void WatchAd();

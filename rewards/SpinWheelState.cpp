@@ -45,4 +45,3 @@ void SpinWheelState::OnExit() {
   if (mSpinWheelUi) mSpinWheelUi->SetActive(false);
 }
 
-void SpinWheelState::RemapReferences(const eng::ObjectRemap& remap) { remap(mSpinWheelUi); }

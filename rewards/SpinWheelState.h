@@ -12,7 +12,7 @@ class SpinWheelState : public eng::ComponentOf<SpinWheelState, State> {
   static constexpr int kFirstSpinLevel = 5;
   static constexpr int kSpinEvery = 4;
 
-  eng::GameObject* mSpinWheelUi = nullptr;  // carries SpinWheelUi
+  eng::Ref<eng::GameObject> mSpinWheelUi;  // carries SpinWheelUi
 
   // Whether the wheel shows at this level counter; moves the stored schedule on as it decides.
   static bool TakeScheduledSpin(int level);
@@ -20,8 +20,7 @@ class SpinWheelState : public eng::ComponentOf<SpinWheelState, State> {
   void Awake() override;
   void OnEnter() override;
   void OnExit() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  RewardPhasesControl* mRewardPhasesControl = nullptr;
+  eng::Ref<RewardPhasesControl> mRewardPhasesControl;
 };

@@ -213,18 +213,3 @@ void SpinWheelUi::Continue() {
   if (_rewardPhasesControl) _rewardPhasesControl->_OnPhaseComplete();
 }
 
-void SpinWheelUi::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(_rewardPhasesControl);
-  for (auto*& slot : prize) remap(slot);
-  remap(spinWheel);
-  for (auto*& image : rewardImage) remap(image);
-  remap(txt_coins);
-  remap(spinWheel_panle);
-  remap(rewardPopUp_panle);
-  remap(rewardCoinPopUp_panle);
-  remap(rewardTicketPopup_panle);
-  remap(firstSpin_btn);
-  remap(spinAgain_btn);
-  remap(skip_btn);
-  remap(countinue_btn);
-}

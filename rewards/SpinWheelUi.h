@@ -34,25 +34,25 @@ class SpinWheelUi : public eng::ComponentOf<SpinWheelUi> {
   // "Spin again" is paid for with the reward screens' double-reward video, once per visit.
   static constexpr const char* SPIN_AGAIN_PLACEMENT = "level_win_mfzs";
 
-  RewardPhasesControl* _rewardPhasesControl = nullptr;
-  std::vector<eng::GameObject*> prize;  // wheel order; child 0: the picture, named by ticket kind
+  eng::Ref<RewardPhasesControl> _rewardPhasesControl;
+  std::vector<eng::Ref<eng::GameObject>> prize;  // wheel order; child 0: the picture, named by ticket kind
   std::vector<eng::AnimationCurve> animationCurves;
-  eng::GameObject* spinWheel = nullptr;
+  eng::Ref<eng::GameObject> spinWheel;
   std::array<std::shared_ptr<eng::Sprite>, 3> ticket{};
-  std::array<eng::Image*, 2> rewardImage{};
-  eng::Text* txt_coins = nullptr;
+  std::array<eng::Ref<eng::Image>, 2> rewardImage{};
+  eng::Ref<eng::Text> txt_coins;
   int winAmount = 0;
   int anglePerItem = 60;
   int randomTime = 2;
   int itemNumber = 0;
-  eng::GameObject* spinWheel_panle = nullptr;
-  eng::GameObject* rewardPopUp_panle = nullptr;
-  eng::GameObject* rewardCoinPopUp_panle = nullptr;
-  eng::GameObject* rewardTicketPopup_panle = nullptr;
-  eng::GameObject* firstSpin_btn = nullptr;
-  eng::GameObject* spinAgain_btn = nullptr;  // child 1: shown while it is offered
-  eng::GameObject* skip_btn = nullptr;
-  eng::GameObject* countinue_btn = nullptr;
+  eng::Ref<eng::GameObject> spinWheel_panle;
+  eng::Ref<eng::GameObject> rewardPopUp_panle;
+  eng::Ref<eng::GameObject> rewardCoinPopUp_panle;
+  eng::Ref<eng::GameObject> rewardTicketPopup_panle;
+  eng::Ref<eng::GameObject> firstSpin_btn;
+  eng::Ref<eng::GameObject> spinAgain_btn;  // child 1: shown while it is offered
+  eng::Ref<eng::GameObject> skip_btn;
+  eng::Ref<eng::GameObject> countinue_btn;
   std::shared_ptr<eng::AudioClip> aud_tick;
 
   // The coins a slot pays (0 for the ticket slots).
@@ -61,7 +61,6 @@ class SpinWheelUi : public eng::ComponentOf<SpinWheelUi> {
   static int TargetAngle(int slot, int turns, int anglePerItem = 60);
 
   void OnEnable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void Spin();
   // Plays the spin-again video; the second spin starts when it has been watched to the end.

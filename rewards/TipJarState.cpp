@@ -34,7 +34,3 @@ void TipJarState::OnExit() {
 
 bool TipJarState::OnBackButtonPressed() { return RewardPhasesControl::AskToQuit(mConfirmationUi); }
 
-void TipJarState::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(mConfirmationUi);
-  remap(mTipJarUi);
-}

@@ -8,8 +8,8 @@ class RewardPhasesControl;
 
 class TipJarState : public eng::ComponentOf<TipJarState, State> {
  public:
-  ConfirmationUi* mConfirmationUi = nullptr;
-  eng::GameObject* mTipJarUi = nullptr;  // carries TipJarUi
+  eng::Ref<ConfirmationUi> mConfirmationUi;
+  eng::Ref<eng::GameObject> mTipJarUi;  // carries TipJarUi
 
   // True when the level just finished was the last of its day (`level` is the counter after it).
   static bool ClosesADay(int level);
@@ -18,8 +18,7 @@ class TipJarState : public eng::ComponentOf<TipJarState, State> {
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButtonPressed() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  RewardPhasesControl* mRewardPhasesControl = nullptr;
+  eng::Ref<RewardPhasesControl> mRewardPhasesControl;
 };

@@ -81,7 +81,7 @@ void TipJarUi::WatchAd() {
     reward_video::SetInteractable(btn_watchAd, false);
     reward_video::Shake(btn_watchAd, false);
     isRewardClaimed = true;
-    if (auto* animator = coin_panel ? coin_panel->GetComponent<eng::Animator>() : nullptr) animator->Play("coin_bounce");
+    BounceCoinPanel();
     if (txt_coins) txt_coins->text = std::to_string(winAmount);
     SpawnCoins();
     Progress& p = Progress::Instance();
@@ -109,9 +109,3 @@ void TipJarUi::FixedUpdate() {
   if (raysPurple) raysPurple->transform().Rotate({0.0f, 0.0f, -kRayTurn});
 }
 
-void TipJarUi::RemapReferences(const eng::ObjectRemap& remap) {
-  CoinRewardScreen::RemapReferences(remap);
-  remap(txt_dayNumber);
-  remap(raysBlue);
-  remap(raysPurple);
-}

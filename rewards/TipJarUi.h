@@ -20,9 +20,9 @@ class TipJarUi : public eng::ComponentOf<TipJarUi, CoinRewardScreen> {
   // Degrees per physics step the rays turn (opposite ways).
   static constexpr float kRayTurn = 1.0f;
 
-  eng::Text* txt_dayNumber = nullptr;
-  eng::GameObject* raysBlue = nullptr;
-  eng::GameObject* raysPurple = nullptr;
+  eng::Ref<eng::Text> txt_dayNumber;
+  eng::Ref<eng::GameObject> raysBlue;
+  eng::Ref<eng::GameObject> raysPurple;
 
   TipJarUi() { winAmount = kTip; }
 
@@ -34,7 +34,6 @@ class TipJarUi : public eng::ComponentOf<TipJarUi, CoinRewardScreen> {
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   void WatchAd();
 

@@ -5,9 +5,8 @@
 
 class ToolUnlockState : public eng::ComponentOf<ToolUnlockState, PassingUnlockState> {
  public:
-  eng::GameObject* mToolUnlockUi = nullptr;  // kept hidden
+  eng::Ref<eng::GameObject> mToolUnlockUi;  // kept hidden
 
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  protected:
   eng::GameObject* unlockUi() const override { return mToolUnlockUi; }

@@ -29,8 +29,6 @@ void BackgroundController::Awake() {
   if (runsInEditor) ShowBannersBackground(kEditorBannerHeight);
 }
 
-void BackgroundController::RemapReferences(const eng::ObjectRemap& remap) { remap(backgroundImage); }
-
 void BackgroundController::ShowBannersBackground(int adHeight) {
   int height = adHeight;
   if (adHeight == 0 && adHeight == StoredHeight()) {

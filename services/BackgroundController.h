@@ -19,7 +19,7 @@ class BackgroundController : public eng::ComponentOf<BackgroundController> {
   static constexpr int kMargin = 20;
   static constexpr float kBelowEdge = 10.0f;
 
-  eng::GameObject* backgroundImage = nullptr;  // set in the scene
+  eng::Ref<eng::GameObject> backgroundImage;  // set in the scene
   // A development run without the publisher, which lays out a banner of kEditorBannerHeight.
   bool runsInEditor = false;
 
@@ -29,12 +29,11 @@ class BackgroundController : public eng::ComponentOf<BackgroundController> {
   static int backgroundLastHeight();
 
   void Awake() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Lays the strip out for a banner `adHeight` tall and shows it. A second report of 0 means the
   // banner has not measured itself yet: it is taken as kUnreportedBannerHeight.
   void ShowBannersBackground(int adHeight);
 
  private:
-  eng::RectTransform* backgroundRect_ = nullptr;
+  eng::Ref<eng::RectTransform> backgroundRect_;
 };

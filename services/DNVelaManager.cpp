@@ -36,12 +36,6 @@ void DNVelaManager::OnDestroy() {
   eng::OneInstance<DNVelaManager>::Release(this);
 }
 
-void DNVelaManager::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Handle(m_mainHT.object);
-  remap.Handle(m_bottomHT.object);
-  remap.Handle(Tip);
-}
-
 bool DNVelaManager::GetChannel(std::string_view channel) {
   return sdk().GetChannel().find(channel) != std::string::npos;
 }

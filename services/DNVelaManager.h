@@ -44,7 +44,6 @@ class DNVelaManager : public eng::ComponentOf<DNVelaManager> {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // True when the channel name contains `channel`.
   bool GetChannel(std::string_view channel);

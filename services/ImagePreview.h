@@ -9,8 +9,7 @@ class ScreenShotHandler;
 class ImagePreview : public eng::ComponentOf<ImagePreview> {
  public:
   // Null: the run's snapshot taker.
-  ScreenShotHandler* m_ScreenshotManager = nullptr;
+  eng::Ref<ScreenShotHandler> m_ScreenshotManager;
 
   void OnEnable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap(m_ScreenshotManager); }
 };

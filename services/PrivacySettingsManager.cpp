@@ -25,12 +25,6 @@ void PrivacySettingsManager::Awake() {
   if (privacyPolicyURL.empty()) privacyPolicyURL = settings.privacyPolicyUrl;
 }
 
-void PrivacySettingsManager::RemapReferences(const eng::ObjectRemap& remap) {
-  remap(btnTermsOfUse);
-  remap(btnPrivacyPolicy);
-  remap(btnPrivacySettings);
-}
-
 void PrivacySettingsManager::Show() {
   if (!isLive()) {
     ++pendingShows_;

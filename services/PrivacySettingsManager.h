@@ -13,16 +13,15 @@ class Button;
 
 class PrivacySettingsManager : public eng::ComponentOf<PrivacySettingsManager> {
  public:
-  eng::Button* btnTermsOfUse = nullptr;
-  eng::Button* btnPrivacyPolicy = nullptr;
-  eng::Button* btnPrivacySettings = nullptr;
+  eng::Ref<eng::Button> btnTermsOfUse;
+  eng::Ref<eng::Button> btnPrivacyPolicy;
+  eng::Ref<eng::Button> btnPrivacySettings;
   // Empty: the addresses of the services settings.
   std::string termsOfUseURL;
   std::string privacyPolicyURL;
 
   void Awake() override;
   void OnEnable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   // Waits (a frame at a time) for the plug-in layer, then sets the buttons up. Each call adds
   // the click actions once more, so a second Show without Hide opens a page twice. Called

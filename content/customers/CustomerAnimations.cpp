@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/AnimationCurve.h"
+#include "hub/CharacterAnimationNames.h"
 
 namespace {
 
@@ -260,12 +261,12 @@ CustomerClips BuildCustomerClips(const CustomerWalkPath& p) {
   const Walk in = WalkAlong(p.doorToChair, p.walkSpeed, p.chairFront, p.seatYaw,
                             Heading(p.doorToChair[0], p.doorToChair[1]), false);
   clips.walkIn = Record("walk_in", in.length, false, in.motion);
-  clips.walkIn->AddEvent(in.length, kCustomerMovedIn);
+  clips.walkIn->AddEvent(in.length, character_animation::kMovedIn);
 
   clips.sitDown = Record("sit_down", kSitSeconds, false, [&p](float t) { return SitDown(p, t / kSitSeconds); });
-  clips.sitDown->AddEvent(kSitSeconds, kCustomerSitting);
+  clips.sitDown->AddEvent(kSitSeconds, character_animation::kSitting);
 
-  clips.sitting = Record("sitting", kSittingLoop, true, [&p](float t) {
+  clips.sitting = Record(character_animation::kSittingState, kSittingLoop, true, [&p](float t) {
     Moment m = SitDown(p, 1.0f);
     m.pose = SitOnChair(t / kSittingLoop);
     return m;
@@ -274,30 +275,30 @@ CustomerClips BuildCustomerClips(const CustomerWalkPath& p) {
   float length = 0.0f;
   const Motion walkOut = Leave(p, true, length);
   clips.walkOut = Record("walk_out", length, false, walkOut);
-  clips.walkOut->AddEvent(kSitSeconds, kCustomerHappyConfetti);
-  clips.walkOut->AddEvent(length, kCustomerMovedOut);
+  clips.walkOut->AddEvent(kSitSeconds, character_animation::kHappyConfetti);
+  clips.walkOut->AddEvent(length, character_animation::kMovedOut);
 
   const Motion skip = Leave(p, false, length);
   clips.skipWalkOut = Record("skip_walk_out", length, false, skip);
-  clips.skipWalkOut->AddEvent(length, kCustomerMovedOut);
+  clips.skipWalkOut->AddEvent(length, character_animation::kMovedOut);
   return clips;
 }
 
 std::shared_ptr<eng::AnimatorController> BuildCustomerController(const CustomerWalkPath& path) {
   const CustomerClips clips = BuildCustomerClips(path);
   auto ctl = std::make_shared<eng::AnimatorController>();
-  ctl->AddParameter(kCustomerWalkOut, eng::AnimatorParameterType::Bool);
-  ctl->AddParameter(kCustomerSkipWalkOut, eng::AnimatorParameterType::Bool);
+  ctl->AddParameter(character_animation::kWalkOut, eng::AnimatorParameterType::Bool);
+  ctl->AddParameter(character_animation::kSkipWalkOut, eng::AnimatorParameterType::Bool);
   ctl->AddState("walk_in", clips.walkIn);
   ctl->AddState("sit_down", clips.sitDown);
-  ctl->AddState("sitting", clips.sitting);
+  ctl->AddState(character_animation::kSittingState, clips.sitting);
   ctl->AddState("walk_out", clips.walkOut);
   ctl->AddState("skip_walk_out", clips.skipWalkOut);
   ctl->AddTransition("walk_in", "sit_down").ExitTime(1.0f);
-  for (const char* seated : {"sit_down", "sitting"}) {
-    ctl->AddTransition(seated, "walk_out").If(kCustomerWalkOut).Duration(0.3f);
-    ctl->AddTransition(seated, "skip_walk_out").If(kCustomerSkipWalkOut).Duration(0.3f);
+  for (const char* seated : {"sit_down", character_animation::kSittingState}) {
+    ctl->AddTransition(seated, "walk_out").If(character_animation::kWalkOut).Duration(0.3f);
+    ctl->AddTransition(seated, "skip_walk_out").If(character_animation::kSkipWalkOut).Duration(0.3f);
   }
-  ctl->AddTransition("sit_down", "sitting").ExitTime(1.0f);
+  ctl->AddTransition("sit_down", character_animation::kSittingState).ExitTime(1.0f);
   return ctl;
 }

@@ -17,14 +17,6 @@ class AnimationClip;
 class AnimatorController;
 }  // namespace eng
 
-// Key-frame events and parameters the clips and their controller use.
-inline constexpr const char* kCustomerMovedIn = "CharacterMovedIn";
-inline constexpr const char* kCustomerSitting = "CharacterSitting";
-inline constexpr const char* kCustomerHappyConfetti = "HappyConfetti";
-inline constexpr const char* kCustomerMovedOut = "CharacterMovedOut";
-inline constexpr const char* kCustomerWalkOut = "walkOut";
-inline constexpr const char* kCustomerSkipWalkOut = "skipWalkOut";
-
 // Where she walks, in her parent's space (metres, y up, yaw in degrees about y; yaw 0 faces +z).
 struct CustomerWalkPath {
   std::vector<glm::vec3> doorToChair;  // floor points from behind the door to beside the chair

@@ -46,9 +46,9 @@ eng::GameObject* BuildCustomerTemplate(eng::Scene& store, bool vip,
   auto* animator = customer->AddComponent<eng::Animator>();
   animator->SetController(controller);
   auto* c = customer->AddComponent<Character>();
-  c->topStyle = CustomerOutfits::BuildTops(Joint(customer, "Chest"), vip);
-  c->bottomStyle = CustomerOutfits::BuildBottoms(Joint(customer, "Skirt"), vip);
-  c->hairStyle = CustomerOutfits::BuildHair(Joint(customer, "Skull"), vip);
+  c->topStyle = eng::Refs(CustomerOutfits::BuildTops(Joint(customer, "Chest"), vip));
+  c->bottomStyle = eng::Refs(CustomerOutfits::BuildBottoms(Joint(customer, "Skirt"), vip));
+  c->hairStyle = eng::Refs(CustomerOutfits::BuildHair(Joint(customer, "Skull"), vip));
   for (int i = 0; i < CustomerPalette::kHairColors; ++i) c->hairColor.push_back(CustomerPalette::HairColor(i));
   for (int i = 0; i < CustomerPalette::kSkinTones; ++i) c->skinColor.push_back(CustomerPalette::SkinColor(i));
   c->topsColor = CustomerOutfits::TopColors();

@@ -181,7 +181,7 @@ void BuildColorPanel(StencilUiHandler& ui, GameObject* frame) {
   skip->gameObject()->AddComponent<eng::Button>()->onClick.Add(skip->gameObject(), [h = &ui] { h->SelectColor("-1"); });
 }
 
-GameObject* BuildAccessoryPanel(StencilUiHandler& ui, GameObject* frame, bool vip, GameObject** content) {
+GameObject* BuildAccessoryPanel(StencilUiHandler& ui, GameObject* frame, bool vip, eng::Ref<GameObject>* content) {
   GameObject* panel = ui::Stretched(frame, vip ? "panel_accessory_vip" : "panel_accessory");
   ui::LocalizedLabel(panel, "Title", "decor_pick_accessory", 46, kPlum, {kTop, {900, 70}, {0, -60}}, true)->alignment =
       eng::TextAnchor::MiddleCenter;

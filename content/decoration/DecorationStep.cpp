@@ -433,7 +433,7 @@ void BuildAccessories(StencilStepHandler& step, GameObject* frame, const NailBox
       accessory->startPos = &start->transform();
       accessory->stencilStepHandler = &step;
       accessory->audioClip = landing;
-      accessory->nailAccessoryTarget = targets;
+      std::copy(targets.begin(), targets.end(), accessory->nailAccessoryTarget.begin());
       accessory->landedDistance = 0.0003f;
       jewel->SetActive(false);
       (vip ? step.accessories_vip : step.accessories).push_back(jewel);

@@ -132,10 +132,10 @@ AllFingersHand BuildAllFingersHand(eng::Scene& scene, int skinTone, eng::Transfo
   handler->Lipstick = ShapeNails(root, out.hand, NailShape::Lipstick);
   handler->MountainPeak = ShapeNails(root, out.hand, NailShape::Mountain_Peak);
   handler->StilettoSquare = ShapeNails(root, out.hand, NailShape::Stiletto_Square);
-  GameObject** anchors[5] = {&handler->accessory1, &handler->accessory2, &handler->accessory3, &handler->accessory4,
+  eng::Ref<GameObject>* anchors[5] = {&handler->accessory1, &handler->accessory2, &handler->accessory3, &handler->accessory4,
                              &handler->accessory5};
   for (int f = 0; f < AllFingersPosHandler::kFingers; ++f) *anchors[f] = AccessoryAnchor(root, out.hand.fingers[f], f);
-  eng::Transform** groups[4] = {&handler->glitter1, &handler->glitter2, &handler->glitter3, &handler->glitter4};
+  eng::Ref<eng::Transform>* groups[4] = {&handler->glitter1, &handler->glitter2, &handler->glitter3, &handler->glitter4};
   for (int k = 0; k < AllFingersPosHandler::kSparkleGroups; ++k) *groups[k] = SparkleGroup(root, out.hand, k);
   // The acrylic nails cover the natural ones.
   for (HandFinger& finger : out.hand.fingers) finger.nail->SetActive(false);

@@ -144,8 +144,8 @@ PouringToolView* BuildPouringTool(GameObject* liquid, const std::shared_ptr<Pour
                             Props::Paint(MarblePaintColors()[0], 0.6f), {});
   paint->AddComponent<PouringToolLiquidView>();
   auto ctl = std::make_shared<eng::AnimatorController>();
-  ctl->AddParameter("ChangeColor", eng::AnimatorParameterType::Trigger);
-  ctl->AddParameter("Drip", eng::AnimatorParameterType::Trigger);
+  ctl->AddParameter(marble_animation::kChangeColor, eng::AnimatorParameterType::Trigger);
+  ctl->AddParameter(marble_animation::kDrip, eng::AnimatorParameterType::Trigger);
   auto idle = std::make_shared<eng::AnimationClip>("idle");
   idle->AddCurve(eng::AnimationBinding::LocalEuler("Body", 2), eng::AnimationCurve::Constant(0, 1, 150.0f));
   auto change = std::make_shared<eng::AnimationClip>("change_color");
@@ -157,8 +157,8 @@ PouringToolView* BuildPouringTool(GameObject* liquid, const std::shared_ptr<Pour
   ctl->AddState("idle", idle);
   ctl->AddState("change_color", change);
   ctl->AddState("drip", drip);
-  ctl->AddAnyStateTransition("change_color").If("ChangeColor").Duration(0.05f);
-  ctl->AddAnyStateTransition("drip").If("Drip").Duration(0.05f);
+  ctl->AddAnyStateTransition("change_color").If(marble_animation::kChangeColor).Duration(0.05f);
+  ctl->AddAnyStateTransition("drip").If(marble_animation::kDrip).Duration(0.05f);
   ctl->AddTransition("change_color", "idle").ExitTime(1.0f).Duration(0.1f);
   ctl->AddTransition("drip", "idle").ExitTime(1.0f).Duration(0.1f);
   tool->AddComponent<eng::Animator>()->SetController(ctl);
@@ -189,21 +189,21 @@ GameObject* BuildFinger(GameObject* liquid) {
   Props::Part(model, "Nail", eng::MeshBuilder::Sphere(0.07f, 20, 10), Props::Paint(Rgb(255, 232, 236), 0.85f),
               {0, 0.02f, 0.03f}, {}, {1.0f, 0.25f, 1.2f});
   auto ctl = std::make_shared<eng::AnimatorController>();
-  ctl->AddParameter("Dip", eng::AnimatorParameterType::Trigger);
-  ctl->AddParameter("Await", eng::AnimatorParameterType::Trigger);
+  ctl->AddParameter(marble_animation::kDip, eng::AnimatorParameterType::Trigger);
+  ctl->AddParameter(marble_animation::kAwait, eng::AnimatorParameterType::Trigger);
   auto await = std::make_shared<eng::AnimationClip>("await", true);
   await->AddCurve(eng::AnimationBinding::LocalPosition("Model", 1), eng::AnimationCurve({{0, 0}, {1.0f, 0.03f}, {2.0f, 0}}));
   auto dip = std::make_shared<eng::AnimationClip>("dip");
   const float down = -kFingerUp - kDipDepth;
   dip->AddCurve(eng::AnimationBinding::LocalPosition("Model", 1),
                 eng::AnimationCurve({{0, 0}, {0.6f, 0}, {1.5f, down}, {3.0f, down}, {3.9f, 0}}));
-  dip->AddEvent(1.5f, "OnDipped");
+  dip->AddEvent(1.5f, marble_animation::kOnDipped);
   ctl->AddState("await", await);
   ctl->AddState("dip", dip);
   // Either trigger restarts its state even when it already plays, so neither is left pending
   // (a pending "Await" would cut the next dip short).
-  ctl->AddAnyStateTransition("dip").If("Dip").Duration(0.05f).ToSelf();
-  ctl->AddAnyStateTransition("await").If("Await").Duration(0.05f).ToSelf();
+  ctl->AddAnyStateTransition("dip").If(marble_animation::kDip).Duration(0.05f).ToSelf();
+  ctl->AddAnyStateTransition("await").If(marble_animation::kAwait).Duration(0.05f).ToSelf();
   finger->AddComponent<eng::Animator>()->SetController(ctl);
   finger->AddComponent<MarblePaintingAnimationController>();
   return finger;

@@ -25,11 +25,11 @@ eng::GameObject* SnapTemplate(eng::GameObject* templates) {
   eng::Image* card = ui::Panel(templates, "pf_snaps", {kCenter, kSnapSize, {0, 0}}, meta_ui::kEntryCard, 40.0f);
   card->raycastTarget = false;
   eng::GameObject* e = card->gameObject();
-  eng::Image* img = ui::Panel(e, "img", {kTop, {400, 400}, {0, -220}}, kWhite, 0.0f);
+  eng::Image* img = ui::Panel(e, menu_screens::kEntryPicture, {kTop, {400, 400}, {0, -220}}, kWhite, 0.0f);
   img->preserveAspect = true;
   img->raycastTarget = false;
-  ui::Label(e, "filePath", "", 20, kPlum, {kBottom, {400, 30}, {0, 10}})->gameObject()->SetActive(false);
-  ui::Button(e, "SaveButton", "collection_save", {kBottom, {300, 80}, {0, 56}}, kLavender, true, 40);
+  ui::Label(e, collection_screen::kSnapshotPath, "", 20, kPlum, {kBottom, {400, 30}, {0, 10}})->gameObject()->SetActive(false);
+  ui::Button(e, collection_screen::kSaveButton, "collection_save", {kBottom, {300, 80}, {0, 56}}, kLavender, true, 40);
   e->SetActive(false);
   return e;
 }
@@ -38,7 +38,7 @@ eng::GameObject* PowderTemplate(eng::GameObject* templates) {
   eng::Image* img = ui::Panel(templates, "pf_powder", {kCenter, kItemSize, {0, 0}}, kWhite, 0.0f);
   img->preserveAspect = true;
   img->gameObject()->AddComponent<eng::Button>();
-  ui::Label(img->gameObject(), "text", "", 34, kLavender, {kBottom, {250, 50}, {0, 20}})->gameObject()->SetActive(false);
+  ui::Label(img->gameObject(), menu_screens::kEntryText, "", 34, kLavender, {kBottom, {250, 50}, {0, 20}})->gameObject()->SetActive(false);
   img->gameObject()->SetActive(false);
   return img->gameObject();
 }
@@ -46,10 +46,10 @@ eng::GameObject* PowderTemplate(eng::GameObject* templates) {
 eng::GameObject* NailTemplate(eng::GameObject* templates) {
   eng::Image* card = ui::Panel(templates, "pf_nail", {kCenter, kItemSize, {0, 0}}, meta_ui::kEntryCard, 40.0f);
   card->raycastTarget = false;
-  eng::Image* img = ui::Panel(card->gameObject(), "img", {kCenter, {220, 260}, {0, 0}}, kWhite, 0.0f);
+  eng::Image* img = ui::Panel(card->gameObject(), menu_screens::kEntryPicture, {kCenter, {220, 260}, {0, 0}}, kWhite, 0.0f);
   img->preserveAspect = true;
   img->raycastTarget = false;
-  ui::Label(card->gameObject(), "text", "", 34, kLavender, {kBottom, {250, 50}, {0, 20}})->gameObject()->SetActive(false);
+  ui::Label(card->gameObject(), menu_screens::kEntryText, "", 34, kLavender, {kBottom, {250, 50}, {0, 20}})->gameObject()->SetActive(false);
   card->gameObject()->SetActive(false);
   return card->gameObject();
 }
@@ -61,7 +61,7 @@ eng::GameObject* LikesBlock(eng::GameObject* root) {
   eng::GameObject* b = block->gameObject();
   ui::LocalizedLabel(b, "Caption", "collection_likes", 40, kLavender, {kLeft, {300, 70}, {190, 0}}, true);
   ui::Label(b, "Heart", "♥", 70, kHeart, {kCenter, {90, 90}, {60, 0}}, true);
-  ui::Label(b, "text", "0", 54, kPlum, {kRight, {300, 80}, {-190, 0}}, true);
+  ui::Label(b, menu_screens::kEntryText, "0", 54, kPlum, {kRight, {300, 80}, {-190, 0}}, true);
   return b;
 }
 

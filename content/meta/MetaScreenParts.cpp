@@ -56,11 +56,11 @@ eng::GameObject* BuildProgressBlock(eng::GameObject* parent, const std::string& 
   if (!captionKey.empty()) {
     ui::LocalizedLabel(b, "Caption", captionKey, 40, kLavender, {kLeft, {w * 0.32f, 70}, {w * 0.18f, 0}}, true);
   }
-  ui::Label(b, "text", "0/0", 44, kPlum, {kRight, {w * 0.22f, 70}, {-w * 0.13f, 0}}, true);
+  ui::Label(b, menu_screens::kEntryText, "0/0", 44, kPlum, {kRight, {w * 0.22f, 70}, {-w * 0.13f, 0}}, true);
   eng::Image* bar = ui::Panel(b, "bar", {kCenter, {w * 0.36f, 34}, {w * 0.06f, 0}}, kBarBack, 0.0f);
   bar->cornerRadius = 17.0f;
   bar->raycastTarget = false;
-  eng::Image* fill = ui::Panel(b, "progress", {kCenter, {w * 0.36f, 34}, {w * 0.06f, 0}}, kMint, 0.0f);
+  eng::Image* fill = ui::Panel(b, menu_screens::kProgressFill, {kCenter, {w * 0.36f, 34}, {w * 0.06f, 0}}, kMint, 0.0f);
   fill->cornerRadius = 17.0f;
   fill->type = eng::Image::Type::Filled;
   fill->fillMethod = eng::Image::FillMethod::Horizontal;

@@ -24,19 +24,19 @@ eng::GameObject* EntryTemplate(eng::GameObject* root, const std::string& name) {
   eng::Image* card = ui::Panel(root, name, {kCenter, kEntrySize, {0, 0}}, meta_ui::kEntryCard, 40.0f);
   eng::GameObject* e = card->gameObject();
   e->AddComponent<eng::Button>();
-  eng::Image* mark = ui::Panel(e, "equiped", {kCenter, kEntrySize, {0, 0}}, meta_ui::kEquipGreen, 40.0f);
+  eng::Image* mark = ui::Panel(e, tools_screen::kEquippedMark, {kCenter, kEntrySize, {0, 0}}, meta_ui::kEquipGreen, 40.0f);
   mark->raycastTarget = false;
   ui::Panel(mark->gameObject(), "Inner", {kCenter, kEntrySize - glm::vec2(20, 20), {0, 0}}, meta_ui::kEntryCard, 32.0f)
       ->raycastTarget = false;
   eng::Image* tag = ui::Panel(mark->gameObject(), "Tag", {kBottom, {230, 64}, {0, 44}}, meta_ui::kEquipGreen, 32.0f);
   tag->raycastTarget = false;
   ui::LocalizedLabel(tag->gameObject(), "Label", "tools_equipped", 36, kWhite, {kCenter, {210, 56}, {0, 0}}, true);
-  eng::Image* img = ui::Panel(e, "img", {kCenter, {200, 200}, {0, 30}}, kWhite, 0.0f);
+  eng::Image* img = ui::Panel(e, menu_screens::kEntryPicture, {kCenter, {200, 200}, {0, 30}}, kWhite, 0.0f);
   img->preserveAspect = true;
   img->raycastTarget = false;
-  ui::Label(e, "id", "", 20, kPlum, {kTop, {100, 30}, {0, -20}})->gameObject()->SetActive(false);
-  ui::Label(e, "text", "", 34, kLavender, {kBottom, {250, 50}, {0, 44}})->gameObject()->SetActive(false);
-  ui::Button(e, "btn_claim", "▶", {kBottom, {160, 60}, {0, 44}}, kMint, false, 34)->gameObject()->SetActive(false);
+  ui::Label(e, menu_screens::kEntryId, "", 20, kPlum, {kTop, {100, 30}, {0, -20}})->gameObject()->SetActive(false);
+  ui::Label(e, menu_screens::kEntryText, "", 34, kLavender, {kBottom, {250, 50}, {0, 44}})->gameObject()->SetActive(false);
+  ui::Button(e, tools_screen::kClaimButton, "▶", {kBottom, {160, 60}, {0, 44}}, kMint, false, 34)->gameObject()->SetActive(false);
   e->SetActive(false);
   return e;
 }

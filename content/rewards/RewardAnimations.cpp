@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/AnimationCurve.h"
+#include "rewards/RewardScreenNames.h"
 
 namespace reward_animations {
 
@@ -23,11 +24,11 @@ std::shared_ptr<eng::AnimatorController> Pulse() {
   }
   pulse->SetLength(0.9f);
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("pulsate", eng::AnimatorParameterType::Bool);
+  controller->AddParameter(reward_animation::kPulsate, eng::AnimatorParameterType::Bool);
   controller->AddState("still", Still("still"));
   controller->AddState("pulse", pulse);
-  controller->AddTransition("still", "pulse").If("pulsate").Duration(0.1f);
-  controller->AddTransition("pulse", "still").IfNot("pulsate").Duration(0.1f);
+  controller->AddTransition("still", "pulse").If(reward_animation::kPulsate).Duration(0.1f);
+  controller->AddTransition("pulse", "still").IfNot(reward_animation::kPulsate).Duration(0.1f);
   return controller;
 }
 
@@ -40,16 +41,16 @@ std::shared_ptr<eng::AnimatorController> Shake() {
   still->AddCurve(eng::AnimationBinding::LocalEuler("", 2), eng::AnimationCurve::Constant(0.0f, 1.0f, 0.0f));
   still->SetLength(1.0f);
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("stopShake", eng::AnimatorParameterType::Bool);
+  controller->AddParameter(reward_animation::kStopShake, eng::AnimatorParameterType::Bool);
   controller->AddState("shake", shake);
   controller->AddState("steady", still);
-  controller->AddTransition("shake", "steady").If("stopShake").Duration(0.0f);
-  controller->AddTransition("steady", "shake").IfNot("stopShake").Duration(0.0f);
+  controller->AddTransition("shake", "steady").If(reward_animation::kStopShake).Duration(0.0f);
+  controller->AddTransition("steady", "shake").IfNot(reward_animation::kStopShake).Duration(0.0f);
   return controller;
 }
 
 std::shared_ptr<eng::AnimatorController> CoinBounce() {
-  auto bounce = std::make_shared<eng::AnimationClip>("coin_bounce");
+  auto bounce = std::make_shared<eng::AnimationClip>(reward_animation::kCoinBounce);
   for (int axis = 0; axis < 2; ++axis) {
     bounce->AddCurve(eng::AnimationBinding::LocalScale("", axis),
                      eng::AnimationCurve({{0.0f, 1.0f}, {0.12f, 1.25f}, {0.3f, 0.95f}, {0.45f, 1.0f}}));
@@ -57,8 +58,8 @@ std::shared_ptr<eng::AnimatorController> CoinBounce() {
   bounce->SetLength(0.45f);
   auto controller = std::make_shared<eng::AnimatorController>();
   controller->AddState("idle", Still("idle"));
-  controller->AddState("coin_bounce", bounce);
-  controller->AddTransition("coin_bounce", "idle").ExitTime(1.0f).Duration(0.0f);
+  controller->AddState(reward_animation::kCoinBounce, bounce);
+  controller->AddTransition(reward_animation::kCoinBounce, "idle").ExitTime(1.0f).Duration(0.0f);
   return controller;
 }
 

@@ -60,7 +60,7 @@ void Animate(eng::GameObject* object, std::shared_ptr<eng::AnimatorController> c
 }
 
 // A coin panel: a white pill with a coin and the amount; it pops on "coin_bounce".
-eng::GameObject* CoinPanel(eng::GameObject* parent, const ui::Place& place, eng::Text** amount) {
+eng::GameObject* CoinPanel(eng::GameObject* parent, const ui::Place& place, eng::Ref<eng::Text>* amount) {
   eng::Image* pill = ui::Panel(parent, "coin_panel", place, kWhite, place.size.y * 0.5f);
   pill->raycastTarget = false;
   ui::CoinIcon(pill->gameObject(), "Coin", {kLeft, {place.size.y * 0.8f, place.size.y * 0.8f}, {place.size.y * 0.55f, 0}});

@@ -23,10 +23,10 @@ void WireSalonState(SalonState& salon, const MainScreens& screens, const SalonSt
   salon.salonCamera = stage.salonCamera;
   salon.hubCamera = stage.character_cam1;
   salon.mainCamera = stage.mainCamera;
-  salon.walls = stage.walls;
+  salon.walls = eng::Refs(stage.walls);
   salon.floors = {stage.floor1, stage.floor2};
   salon.floor1 = stage.floor1;
   salon.floor2 = stage.floor2;
-  salon.interior = stage.interiorPieces;
+  salon.interior = eng::Refs(stage.interiorPieces);
   salon.audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>(kUpgradeSound);
 }

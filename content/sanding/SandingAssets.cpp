@@ -112,7 +112,7 @@ bool NailPlate::Covers(float x, float y) const {
 eng::GameObject* BuildDirtyNail(eng::GameObject* parent, const DirtyNailRecipe& recipe, const NailPlate& plate,
                                 float jumpScale) {
   eng::GameObject* root = parent->CreateChild(recipe.name);
-  root->tag = "nail";
+  root->tag = sanding_tags::kOldNail;
   auto* over = root->AddComponent<eng::BoxCollider>();
   over->isTrigger = true;
   over->size = {plate.width, plate.length, 0.004f};
@@ -133,7 +133,7 @@ eng::GameObject* BuildDirtyNail(eng::GameObject* parent, const DirtyNailRecipe& 
     const float y = along(rng);
     if (!plate.Covers(x, y)) continue;
     eng::GameObject* bit = root->CreateChild(sanding_step::Flake(made));
-    bit->tag = "dirtNail";
+    bit->tag = sanding_tags::kFlake;
     const float lift = 0.00015f + 0.0001f * static_cast<float>(made % 3);
     bit->transform().localPosition = {x, y, plate.TopZ(x, y) - lift};
     // Lie along the arch: the slope across the nail tilts the flake about the length axis.

@@ -164,10 +164,10 @@ GameObject* BuildTutorialLoop(GameObject* step, glm::vec3 over) {
   }
   fade->AddCurve(eng::AnimationBinding::Active("Fingertip"), eng::AnimationCurve::Constant(0.3f, 0.31f, 0.0f));
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("fadeOut", eng::AnimatorParameterType::Bool);
+  controller->AddParameter(preparation_animation::kFadeOut, eng::AnimatorParameterType::Bool);
   controller->AddState("sweep", sweep);
   controller->AddState("fade", fade);
-  controller->AddTransition("sweep", "fade").If("fadeOut").Duration(0.1f);
+  controller->AddTransition("sweep", "fade").If(preparation_animation::kFadeOut).Duration(0.1f);
   loop->AddComponent<eng::Animator>()->SetController(controller);
   return loop;
 }
@@ -200,7 +200,7 @@ SandingStepObjects BuildSandingStep(GameObject* root, const HandModel& hand, flo
   auto* clean = Props::Part(nailParent, "NormalNail",
                             MakeNailMesh(plate.shape, plate.length, plate.width, plate.curvature),
                             Props::Paint(Rgb(255, 222, 214), 0.65f), {});
-  clean->tag = "normalNail";
+  clean->tag = sanding_tags::kCleanNail;
   auto* cleanZone = clean->AddComponent<eng::BoxCollider>();
   cleanZone->isTrigger = true;
   cleanZone->size = {plate.width, plate.length, 0.003f};

@@ -17,6 +17,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 
@@ -24,7 +25,6 @@ class GameObject;
 class Transform;
 class Runtime;
 struct Time;
-class ObjectRemap;
 
 using TimerId = std::uint64_t;
 
@@ -59,10 +59,11 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Template support: a deep copy of this component (see ComponentOf) and the hook that points
-  // references into the copied tree at the copies.
+  // Template support: a deep copy of this component (see ComponentOf). Its eng::Ref and
+  // eng::Handle fields into the copied tree are pointed at the copies by Scene::Instantiate.
   virtual std::unique_ptr<Component> Clone() const = 0;
-  virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
+  // Bytes of the whole component (its most derived class), for checks that read its fields.
+  virtual std::size_t objectSize() const = 0;
 
   // One-shot and repeating calls on game time. A name lets CancelInvoke(name) stop every pending
   // run of that call; the empty name is allowed.
@@ -112,6 +113,7 @@ class ComponentOf : public Base {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  std::size_t objectSize() const override { return sizeof(Derived); }
 };
 
 }  // namespace eng

@@ -5,9 +5,73 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
 namespace eng {
+
+// Maps the objects and components of a copied tree to their copies.
+class ObjectRemap {
+ public:
+  void Add(const void* from, void* to) { map_[from] = to; }
+  // The same for the objects and components themselves, which weak handles name.
+  void AddObject(const Object* from, Object* to) { objects_.emplace_back(from, to); }
+  Object* FindObject(const Object* from) const;
+  // The copy of an object or component of the source tree; null for anything else.
+  void* Find(const void* from) const {
+    if (!from) return nullptr;
+    auto it = map_.find(from);
+    return it == map_.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::unordered_map<const void*, void*> map_;
+  std::vector<std::pair<const Object*, Object*>> objects_;
+  mutable std::unordered_map<const Object*, Object*> objectMap_;  // made on the first FindObject
+};
+
+namespace {
+// Every reference copied while a tree is copied: the copies' own references, also those inside
+// containers and structs of the copied components. Temporaries that go away are forgotten.
+class RefCopySession : public RefWatch {
+ public:
+  // Points the references that aim into the copied tree at the copies of their targets.
+  void PointIntoCopy(const ObjectRemap& remap) const {
+    for (void** slot : refs_) {
+      if (void* copy = remap.Find(*slot)) *slot = copy;
+    }
+    for (HandleSlot* handle : handles_) {
+      const Object* target = handle->token() ? handle->token()->object : nullptr;
+      if (Object* copy = target ? remap.FindObject(target) : nullptr) handle->Retarget(copy->token());
+    }
+  }
+
+ private:
+  void Copied(void** slot) override { refs_.push_back(slot); }
+  void Dropped(void** slot) override { Forget(refs_, slot); }
+  void Copied(HandleSlot* handle) override { handles_.push_back(handle); }
+  void Dropped(HandleSlot* handle) override { Forget(handles_, handle); }
+  // Temporaries go away soon after they were made: look from the back.
+  template <class S>
+  static void Forget(std::vector<S>& slots, S slot) {
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+      if (*it == slot) {
+        *it = slots.back();
+        slots.pop_back();
+        return;
+      }
+    }
+  }
+  std::vector<void**> refs_;
+  std::vector<HandleSlot*> handles_;
+};
+}  // namespace
+
+Object* ObjectRemap::FindObject(const Object* from) const {
+  if (objectMap_.empty()) objectMap_.insert(objects_.begin(), objects_.end());
+  auto it = objectMap_.find(from);
+  return it == objectMap_.end() ? nullptr : it->second;
+}
 
 Scene::Scene(std::string name, World* world) : name_(std::move(name)), world_(world) {
   if (world_) world_->RegisterScene(this);
@@ -50,8 +114,7 @@ void Scene::EndBuild() {
   }
 }
 
-GameObject* Scene::CopyTree(const GameObject& source, Transform* parent, ObjectRemap& remap,
-                            std::vector<Component*>& copies) {
+GameObject* Scene::CopyTree(const GameObject& source, Transform* parent, ObjectRemap& remap) {
   GameObject* go = CreateObject(source.name(), parent);
   go->tag = source.tag;
   go->layer = source.layer;
@@ -61,23 +124,27 @@ GameObject* Scene::CopyTree(const GameObject& source, Transform* parent, ObjectR
   go->transform_.localRotation = st.localRotation;
   go->transform_.localScale = st.localScale;
   remap.Add(&source, go);
+  remap.AddObject(&source, go);
   remap.Add(&st, &go->transform_);
   for (auto& c : source.components()) {
     std::unique_ptr<Component> copy = c->Clone();
     remap.Add(c.get(), copy.get());
-    copies.push_back(copy.get());
+    remap.AddObject(c.get(), copy.get());
     go->Attach(std::move(copy));
   }
-  for (Transform* child : st.children()) CopyTree(*child->gameObject(), &go->transform_, remap, copies);
+  for (Transform* child : st.children()) CopyTree(*child->gameObject(), &go->transform_, remap);
   return go;
 }
 
 GameObject* Scene::Instantiate(const GameObject& source, Transform* parent) {
   BeginBuild();
   ObjectRemap remap;
-  std::vector<Component*> copies;
-  GameObject* root = CopyTree(source, parent, remap, copies);
-  for (Component* c : copies) c->RemapReferences(remap);
+  GameObject* root;
+  {
+    RefCopySession session;
+    root = CopyTree(source, parent, remap);
+    session.PointIntoCopy(remap);
+  }
   EndBuild();
   return root;
 }

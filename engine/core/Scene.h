@@ -17,32 +17,9 @@ class GameObject;
 class Component;
 class Transform;
 class World;
+class Object;
 
-// Maps the objects and components of a copied tree to their copies.
-class ObjectRemap {
- public:
-  void Add(const void* from, void* to) { map_[from] = to; }
-  // Points a reference into the source tree at its copy; other references are kept.
-  template <class T>
-  void operator()(T*& ref) const {
-    if (!ref) return;
-    auto it = map_.find(static_cast<const void*>(ref));
-    if (it != map_.end()) ref = static_cast<T*>(it->second);
-  }
-  template <class H>
-  void Handle(H& handle) const {
-    auto* p = handle.get();
-    (*this)(p);
-    handle = p;
-  }
-  template <class T>
-  void operator()(std::vector<T*>& refs) const {
-    for (auto& r : refs) (*this)(r);
-  }
-
- private:
-  std::unordered_map<const void*, void*> map_;
-};
+class ObjectRemap;
 
 class Scene {
  public:
@@ -93,8 +70,7 @@ class Scene {
   std::string name_;
   World* world_;
   void DestroyAllNow();
-  GameObject* CopyTree(const GameObject& source, Transform* parent, ObjectRemap& remap,
-                       std::vector<Component*>& copies);
+  GameObject* CopyTree(const GameObject& source, Transform* parent, ObjectRemap& remap);
 
   int building_ = 0;
   std::vector<std::pair<GameObject*, bool>> touched_;  // objects changed while building

@@ -54,7 +54,7 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
-Graphic* Button::Target() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+Graphic* Button::Target() const { return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>(); }
 
 Color Button::TargetTint() const {
   if (transition == Transition::None) return {1.0f, 1.0f, 1.0f, 1.0f};
@@ -97,7 +97,5 @@ void Button::LateUpdate() {
   scale_ = mathf::MoveTowards(scale_, TargetScale(), depth * step);
   if (Graphic* g = Target()) g->SetTransitionTint(tint_);
 }
-
-void Button::RemapReferences(const ObjectRemap& remap) { remap(targetGraphic); }
 
 }  // namespace eng

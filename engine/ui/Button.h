@@ -22,7 +22,7 @@ class Button : public ComponentOf<Button>, public PointerHandler, public UiChang
   bool interactable = true;
   Event<> onClick;
   Transition transition = Transition::ColorTint;
-  Graphic* targetGraphic = nullptr;  // null: the graphic on the button's object
+  Ref<Graphic> targetGraphic;  // null: the graphic on the button's object
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -52,7 +52,6 @@ class Button : public ComponentOf<Button>, public PointerHandler, public UiChang
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  void RemapReferences(const ObjectRemap& remap) override;
   void WriteLayoutKey(UiChangeKey& key) const override;
 
  private:

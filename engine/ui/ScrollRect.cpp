@@ -47,7 +47,7 @@ glm::mat4 Relative(const RectTransform& from, const RectTransform& to) {
 
 }  // namespace
 
-RectTransform* ScrollRect::View() const { return viewport ? viewport : GetComponent<RectTransform>(); }
+RectTransform* ScrollRect::View() const { return viewport ? viewport.get() : GetComponent<RectTransform>(); }
 
 UiRect ScrollRect::ViewBounds() const {
   const RectTransform* view = View();
@@ -226,11 +226,6 @@ void ScrollRect::LateUpdate() {
     velocity_ = velocity_ + (moved - velocity_) * std::min(1.0f, dt * 10.0f);
   }
   previousPosition_ = content->anchoredPosition();
-}
-
-void ScrollRect::RemapReferences(const ObjectRemap& remap) {
-  remap(content);
-  remap(viewport);
 }
 
 }  // namespace eng

@@ -18,8 +18,8 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
-  RectTransform* content = nullptr;
-  RectTransform* viewport = nullptr;  // null: the scroll view's own rect
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // null: the scroll view's own rect
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
@@ -47,7 +47,6 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerHandler {
 
   void LateUpdate() override;
   void OnDisable() override;
-  void RemapReferences(const ObjectRemap& remap) override;
 
  private:
   RectTransform* View() const;

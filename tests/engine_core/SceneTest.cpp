@@ -16,18 +16,12 @@ struct Target : eng::ComponentOf<Target> {
 };
 
 struct Pointer : eng::ComponentOf<Pointer> {
-  eng::GameObject* object = nullptr;
-  Target* target = nullptr;
-  eng::Transform* holder = nullptr;
-  Target* outside = nullptr;
+  eng::Ref<eng::GameObject> object;
+  eng::Ref<Target> target;
+  eng::Ref<eng::Transform> holder;
+  eng::Ref<Target> outside;
   int awakes = 0;
   void Awake() override { ++awakes; }
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap(object);
-    remap(target);
-    remap(holder);
-    remap(outside);
-  }
 };
 
 TEST(Templates, CopyIsDeepAndInternalReferencesPointAtTheCopies) {

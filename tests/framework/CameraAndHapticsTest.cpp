@@ -39,7 +39,7 @@ TEST_P(CameraManagerTest, SwitchesTheViewsOfTheTable) {
   eng::Runtime rt(Quiet());
   Progress::Instance().SetIS_LayeredNails_LEVEL(GetParam().layered);
   auto* cm = rt.scene().CreateObject("Cameras")->AddComponent<CameraManager>();
-  std::map<std::string, eng::GameObject**> slots = {
+  std::map<std::string, eng::Ref<eng::GameObject>*> slots = {
       {"cam1", &cm->cam1}, {"cam2", &cm->cam2}, {"cam3", &cm->cam3}, {"cam4", &cm->cam4},
       {"cam5", &cm->cam5}, {"cam5_1", &cm->cam5_1}, {"cam6", &cm->cam6}, {"camPainting", &cm->camPainting},
       {"camMarblePainting", &cm->camMarblePainting}, {"character_cam1", &cm->character_cam1},

@@ -114,7 +114,7 @@ TEST(PlayAudio, ShowingItsObjectStopsTheFirstPlayerAndPlaysItsClipOnTheThird) {
   scene.BeginBuild();
   auto* root = scene.CreateObject("AudioController");
   auto* controller = root->AddComponent<AudioController>();
-  for (auto** slot : {&controller->audioSource1, &controller->audioSource2, &controller->audioSource3}) {
+  for (auto* slot : {&controller->audioSource1, &controller->audioSource2, &controller->audioSource3}) {
     *slot = root->CreateChild("player")->AddComponent<eng::AudioSource>();
     (*slot)->playOnAwake = false;
   }

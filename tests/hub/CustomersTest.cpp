@@ -101,9 +101,9 @@ eng::Color ClothOf(eng::GameObject* style) {
   return {};
 }
 
-int ActiveCount(const std::vector<eng::GameObject*>& styles) {
+int ActiveCount(const std::vector<eng::Ref<eng::GameObject>>& styles) {
   int n = 0;
-  for (auto* s : styles) n += s->activeSelf();
+  for (eng::GameObject* s : styles) n += s->activeSelf();
   return n;
 }
 

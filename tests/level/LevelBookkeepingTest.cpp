@@ -194,7 +194,7 @@ TEST_F(LevelTest, TheHandTakesTheCustomersSkinTone) {
   Progress::Instance().skinColorForNextCharacter = 4;
   EnterLevel();
   eng::GameObject* hand = play->handModel1->transform().Find("Hand")->gameObject();
-  for (eng::GameObject* model : {hand, play->handModelAllFingers}) {
+  for (eng::GameObject* model : {hand, play->handModelAllFingers.get()}) {
     auto* palm = model->transform().FindDeep("Palm")->gameObject()->GetComponent<eng::MeshRenderer>();
     EXPECT_EQ(palm->sharedMaterial()->color(), play->skinColor[4]);
   }

@@ -127,7 +127,7 @@ TEST_F(LevelTest, DecorationStepStaysTwoSecondsIntoTheRewards) {
   EnterLevel();
   for (int i = 0; i < 2; ++i) phases->_OnPhaseFinished();
   PolishingState* polishing = Phase<PolishingState>();
-  auto* handler = polishing->_stencilStepHandler;
+  StencilStepHandler* handler = polishing->_stencilStepHandler;
   phases->_OnPhaseFinished();
   EXPECT_TRUE(rt.memoryLog().Contains("--accessory destroyed")) << "the design goes onto the whole hand";
   EXPECT_FALSE(polishing->stencilUiPanel->activeSelf());

@@ -59,7 +59,7 @@ struct Shooter {
   }
 };
 
-bool Placed(const std::vector<eng::GameObject*>& jewels) {
+bool Placed(const std::vector<eng::Ref<eng::GameObject>>& jewels) {
   for (eng::GameObject* jewel : jewels) {
     auto* accessory = jewel ? jewel->GetComponent<Accessory>() : nullptr;
     if (jewel && jewel->activeInHierarchy() && accessory && accessory->isPlaced) return true;
@@ -68,7 +68,7 @@ bool Placed(const std::vector<eng::GameObject*>& jewels) {
 }
 
 // A shown jewel still waiting to be dragged.
-bool Waiting(const std::vector<eng::GameObject*>& jewels) {
+bool Waiting(const std::vector<eng::Ref<eng::GameObject>>& jewels) {
   for (eng::GameObject* jewel : jewels) {
     auto* accessory = jewel ? jewel->GetComponent<Accessory>() : nullptr;
     if (jewel && jewel->activeInHierarchy() && accessory && !accessory->isTargetFound) return true;

@@ -80,7 +80,7 @@ std::shared_ptr<eng::Mesh> GuideMesh(NailShape shape, float length, float width)
   return mesh;
 }
 
-// The guide breathes gently while the nail is filed; "markerOut" makes it swell and vanish.
+// The guide breathes gently while the nail is filed; preparation_animation::kMarkerOut makes it swell and vanish.
 std::shared_ptr<eng::AnimatorController> MarkerController() {
   auto shown = std::make_shared<eng::AnimationClip>("marker_shown", true);
   auto out = std::make_shared<eng::AnimationClip>("marker_out");
@@ -93,11 +93,11 @@ std::shared_ptr<eng::AnimatorController> MarkerController() {
   out->AddCurve(eng::AnimationBinding::Active(""), eng::AnimationCurve({{0.0f, 1.0f}, {0.34f, 1.0f}, {0.35f, 0.0f}}));
   out->SetLength(0.35f);
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("markerOut", eng::AnimatorParameterType::Bool);
+  controller->AddParameter(preparation_animation::kMarkerOut, eng::AnimatorParameterType::Bool);
   controller->AddState("shown", shown);
   controller->AddState("out", out);
-  controller->AddTransition("shown", "out").If("markerOut").Duration(0.0f);
-  controller->AddTransition("out", "shown").IfNot("markerOut").Duration(0.0f);
+  controller->AddTransition("shown", "out").If(preparation_animation::kMarkerOut).Duration(0.0f);
+  controller->AddTransition("out", "shown").IfNot(preparation_animation::kMarkerOut).Duration(0.0f);
   return controller;
 }
 

@@ -66,7 +66,7 @@ eng::GameObject* ItemTemplate(eng::GameObject* parent, const char* name) {
 }
 
 eng::GameObject* ChoicePanel(eng::GameObject* panel, const char* name, const char* titleKey, glm::vec2 size,
-                             eng::GameObject** content) {
+                             eng::Ref<eng::GameObject>* content) {
   eng::Image* card = ui::Panel(panel, name, {kBottom, size, {0, 360 + size.y * 0.5f}}, kCard, 48.0f);
   ui::LocalizedLabel(card->gameObject(), "Title", titleKey, 44, kPlum, {kTop, {size.x - 40, 60}, {0, -40}}, true)
       ->alignment = eng::TextAnchor::MiddleCenter;

@@ -140,7 +140,7 @@ std::shared_ptr<eng::AnimatorController> StepController(glm::vec3 restPath, glm:
   auto opening = std::make_shared<eng::AnimationClip>("opening");
   const glm::vec3 away = restPath + glm::vec3(60.0f, 12.0f, 10.0f);
   AddPath(*opening, "BrushRig/ToolPath", {0.0f, 1.0f}, {away, restPath});
-  opening->AddEvent(1.0f, "ActivatePowderUi");
+  opening->AddEvent(1.0f, preparation_animation::kActivatePowderUi);
 
   auto idle = std::make_shared<eng::AnimationClip>("idle", true);
   AddPath(*idle, "BrushRig/ToolPath", {0.0f, 1.0f}, {restPath, restPath});
@@ -151,8 +151,8 @@ std::shared_ptr<eng::AnimatorController> StepController(glm::vec3 restPath, glm:
   AddPath(*dip, "BrushRig/ToolPath", {0.0f, 0.5f, 0.75f, 1.0f, 1.4f, 1.65f, 1.9f, 2.5f, 2.8f},
           {restPath, cupPath + up, cupPath, cupPath + up, tinPath + up, tinPath, tinPath + up, restPath + up, restPath});
   dip->AddCurve(AnimationBinding::Active("BrushRig/ToolPath/Tool/Brush/BeadHolder"), Path({{0.0f, 0.0f}, {1.6f, 0.0f}, {1.65f, 1.0f}}));
-  dip->AddEvent(1.65f, "PowderDipped");
-  dip->AddEvent(2.8f, "ActivateMainPowder");
+  dip->AddEvent(1.65f, preparation_animation::kPowderDipped);
+  dip->AddEvent(2.8f, preparation_animation::kActivateMainPowder);
 
   auto shaping = std::make_shared<eng::AnimationClip>("shaping", true);
   AddPath(*shaping, "BrushRig/ToolPath", {0.0f, 1.0f}, {restPath, restPath});
@@ -161,17 +161,17 @@ std::shared_ptr<eng::AnimatorController> StepController(glm::vec3 restPath, glm:
   AddPath(*stickerOut, "Sticker", {0.0f, 1.0f}, {stickerAt, stickerAt + glm::vec3(0.25f, 0.0f, 0.0f)});
 
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("powderIn", eng::AnimatorParameterType::Bool);
-  controller->AddParameter("sticketOut", eng::AnimatorParameterType::Bool);
+  controller->AddParameter(preparation_animation::kPowderIn, eng::AnimatorParameterType::Bool);
+  controller->AddParameter(preparation_animation::kStickerOut, eng::AnimatorParameterType::Bool);
   controller->AddState("opening", opening);
   controller->AddState("idle", idle);
   controller->AddState("powder_in", dip);
   controller->AddState("shaping", shaping);
   controller->AddState("sticker_out", stickerOut);
   controller->AddTransition("opening", "idle").ExitTime(1.0f);
-  controller->AddTransition("idle", "powder_in").If("powderIn");
+  controller->AddTransition("idle", "powder_in").If(preparation_animation::kPowderIn);
   controller->AddTransition("powder_in", "shaping").ExitTime(1.0f);
-  controller->AddTransition("shaping", "sticker_out").If("sticketOut");
+  controller->AddTransition("shaping", "sticker_out").If(preparation_animation::kStickerOut);
   return controller;
 }
 
@@ -190,10 +190,10 @@ GameObject* BuildHint(GameObject* step, glm::vec3 nail, float nailLength) {
   auto gone = std::make_shared<eng::AnimationClip>("hint_gone");
   gone->AddCurve(AnimationBinding::Active("Finger"), Path({{0.0f, 0.0f}, {1.0f, 0.0f}}));
   auto controller = std::make_shared<eng::AnimatorController>();
-  controller->AddParameter("fadeOut", eng::AnimatorParameterType::Bool);
+  controller->AddParameter(preparation_animation::kFadeOut, eng::AnimatorParameterType::Bool);
   controller->AddState("loop", loop);
   controller->AddState("gone", gone);
-  controller->AddTransition("loop", "gone").If("fadeOut");
+  controller->AddTransition("loop", "gone").If(preparation_animation::kFadeOut);
   hint->AddComponent<eng::Animator>()->SetController(controller);
   return hint;
 }
