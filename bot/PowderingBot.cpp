@@ -24,7 +24,7 @@ namespace bot {
 namespace {
 
 // A calm stroke: the acrylic spreads without flowing back. Each look queues a few frames of it.
-constexpr float kFingerStepPixels = 4.0f;
+constexpr float kFingerStepPixels = 8.0f;
 constexpr int kStrokeFrames = 4;
 // The sweep, in pixels of a 960-pixel-high screen.
 constexpr int kRows = 10;
@@ -71,6 +71,8 @@ std::string BarText(eng::Runtime& rt) {
 }
 
 }  // namespace
+
+std::vector<glm::vec2> PowderingBot::NailOutlineOnScreen(eng::Runtime& rt) { return OutlineOnScreen(rt); }
 
 void PowderingBot::Begin(eng::Runtime& rt) {
   mStage = Stage::Choosing;

@@ -25,6 +25,8 @@ class PowderingBot : public PhaseBot {
   // The nail shape to pick at the next powdering instead of the first one offered (through its
   // video when it is locked); for the picture tools. Once picked, the bot chooses as usual again.
   void SetNextShape(NailShape shape) { mNextShape = shape; }
+  // The shown nail-outline guide on screen (the inner edge of its ribbon); empty when none shows.
+  static std::vector<glm::vec2> NailOutlineOnScreen(eng::Runtime& rt);
 
  private:
   enum class Stage { Choosing, Probing, Shaping };

@@ -28,14 +28,14 @@ bool PointOnPlane(const eng::Camera& camera, glm::vec2 screen, glm::vec3 point, 
 }  // namespace
 
 glm::vec3 ToolDragPlane::LocalDelta(const eng::Camera& camera, const eng::Transform& tool, glm::vec2 screenFrom,
-                                    glm::vec2 screenTo, glm::vec3 localNormal) {
+                                    glm::vec2 screenTo, glm::vec3 localNormal, const eng::Transform* planePoint) {
   const eng::Transform* frame = tool.parent();
   const glm::mat4 toLocal = frame ? frame->worldToLocalMatrix() : glm::mat4(1.0f);
   // A normal turns with the inverse transpose, so a squashed frame keeps its plane.
   glm::vec3 normal = glm::vec3(glm::transpose(toLocal) * glm::vec4(localNormal, 0.0f));
   if (glm::length(normal) < 1e-12f) return glm::vec3(0.0f);
   normal = glm::normalize(normal);
-  const glm::vec3 through = tool.position();
+  const glm::vec3 through = planePoint ? planePoint->position() : tool.position();
   glm::vec3 from, to;
   if (!PointOnPlane(camera, screenFrom, through, normal, from) || !PointOnPlane(camera, screenTo, through, normal, to)) {
     return glm::vec3(0.0f);
@@ -65,6 +65,8 @@ glm::vec2 ToolDragPlane::PreviousPointer(const eng::Input& input, glm::vec2 norm
 }
 
 glm::vec3 ToolDragPlane::LocalDeltaOfDrag(const eng::Input& input, const eng::Transform& tool, glm::vec2 normalisedDrag,
-                                          glm::vec3 localNormal) {
-  return LocalDelta(tool, PreviousPointer(input, normalisedDrag), input.mousePosition(), localNormal);
+                                          glm::vec3 localNormal, const eng::Transform* planePoint) {
+  const eng::Camera* camera = eng::Camera::main();
+  return camera ? LocalDelta(*camera, tool, PreviousPointer(input, normalisedDrag), input.mousePosition(), localNormal, planePoint)
+                : glm::vec3(0.0f);
 }

@@ -16,10 +16,12 @@ class Transform;
 class ToolDragPlane {
  public:
   // A finger move from `screenFrom` to `screenTo` (pixels, origin bottom-left) as a move in the
-  // frame of `tool`'s parent, on the plane through the tool whose normal is `localNormal` in
-  // that frame. Zero when the camera looks along the plane.
+  // frame of `tool`'s parent, on the plane through the tool (or through `planePoint`, the part
+  // of it that should stay under the finger, such as a brush's tip below its holder) whose
+  // normal is `localNormal` in that frame. Zero when the camera looks along the plane.
   static glm::vec3 LocalDelta(const eng::Camera& camera, const eng::Transform& tool, glm::vec2 screenFrom,
-                              glm::vec2 screenTo, glm::vec3 localNormal = {0.0f, 1.0f, 0.0f});
+                              glm::vec2 screenTo, glm::vec3 localNormal = {0.0f, 1.0f, 0.0f},
+                              const eng::Transform* planePoint = nullptr);
   // The same through the main camera; zero when there is none.
   static glm::vec3 LocalDelta(const eng::Transform& tool, glm::vec2 screenFrom, glm::vec2 screenTo,
                               glm::vec3 localNormal = {0.0f, 1.0f, 0.0f});
@@ -32,5 +34,5 @@ class ToolDragPlane {
   static glm::vec2 PreviousPointer(const eng::Input& input, glm::vec2 normalisedDrag);
   // The local move for one normalised drag event, through the main camera.
   static glm::vec3 LocalDeltaOfDrag(const eng::Input& input, const eng::Transform& tool, glm::vec2 normalisedDrag,
-                                    glm::vec3 localNormal = {0.0f, 1.0f, 0.0f});
+                                    glm::vec3 localNormal = {0.0f, 1.0f, 0.0f}, const eng::Transform* planePoint = nullptr);
 };

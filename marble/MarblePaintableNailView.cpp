@@ -69,6 +69,11 @@ void MarblePaintableNailView::ApplyPattern(std::shared_ptr<eng::Texture> texture
   copy->SetMainColor({0.5f, 0.5f, 0.5f, 1.0f});
   copy->EnableKeyword("_DETAIL_MULX2");
   copy->SetTexture("_DetailAlbedoMap", std::move(texture));
+  // As the cameras show them, the nail's picture coordinates run half a turn round from the
+  // water disc's. Turning the pattern half a turn puts it on the nail as the player saw it in
+  // the bowl: what lay at the bowl's bottom right lies at the nail's bottom right.
+  copy->SetTextureScale("_DetailAlbedoMap", {-1.0f, -1.0f});
+  copy->SetTextureOffset("_DetailAlbedoMap", {1.0f, 1.0f});
   // The pattern already carries the nail's colour where the water was clean: the powder's own
   // picture would tint the paint (white swirls would come out in the powder's colour).
   copy->SetTexture("_MainTex", nullptr);

@@ -30,7 +30,7 @@ void MoveTool::OnEnable() { _currentPosition = transform().localPosition; }
 
 void MoveTool::OnDraged(glm::vec2 delta) {
   if (_finished || !gameObject()->activeInHierarchy()) return;
-  Move(ToolDragPlane::LocalDeltaOfDrag(runtime().input(), transform(), delta));
+  Move(ToolDragPlane::LocalDeltaOfDrag(runtime().input(), transform(), delta, {0.0f, 1.0f, 0.0f}, dragPoint));
 }
 
 void MoveTool::Move(glm::vec3 localDelta) {

@@ -23,6 +23,9 @@ class MoveTool : public eng::ComponentOf<MoveTool> {
   eng::Ref<eng::GameObject> tutorialLoop;
   glm::vec2 _horizontalBounds{-1.0f, 1.0f};  // min, max of local X
   glm::vec2 _verticalBounds{-1.0f, 1.0f};    // min, max of local Z
+  // The part of the brush that stays under the finger: the bristles that touch the acrylic,
+  // far below the holder (none: the holder itself).
+  eng::Ref<eng::Transform> dragPoint;
 
   void Awake() override;
   void OnEnable() override;

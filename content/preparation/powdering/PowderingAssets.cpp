@@ -247,11 +247,12 @@ void AddBlob(eng::Assets& assets, NailShape shape) {
   blob->audioClip = eng::Runtime::Current().assets().Load<eng::AudioClip>("Sounds/Shaping");
   blob->_probeTriangles = ProbeSurface(*keys.back(), kProbeGridStep);
   blob->_interpolatedMeshes = std::move(keys);
-  // Tuned so a steady stroke shapes a nail in about six seconds and a hasty one makes the wet
-  // acrylic flow back for a moment. Distances are world metres; the brush covers a third of the
-  // nail's width.
+  // Tuned so a person's quick sweeps shape a nail in a few seconds and only a fling (a few
+  // millimetres a frame) makes the wet acrylic flow back for a moment: the push grows with the
+  // brush's travel (strength x ratio per metre) and the flow back starts at 0.3 / ratio metres a
+  // frame. Distances are world metres; the brush covers a third of the nail's width.
   blob->_radius = 0.005f;
-  blob->_strength = 400.0f;
+  blob->_strength = 1600.0f;
   blob->_falloffCurve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
   blob->_horizontalStrength = 1.0f;
   blob->_verticalStrength = 1.0f;
@@ -259,7 +260,9 @@ void AddBlob(eng::Assets& assets, NailShape shape) {
   blob->_verticalFlow = 0.001f;
   blob->_perlinPowerPerDistance = AnimationCurve({{0.0f, 0.0f}, {0.35f, 0.25f}, {1.0f, 0.0f}});
   blob->_progressWaveCurve = AnimationCurve({{0.0f, 0.0f}, {0.5f, 0.12f}, {1.0f, 0.0f}});
-  blob->_distanceToPowerRatio = 800.0f;
+  blob->_distanceToPowerRatio = 200.0f;
+  // It finishes itself as fast as before the stronger push.
+  blob->_autocompleteSpeed = 0.15f;
   blob->_retractionForceToDistance = AnimationCurve::Linear(0.0f, 0.1f, 1.0f, 0.4f);
   assets.Register(path, prefab);
 }

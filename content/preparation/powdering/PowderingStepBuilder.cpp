@@ -108,6 +108,7 @@ Rig BuildBrush(GameObject* step, glm::vec3 nail, float nailLength, float nailWid
                            {0.0f, -2.6f, 0.0f});
   tuft->transform().localScale = {1.0f, 1.0f, 0.8f};
   rig.brush->AddComponent<BrushTipView>()->tipTransforms = {&bristles->transform()};
+  move->dragPoint = &bristles->transform();
   rig.beadHolder = rig.brush->CreateChild("BeadHolder");
   rig.beadHolder->transform().localScale = glm::vec3(nailLength / kRigUnit);
   rig.beadHolder->transform().localPosition = {0.0f, -0.6f, -0.42f * nailLength / kRigUnit};

@@ -11,8 +11,9 @@ GlFrameTarget::~GlFrameTarget() { Release(); }
 void GlFrameTarget::Release() {
   GLuint fbos[2] = {msaaFbo_, fbo_};
   glDeleteFramebuffers(2, fbos);
-  GLuint rbs[4] = {msaaColor_, msaaDepth_, color_, depth_};
-  glDeleteRenderbuffers(4, rbs);
+  GLuint rbs[3] = {msaaColor_, msaaDepth_, depth_};
+  glDeleteRenderbuffers(3, rbs);
+  glDeleteTextures(1, &color_);
   msaaFbo_ = msaaColor_ = msaaDepth_ = fbo_ = color_ = depth_ = 0;
 }
 
@@ -30,14 +31,20 @@ void GlFrameTarget::Ensure(int width, int height, int wantedSamples) {
   if (samples_ == 1) samples_ = 0;
 
   glGenFramebuffers(1, &fbo_);
-  glGenRenderbuffers(1, &color_);
+  // A texture, so that a frame drawn smaller than the window can be stretched onto it.
+  glGenTextures(1, &color_);
+  glBindTexture(GL_TEXTURE_2D, color_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &depth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Debug::LogError("The frame buffer is incomplete; drawing may fail");

@@ -25,6 +25,8 @@ class GlFrameTarget {
   int width() const { return width_; }
   int height() const { return height_; }
   int samples() const { return samples_; }
+  // The resolved frame as a texture (linear filtering, clamped at the edges).
+  GLuint colorTexture() const { return color_; }
 
  private:
   void Release();

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 
@@ -10,16 +11,35 @@ namespace {
 constexpr double kWarmUpSeconds = 0.008;
 }
 
-GlRenderer::GlRenderer(bool gles, int samples)
-    : wantedSamples_(samples), scene_(gles, textures_, meshes_), ui_(gles, textures_) {}
+GlRenderer::GlRenderer(bool gles, FrameQuality quality)
+    : quality_(quality), scene_(gles, textures_, meshes_), ui_(gles, textures_), presenter_(gles) {
+  quality_.sceneScale = std::clamp(quality_.sceneScale, 0.5f, 1.0f);
+}
 
-void GlRenderer::RenderFrame(Runtime& runtime, int width, int height) {
-  target_.Ensure(width, height, wantedSamples_);
-  target_.BindForDrawing();
-  scene_.Render(runtime, target_.width(), target_.height());
+void GlRenderer::RenderScene(Runtime& runtime, int width, int height) {
+  scene_.Render(runtime, width, height);
   // The first frame shows at once; the shaders the scene will need are readied in the frames
   // after it (the splash), a few milliseconds' worth each.
   if (frames_ > 0 && !warm_) warm_ = scene_.WarmUp(kWarmUpSeconds) == 0;
+}
+
+void GlRenderer::RenderFrame(Runtime& runtime, int width, int height) {
+  if (separateScene()) {
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality_.sceneScale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality_.sceneScale)));
+    sceneTarget_.Ensure(sw, sh, quality_.samples);
+    sceneTarget_.BindForDrawing();
+    RenderScene(runtime, sceneTarget_.width(), sceneTarget_.height());
+    sceneTarget_.Resolve();
+    target_.Ensure(width, height, 0);
+    target_.BindForDrawing();
+    presenter_.Draw(sceneTarget_.colorTexture(), sceneTarget_.width(), sceneTarget_.height(), target_.width(),
+                    target_.height(), quality_.fxaa && sceneTarget_.samples() == 0);
+  } else {
+    target_.Ensure(width, height, quality_.samples);
+    target_.BindForDrawing();
+    RenderScene(runtime, target_.width(), target_.height());
+  }
   uiList_.Clear();
   if (auto* source = runtime.world().FindSystem<UiDrawSource>()) source->CollectDrawList(uiList_);
   ui_.Render(uiList_, target_.width(), target_.height());

@@ -45,8 +45,14 @@ void GlUiRenderer::Render(const UiDrawList& list, int width, int height) {
   std::vector<Range> ranges;
   ranges.reserve(list.batches.size());
   for (const UiBatch& b : list.batches) {
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
     const auto first = static_cast<GLsizei>(indices_.size());
+    // Wholly see-through (a faded-out image, an invisible touch catcher): nothing to blend, and
+    // a full-screen one would cost a software rasteriser a whole screen of pixels.
+    if (std::all_of(b.vertices.begin(), b.vertices.end(), [](const UiVertex& v) { return v.color.a <= 0.0f; })) {
+      ranges.push_back({first, 0});
+      continue;
+    }
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
     const auto n = static_cast<std::uint32_t>(b.vertices.size());
     vertices_.insert(vertices_.end(), b.vertices.begin(), b.vertices.end());
     for (std::uint32_t i : b.indices) {

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,10 +22,12 @@
 namespace eng {
 
 namespace {
-// Multisampling where a GPU does it for little; a software rasteriser pays for every sample in
-// fragment work, so there 2 samples smooth the edges at a fraction of the cost of 4.
-constexpr int kSamples = 4;
-constexpr int kSoftwareSamples = 2;
+// Multisampling where a GPU does it for little. A software rasteriser pays for every pixel and
+// every sample in fragment work (2 samples cost it 40 % of a frame): there the 3D scene is drawn
+// at three quarters of the window each way and smoothed with FXAA as it is stretched, while the
+// UI keeps the full resolution.
+constexpr FrameQuality kGpuQuality{4, 1.0f, false};
+constexpr FrameQuality kSoftwareQuality{0, 0.75f, true};
 }  // namespace
 
 bool IsSoftwareRenderer(const std::string& rendererName) {
@@ -170,8 +173,10 @@ bool SdlPlatform::Init(Runtime& runtime, const PlatformOptions& options) {
   Debug::Log(std::string("OpenGL ") + (version ? version : "?") + " on " + (rendererName ? rendererName : "?"));
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 
-  const int samples = IsSoftwareRenderer(rendererName ? rendererName : "") ? kSoftwareSamples : kSamples;
-  renderer_ = std::make_unique<GlRenderer>(gles_, samples);
+  FrameQuality quality = IsSoftwareRenderer(rendererName ? rendererName : "") ? kSoftwareQuality : kGpuQuality;
+  renderer_ = std::make_unique<GlRenderer>(gles_, quality);
+  Debug::Log("The scene is drawn at " + std::to_string(static_cast<int>(std::lround(quality.sceneScale * 100.0f))) +
+             " % of the window, " + (quality.fxaa ? "smoothed with FXAA" : std::to_string(quality.samples) + "x multisampled"));
   if (!renderer_->ok()) {
     initError_ = "the renderer's shaders did not build";
     rememberPlacement_ = false;
