@@ -111,6 +111,20 @@ bool PowderingBot::Choose(eng::Runtime& rt, const char* panelName, bool tryLocke
   return false;
 }
 
+bool PowderingBot::ChooseShape(eng::Runtime& rt) {
+  eng::GameObject* panel = mNextShape ? FindShown(rt, powdering_step::kNailChoice) : nullptr;
+  eng::Transform* content = panel ? panel->transform().Find(powdering_step::kChoiceContent) : nullptr;
+  eng::Transform* item = content ? content->Find(ToString(*mNextShape)) : nullptr;
+  if (!item || item->gameObject()->isDestroying()) return false;
+  eng::Transform* tryButton = item->Find(powdering_step::kTryButton);
+  std::optional<glm::vec2> at = tryButton ? TouchPointOf(tryButton->gameObject()) : std::nullopt;
+  if (!at) at = TouchPointOf(item->gameObject());
+  if (!at) return false;
+  mNextShape.reset();
+  rt.input().synthetic().Tap(*at);
+  return true;
+}
+
 bool PowderingBot::OpenGlowTab(eng::Runtime& rt) {
   if (mTriedGlow) return false;
   eng::GameObject* panel = FindShown(rt, powdering_step::kPowderChoice);
@@ -136,7 +150,7 @@ PhaseTurn PowderingBot::Play(eng::Runtime& rt, bool stepsFinishThemselves) {
       mWaitFrames = 20;
       return {true, "the glow tab's video"};
     }
-    if (Choose(rt, powdering_step::kNailChoice, tryLocked) || Choose(rt, powdering_step::kPowderChoice, tryLocked)) {
+    if (ChooseShape(rt) || Choose(rt, powdering_step::kNailChoice, tryLocked) || Choose(rt, powdering_step::kPowderChoice, tryLocked)) {
       mWaitFrames = 20;
       return {true, "the choice to be taken"};
     }

@@ -4,12 +4,14 @@
 // powder from the glow tab after its video), then sweeps
 // the brush over the nail with calm drags, once it sees the outline and the brush, until the
 // acrylic is shaped.
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "bot/PhaseBot.h"
 #include "level/PlayScreenNames.h"
+#include "progress/GameEnums.h"
 
 namespace bot {
 
@@ -20,6 +22,9 @@ class PowderingBot : public PhaseBot {
   void Begin(eng::Runtime& rt) override;
   PhaseTurn Play(eng::Runtime& rt, bool stepsFinishThemselves) override;
   DraggedTool Dragged(eng::Runtime& rt) override;
+  // The nail shape to pick at the next powdering instead of the first one offered (through its
+  // video when it is locked); for the picture tools. Once picked, the bot chooses as usual again.
+  void SetNextShape(NailShape shape) { mNextShape = shape; }
   // The shown nail-outline guide on screen (the inner edge of its ribbon); empty when none shows.
   static std::vector<glm::vec2> NailOutlineOnScreen(eng::Runtime& rt);
 
@@ -31,6 +36,10 @@ class PowderingBot : public PhaseBot {
   PhaseTurn Brush(eng::Runtime& rt);
   void PlanStrokes(eng::Runtime& rt);
 
+  // Taps the item of mNextShape in the nail panel (or its video button); false when not shown.
+  bool ChooseShape(eng::Runtime& rt);
+
+  std::optional<NailShape> mNextShape;
   Stage mStage = Stage::Choosing;
   int mPhaseCount = 0;
   int mWaitFrames = 0;

@@ -45,5 +45,8 @@ void WireMenuScreens(eng::GameObject* hubScreen, eng::GameObject* flowRoot) {
   }
   // The finished nails are photographed for the collection once the celebration shows them.
   auto* snapshots = flowRoot->scene()->CreateObject("ScreenShotHandler")->AddComponent<ScreenShotHandler>();
+  // A square on the raised hand as the celebration frames it, thumb to little finger, nails to
+  // wrist, with her smile beside it.
+  snapshots->captureArea = {0.01f, 0.27f, 0.76f, 0.0f};
   CelebrationState::HandShown.Add(snapshots, [snapshots] { snapshots->TakeScreenShot(); });
 }

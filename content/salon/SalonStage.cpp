@@ -121,7 +121,7 @@ void BuildCameras(SalonStage& s) {
   for (eng::GameObject* filing : {s.cam3, s.cam4}) FrameOnNail(filing, n);
   s.cam5 = View(views, "cam5", h + glm::vec3(0.0f, 0.3f, 0.24f), h + glm::vec3(0.0f, 0.0f, -0.08f), 42.0f);
   // The raised hand and, above and beside it, her happy face.
-  s.cam5_1 = View(views, "cam5_1", kShowcaseViewFrom, kShowcaseAt + glm::vec3(0.1f, 0.04f, 0.05f), 44.0f);
+  s.cam5_1 = View(views, "cam5_1", kShowcaseViewFrom, kShowcaseAt + glm::vec3(0.1f, 0.035f, 0.05f), 40.0f);
   // Scoring: the finished hand in front, the customer's happy face above it.
   s.cam6 = View(views, "cam6", h + glm::vec3(0.0f, 0.5f, -0.78f), h + glm::vec3(0.0f, 0.14f, 0.25f), 48.0f);
   // Straight down with the screen's top towards -z, so the fingertip points up the screen.
@@ -131,6 +131,13 @@ void BuildCameras(SalonStage& s) {
   s.salonCamera = View(views, "salonCamera", {1.9f, 4.4f, -6.4f}, {-0.5f, -0.6f, 2.6f}, 50.0f);
   // The celebration's confetti lives on its view: it falls exactly while the view is live.
   Props::Confetti(s.cam5_1, {0.0f, 0.12f, 0.4f}, 0.28f);
+  // So does a soft photo light from over the player's shoulder, brighter than the work lamp: the
+  // raised hand turns its back and its nails to the player, away from the lamp over the table.
+  auto* photoLight = s.cam5_1->CreateChild("PhotoLight");
+  photoLight->transform().SetLocalEulerAngles({6.0f, 20.0f, 0.0f});
+  auto* light = photoLight->AddComponent<eng::Light>();
+  light->color = Rgb(255, 246, 236);
+  light->intensity = 0.82f;
   s.character_cam1->SetActive(true);
 }
 

@@ -3,7 +3,8 @@
 // celebration hand and of the collection's snapshot the game writes of it.
 //
 //   design_shots OUT_DIR WAY [SHAPE]   WAY: stencil, jewel, free, marble or master;
-//                                      SHAPE: a nail shape name to start from (the level may pick its own)
+//                                      SHAPE: the nail shape the bot picks (a master class
+//                                      offers no choice and keeps it as set)
 //   (needs a display, e.g. xvfb-run -a)
 //
 // Files: WAY_finished.png, WAY_celebration.png, WAY_snapshot.png.
@@ -17,6 +18,7 @@
 #include "ShotWindow.h"
 #include "bot/AutoPlayer.h"
 #include "bot/DecorationBot.h"
+#include "bot/PowderingBot.h"
 #include "content/GameContent.h"
 #include "decoration/PaintableController.h"
 #include "decoration/StencilStepHandler.h"
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
   StartGame(rt);
   bot::AutoPlayer player(rt, 1, false, std::cout);
   if (auto* decoration = player.phaseBot<bot::DecorationBot>()) decoration->SetNextWay(*WayOf(way));
+  if (auto* powdering = player.phaseBot<bot::PowderingBot>(); powdering && shape) powdering->SetNextShape(*shape);
 
   int finishedIn = -1, celebrationIn = -1;
   bool started = false, drawing = false, celebrated = false;
