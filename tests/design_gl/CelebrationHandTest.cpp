@@ -43,6 +43,7 @@
 #include "rewards/RewardPhasesControl.h"
 #include "services/AbTest.h"
 #include "services/ScreenShotHandler.h"
+#include "tests/design_gl/GameRunTest.h"
 
 namespace {
 
@@ -79,36 +80,9 @@ float ChangedShare(const eng::Texture& shown, const eng::Texture& bare, const Na
   return total > 0 ? static_cast<float>(changed) / static_cast<float>(total) : 0.0f;
 }
 
-class CelebrationHandTest : public ::testing::TestWithParam<WayCase> {
+class CelebrationHandTest : public GameRunTest<::testing::TestWithParam<WayCase>> {
  protected:
-  CelebrationHandTest() : data(std::filesystem::temp_directory_path() / ("celebration_" + std::to_string(::getpid()))), rt(Settings(data)) {}
-  ~CelebrationHandTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
-  static eng::RuntimeSettings Settings(const std::filesystem::path& dir) {
-    std::filesystem::remove_all(dir);
-    eng::RuntimeSettings s;
-    s.logToStderr = false;
-    s.headless = false;
-    s.dataDir = dir.string();
-    s.seed = 7;
-    return s;
-  }
-
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    rt.time().targetFrameRate = 0;
-    eng::PlatformOptions options;
-    if (!platform.Init(rt, options)) GTEST_SKIP() << "no OpenGL here";
-    eng::UiSystem::Install(rt);
-    eng::RenderUpdateSystem::Install(rt);
-    eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
-  }
-  void TearDown() override {
-    eng::AudioSystem::Uninstall(rt);
-    platform.Shutdown();
-  }
+  CelebrationHandTest() : GameRunTest("celebration_", true) {}
 
   // The bot plays one level from the salon front, decorating the way asked for, until the
   // celebration has the hand in full view. Frames are drawn from the reward phases on, so the
@@ -180,9 +154,6 @@ class CelebrationHandTest : public ::testing::TestWithParam<WayCase> {
     return eng::ScreenCapture::Of(rt).Capture({0, 0, input.screenWidth(), input.screenHeight()});
   }
 
-  std::filesystem::path data;
-  eng::Runtime rt;
-  eng::SdlPlatform platform;
   std::ostringstream log;
   GameplayState* play = nullptr;
 };

@@ -45,6 +45,7 @@
 #include "progress/Progress.h"
 #include "rewards/CelebrationState.h"
 #include "rewards/RewardPhasesControl.h"
+#include "tests/design_gl/GameRunTest.h"
 
 namespace {
 
@@ -127,36 +128,9 @@ float OutlineWidth(NailShape shape, float v) {
   return span.right - span.left;
 }
 
-class HandShowcaseTest : public ::testing::TestWithParam<NailShape> {
+class HandShowcaseTest : public GameRunTest<::testing::TestWithParam<NailShape>> {
  protected:
-  HandShowcaseTest() : data(std::filesystem::temp_directory_path() / ("showcase_" + std::to_string(::getpid()))), rt(Settings(data)) {}
-  ~HandShowcaseTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
-  static eng::RuntimeSettings Settings(const std::filesystem::path& dir) {
-    std::filesystem::remove_all(dir);
-    eng::RuntimeSettings s;
-    s.logToStderr = false;
-    s.headless = false;
-    s.dataDir = dir.string();
-    s.seed = 7;
-    return s;
-  }
-
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    rt.time().targetFrameRate = 0;
-    eng::PlatformOptions options;
-    if (!platform.Init(rt, options)) GTEST_SKIP() << "no OpenGL here";
-    eng::UiSystem::Install(rt);
-    eng::RenderUpdateSystem::Install(rt);
-    eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
-  }
-  void TearDown() override {
-    eng::AudioSystem::Uninstall(rt);
-    platform.Shutdown();
-  }
+  HandShowcaseTest() : GameRunTest("showcase_", true) {}
 
   // A level whose steps report themselves done (the nail shape set as the customer's choice),
   // up to the celebration with the hand in full view.
@@ -215,9 +189,6 @@ class HandShowcaseTest : public ::testing::TestWithParam<NailShape> {
     return t ? t->gameObject() : nullptr;
   }
 
-  std::filesystem::path data;
-  eng::Runtime rt;
-  eng::SdlPlatform platform;
   GameplayState* play = nullptr;
   AllFingersPosHandler* hand = nullptr;
   eng::GameObject* customer = nullptr;

@@ -37,6 +37,7 @@
 #include "marble/MarblePaintableNailView.h"
 #include "marble/MarblePaintingController.h"
 #include "progress/Progress.h"
+#include "tests/design_gl/GameRunTest.h"
 
 namespace {
 
@@ -91,31 +92,10 @@ T* FindInScene(eng::Runtime& rt) {
   return nullptr;
 }
 
-class MarbleDipOrientationTest : public ::testing::Test {
+class MarbleDipOrientationTest : public GameRunTest<::testing::Test> {
  protected:
-  MarbleDipOrientationTest() : data(std::filesystem::temp_directory_path() / ("marble_dip_" + std::to_string(::getpid()))), rt(Settings(data)) {}
-  ~MarbleDipOrientationTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
-  static eng::RuntimeSettings Settings(const std::filesystem::path& dir) {
-    std::filesystem::remove_all(dir);
-    eng::RuntimeSettings s;
-    s.logToStderr = false;
-    s.dataDir = dir.string();
-    s.seed = 7;
-    return s;
-  }
+  MarbleDipOrientationTest() : GameRunTest("marble_dip_", false) {}
 
-  void SetUp() override {
-    eng::UiSystem::Install(rt);
-    eng::RenderUpdateSystem::Install(rt);
-    eng::AudioSystem::Install(rt, std::make_unique<eng::HeadlessAudioDevice>());
-  }
-  void TearDown() override { eng::AudioSystem::Uninstall(rt); }
-
-  std::filesystem::path data;
-  eng::Runtime rt;
   std::ostringstream log;
 };
 
